@@ -1,0 +1,33 @@
+// Velunor_LE: greets its user with a randomly drawn word of the day.
+
+#include "app/SystemServices.h"
+#include "app/TerminationSignal.h"
+#include "platform/IniSettingsStore.h"
+#include "ui/MainWindow.h"
+#include "ui/QtServices.h"
+#include "window/TipWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velunor_LE"));
+
+    velunor::IniSettingsStore settings(velunor::IniSettingsStore::defaultPath());
+    velunor::SystemClock clock;
+    velunor::UniformRandom random;
+    velunor::ThrottledEventLoop events({});
+    velunor::QtLocale locale;
+    velunor::QtDialogs dialogs;
+
+    velunor::TipWindow form({settings, clock, random, events, locale, dialogs,
+                             QCoreApplication::applicationDirPath().toStdString()});
+    velunor::MainWindow window(form);
+    events.setBeforeEvents([&window] { window.render(); });
+    dialogs.setParent(&window);
+    velunor::TerminationSignal termination(&window);
+
+    window.load();
+    return QApplication::exec();
+}

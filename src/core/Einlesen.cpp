@@ -1,0 +1,167 @@
+// Resolving and reading the current tip file.
+
+#include "core/FrmTip.h"
+
+#include "core/Options.h"
+#include "platform/FileSystem.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextEncoding.h"
+#include "platform/TipFileReader.h"
+
+namespace velunor {
+namespace {
+
+// A quick-start draw that lands in the last line has no next line to show;
+// it draws again this many times before it takes the last line whole.
+constexpr int kQuickStartDraws = 8;
+
+void appendLine(EntryList& list, std::string_view bytes)
+{
+    if (isValidUtf8(bytes))
+        list.append(bytes);
+    else
+        list.append(windows1252ToUtf8(bytes));
+}
+
+} // namespace
+
+void FrmTip::einlesen()
+{
+    const bool rtfKind = toLower(extensionName(state_.Buch)).starts_with("rtf");
+    setCheckBox(rtfKind ? Greyed : Unchecked);
+    if (!fileExists(state_.Buch))
+        state_.Buch = programPath(rtfKind ? kDefaultRtfFile : kDefaultTextFile);
+
+    model_.panel1.text = state_.Buch;
+    model_.menu(MenuId::mnuDatei1).caption = state_.Buch;
+    model_.menu(MenuId::mnuDatei1).literalCaption = true;
+    services_.random.reseed(services_.clock.seed());
+
+    if (fileExists(state_.Buch)) {
+        LoadTips();
+        return;
+    }
+    showGuidance();
+}
+
+void FrmTip::showGuidance()
+{
+    model_.panel1.text = state_.Buch + " Nicht gefunden.";
+    model_.panel2.text = "?";
+    model_.Text1.setFontSize(10);
+    const std::string lines[] = {
+        "Nicht gefunden:",
+        state_.Buch,
+        "",
+        "Umbenannt, verschoben, gelöscht?",
+        "Im Menü [Datei] eine andere Datei öffnen.",
+        "",
+        "Beispieldatei unter [Datei] & [Öffnen Standard].",
+        "Oder unter [Bearbeiten] mit Taste-F3 eine neue Textdatei mit einem beliebigen Namen erstellen.",
+        "Ein Vers je Zeile. ",
+        "Die neu erstellte Textdatei im selben Verzeichnis (Ordner), in der auch dieses Programm \"" +
+            std::string(kProductName) + "\"(.exe) ist, ",
+        services_.programFolder + "/",
+        "ablegen und im Menü [Datei] öffnen.",
+        "Evtl. Beilage im selben Ordner neu entpacken oder von Internetseite runterladen (update).",
+    };
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty() || &line != &lines[0])
+            text += "\r\n";
+        text += line;
+    }
+    model_.Text1.setText(text);
+}
+
+void FrmTip::LoadTips()
+{
+    model_.busy = true;
+    model_.panel1.text = " Einlesen...  [Esc = Abbrechen]";
+    model_.panel2.text = "einlesen...";
+    state_.Zeilenliste.clear();
+    state_.Absatzliste.clear();
+
+    const std::string extension = toLower(extensionName(state_.Buch));
+    bool cancelled = false;
+    if (extension == "txt")
+        cancelled = !loadPlainText();
+    else if (extension == "rtf")
+        cancelled = !loadRtf();
+    if (cancelled)
+        return;
+
+    ZufallsTipp();
+    model_.busy = false;
+}
+
+bool FrmTip::loadPlainText()
+{
+    state_.Fensterumstellung = 1;
+    model_.Text1.setFontName("Arial");
+    // The size is handed over as the text it is stored as: only a number as a whole counts.
+    if (auto size = strictNumber(readOption(services_.settings, key::kNurTextSchriftgröße, "10")))
+        model_.Text1.setFontSize(*size);
+
+    TipFileReader reader;
+    reader.open(state_.Buch);
+    while (!reader.atEnd()) {
+        if (state_.StartTipp == 0) {
+            readQuickStartLine(reader);
+        } else {
+            std::string_view line;
+            if (!reader.nextLine(line))
+                break;
+            appendLine(state_.Zeilenliste, line);
+        }
+        if (yieldAndCheckCancel(state_.Zeilenliste.size())) {
+            reader.close();
+            return false;
+        }
+        if (state_.StartTipp == 0)
+            break;
+    }
+    model_.panel2.text = std::to_string(state_.Zeilenliste.size());
+    return true;
+}
+
+// One random line: seek to a random byte, drop the rest of its line and take
+// the next one. The first line is thus never drawn, and a line is the likelier
+// the longer the line before it. A draw that lands in the last line draws
+// again; when every draw does, the last line is taken whole.
+void FrmTip::readQuickStartLine(TipFileReader& reader)
+{
+    const std::uint64_t length = reader.length();
+    std::string_view line;
+    for (int draw = 0; draw < kQuickStartDraws; ++draw) {
+        const double r = services_.random.next();
+        const auto p = static_cast<std::uint64_t>(static_cast<double>(length) * r + 1);
+        reader.seek(std::min(p, length) - 1);
+        reader.skipLine();
+        if (reader.nextLine(line)) {
+            appendLine(state_.Zeilenliste, line);
+            return;
+        }
+    }
+    if (reader.seekToLastLine() && reader.nextLine(line))
+        appendLine(state_.Zeilenliste, line);
+}
+
+bool FrmTip::yieldAndCheckCancel(std::size_t entriesSoFar)
+{
+    ++state_.Zähler;
+    state_.SearchFlag = true;
+    if (state_.Zähler > 50) {
+        state_.Zähler = 0;
+        model_.panel2.text = std::to_string(entriesSoFar);
+        services_.events.yield();
+    }
+    if (state_.SearchFlag)
+        return false;
+    model_.panel1.text = "Abgebrochen...";
+    model_.panel2.text = std::to_string(entriesSoFar);
+    model_.busy = false;
+    return true;
+}
+
+} // namespace velunor

@@ -1,0 +1,207 @@
+#include "core/FrmTip.h"
+
+#include "core/DateText.h"
+#include "core/Options.h"
+#include "platform/FileSystem.h"
+#include "platform/SettingsStore.h"
+
+namespace velunor {
+
+FrmTip::FrmTip(Services services) : services_(std::move(services)) {}
+
+std::string FrmTip::programPath(std::string_view name) const
+{
+    return joinPath(services_.programFolder, name);
+}
+
+std::string FrmTip::timeStamp() const
+{
+    return minuteSecondStamp(services_.clock.now());
+}
+
+void FrmTip::Form_Load(TwipsSize screen)
+{
+    const SettingsStore& store = services_.settings;
+    const double left = strictNumber(readOption(store, key::kFensterPosLinks, "0")).value_or(0);
+    if (left != 0) {
+        TwipsRect geometry = model_.geometry;
+        geometry.left = left;
+        auto restore = [&](std::string_view name, double& field) {
+            if (auto value = strictNumber(readOption(store, name, "0")))
+                field = *value;
+        };
+        restore(key::kFensterPosOben, geometry.top);
+        restore(key::kFensterPosWeite, geometry.width);
+        restore(key::kFensterPosHöhe, geometry.height);
+        // Fit into the screen; a negative position stays as stored.
+        if (geometry.width > screen.width)
+            geometry.width = screen.width;
+        if (geometry.height > screen.height)
+            geometry.height = screen.height;
+        if (geometry.left + geometry.width > screen.width)
+            geometry.left = screen.width - geometry.width;
+        if (geometry.top + geometry.height > screen.height)
+            geometry.top = screen.height - geometry.height;
+        model_.geometry = geometry;
+        ++model_.geometryRevision;
+        model_.menu(MenuId::mnuFensterposition).checked = true;
+    } else {
+        model_.menu(MenuId::mnuFensterposition).checked = false;
+    }
+
+    model_.caption += "         Heute ist " + dateText(services_.clock.now(), services_.locale) + " n.Chr.";
+    state_.StartTipp = 0;
+    state_.Start = 1;
+}
+
+void FrmTip::Timer1_Timer()
+{
+    const std::string stamp = timeStamp();
+    if (stamp != state_.Zeit && state_.Start > 0) {
+        state_.Zeit = stamp;
+        ++state_.Start;
+    }
+    if (state_.Start > 1) {
+        Starten();
+        return;
+    }
+    countSecond();
+}
+
+void FrmTip::Starten()
+{
+    // Cleared first: a tick during a yield of the load below must not start again.
+    state_.Start = 0;
+    if (readNumberOption(services_.settings, key::kStartdateiEinAus, 0) != 0) {
+        model_.menu(MenuId::mnuStartdateiEinAus).checked = true;
+        state_.Buch = readOption(services_.settings, key::kStartdatei, "0");
+        model_.menu(MenuId::mnuStartdateiwählen).caption = "Startdatei... " + state_.Buch;
+    } else {
+        model_.menu(MenuId::mnuStartdateiEinAus).checked = false;
+        state_.Buch = readOption(services_.settings, key::kLetzteDatei, "0");
+    }
+    einlesen();
+    Menüchecken();
+    Symbolchecken();
+    RecentDateien();
+}
+
+void FrmTip::cmdOK_Click()
+{
+    model_.closeRequested = true;
+}
+
+void FrmTip::Form_Unload()
+{
+    // A load that is yielding must not go on once the window is gone.
+    state_.SearchFlag = false;
+    saveOption(services_.settings, key::kLetzteDatei, state_.Buch);
+}
+
+void FrmTip::setCheckBox(int value)
+{
+    if (model_.checkBoxValue == value)
+        return;
+    model_.checkBoxValue = value;
+    // The reaction reloads, and the reload sets the box again. Two files that
+    // each name the other kind would make that an endless chain: one
+    // repetition is all the reaction ever needs.
+    if (checkBoxReactionDepth_ >= 2)
+        return;
+    ++checkBoxReactionDepth_;
+    chkLoadTipsAtStartup_Click();
+    --checkBoxReactionDepth_;
+}
+
+// --- Navigation and the per-second counter ---------------------------------
+
+void FrmTip::cmdNextTip_Click()
+{
+    if (state_.StartTipp == 1)
+        ZufallsTipp();
+    else
+        einlesen();
+}
+
+void FrmTip::CommandVor_Click()
+{
+    if (state_.StartTipp == 0) {
+        state_.StartTipp = 1;
+        Menüchecken();
+        einlesen();
+        return;
+    }
+    step(+1);
+}
+
+void FrmTip::CommandZurück_Click()
+{
+    step(-1);
+}
+
+void FrmTip::step(int direction)
+{
+    const EntryList* list = state_.Fensterumstellung == 1   ? &state_.Zeilenliste
+                            : state_.Fensterumstellung == 2 ? &state_.Absatzliste
+                                                            : nullptr;
+    if (list) {
+        const auto count = static_cast<std::int64_t>(list->size());
+        state_.Tippindex += direction;
+        if (state_.Tippindex > count)
+            state_.Tippindex = 1;
+        if (state_.Tippindex <= 0)
+            state_.Tippindex = count;
+        model_.panel2.text = std::to_string(state_.Tippindex) + "/" + std::to_string(count);
+    }
+    DisplayCurrentTip();
+}
+
+void FrmTip::Form_KeyUp(Key key, int shift)
+{
+    switch (key) {
+    case Key::Escape:
+        state_.SearchFlag = false;
+        model_.timerRunning = false;
+        break;
+    case Key::F11:
+    case Key::Left:
+    case Key::Down:
+        mnuTextkleiner();
+        break;
+    case Key::F12:
+    case Key::Right:
+    case Key::Up:
+        mnuTextgrößer();
+        break;
+    case Key::F1:
+        if (shift == CtrlKey)
+            mnuÖffnenNurText();
+        break;
+    case Key::F2:
+        if (shift == CtrlKey)
+            mnuÖffnenRTFText();
+        break;
+    case Key::Other:
+        break;
+    }
+}
+
+void FrmTip::countSecond()
+{
+    const std::string stamp = timeStamp();
+    if (stamp == state_.Uhr)
+        return;
+    state_.Uhr = stamp;
+    ++state_.Sekunden;
+    state_.SekundenSoll = wholeNumber(readNumberOption(services_.settings, key::kSekunden, 0));
+    if (state_.Sekunden <= state_.SekundenSoll)
+        return;
+    if (state_.StartTipp == 1)
+        cmdNextTip_Click();
+    else
+        einlesen();
+    state_.Sekunden = 0;
+    model_.panel2.text = "Sek: " + std::to_string(state_.Sekunden) + "\\" + std::to_string(state_.SekundenSoll);
+}
+
+} // namespace velunor

@@ -1,0 +1,119 @@
+#pragma once
+// The window's logic: its variables, the start-up, loading a tip file, drawing
+// and showing an entry, and moving through the entries. The procedures that
+// belong to the window's other subsystems (menu synchronisation, recent files,
+// shortcuts, zoom, opening files) are virtual: this class calls them where
+// the window does, and the complete window supplies them.
+
+#include "core/EntryList.h"
+#include "core/Services.h"
+#include "core/WindowModel.h"
+
+#include <cstdint>
+#include <string>
+
+namespace velunor {
+
+class TipFileReader;
+
+// The window's variables, named as the window names them.
+struct FormState {
+    int Fensterumstellung = 0; // 1: Zeilenliste is active, 2: Absatzliste
+    std::string Buch;          // the current tip file
+    int Recentzahl = 0;
+    int Recentindex = 0;
+    std::string Uhr;
+    int Sekunden = 0;
+    int Start = 0;
+    std::string Zeit;
+    int StartTipp = 0;         // 0: quick start, 1: the whole file is read
+    bool SearchFlag = false;
+    int Zähler = 0;
+    EntryList Zeilenliste;
+    EntryList Absatzliste;
+    std::int64_t Tippindex = 0;
+    int SekundenSoll = 0;
+};
+
+// Keys the window's key-release handler reacts to.
+enum class Key { Escape, F1, F2, F11, F12, Left, Right, Up, Down, Other };
+enum ShiftState : int { NoShift = 0, ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
+
+class FrmTip {
+public:
+    explicit FrmTip(Services services);
+    virtual ~FrmTip() = default;
+    FrmTip(const FrmTip&) = delete;
+    FrmTip& operator=(const FrmTip&) = delete;
+
+    WindowModel& model() { return model_; }
+    const WindowModel& model() const { return model_; }
+    FormState& state() { return state_; }
+    const FormState& state() const { return state_; }
+    Services& services() { return services_; }
+
+    // Window events.
+    void Form_Load(TwipsSize screen);
+    void Timer1_Timer();
+    void Form_Unload();
+    void Form_KeyUp(Key key, int shift);
+
+    // Start-up, loading and showing.
+    void Starten();
+    void einlesen();
+    void LoadTips();
+    void ZufallsTipp();
+    void DisplayCurrentTip();
+
+    // Commands.
+    void cmdOK_Click();
+    void cmdNextTip_Click();
+    void CommandVor_Click();
+    void CommandZurück_Click();
+    void mnuAktualisieren_Click() { einlesen(); }
+
+    // Sets "RTF-Fenster" as the program or the user does; a change of state
+    // runs the box's change reaction.
+    void setCheckBox(int value);
+
+    // The program folder and the default tip files in it.
+    std::string programPath(std::string_view name) const;
+
+    // Procedures of the window's other subsystems.
+    virtual void Menüchecken() {}
+    virtual void Symbolchecken() {}
+    virtual void RecentDateien() {}
+    virtual void chkLoadTipsAtStartup_Click() {}
+    virtual void mnuTextkleiner() {}
+    virtual void mnuTextgrößer() {}
+    virtual void mnuÖffnenNurText() {}
+    virtual void mnuÖffnenRTFText() {}
+
+protected:
+    // Counts one item of a load and lets the event loop run every 51 items.
+    // True when the user cancelled meanwhile; the load must then end at once.
+    bool yieldAndCheckCancel(std::size_t entriesSoFar);
+    std::string timeStamp() const;
+
+private:
+    void countSecond();
+    void step(int direction);
+    void showGuidance();
+    // The two branches of LoadTips; false when the user cancelled.
+    bool loadPlainText();
+    bool loadRtf();
+    void readQuickStartLine(TipFileReader& reader);
+    // Shows entry Tippindex of Absatzliste with the stored size offset; returns the offset.
+    int showRtfEntry();
+
+    Services services_;
+    WindowModel model_;
+    FormState state_;
+    int checkBoxReactionDepth_ = 0;
+};
+
+inline constexpr std::string_view kProductName = "Velunor_LE";
+inline constexpr std::string_view kDefaultTextFile = "TIPP_DES_TAGES.TXT";
+inline constexpr std::string_view kDefaultRtfFile = "TIPP_DES_TAGES.RTF";
+
+} // namespace velunor

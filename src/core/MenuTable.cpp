@@ -1,0 +1,116 @@
+#include "core/MenuTable.h"
+
+namespace velunor {
+namespace {
+
+using enum MenuId;
+using K = MenuKind;
+
+constexpr std::array<MenuEntry, kMenuCount> kTable = {{
+    {mnuDatei, "mnuDatei", K::TopLevel, {}, "&Datei", ""},
+    {mnuÖffnen, "mnuÖffnen", K::Item, mnuDatei, "&Öffnen...", "Ctrl+O"},
+    {mnuStandard, "mnuStandard", K::Submenu, mnuDatei, "Öffnen Standard", ""},
+    {mnuÖffnenNurText, "mnuÖffnenNurText", K::Item, mnuStandard, "Nur-Text", "Ctrl+F1"},
+    {mnuÖffnenRTFText, "mnuÖffnenRTFText", K::Item, mnuStandard, "RTF-Text", "Ctrl+F2"},
+    {mnuHTMLText, "mnuHTMLText", K::Item, mnuStandard, "HTML-Text", "Ctrl+F3"},
+    {LinieStandard, "LinieStandard", K::Separator, mnuStandard, "-", ""},
+    {mnuBeispieltext, "mnuBeispieltext", K::Item, mnuStandard, "Nur-Text Beispieltext erstellen", ""},
+    {mnuEntpacken, "mnuEntpacken", K::Item, mnuStandard, "Paket entpacken (zusätzl. Textdateien)", ""},
+    {mnuStartdatei, "mnuStartdatei", K::Submenu, mnuDatei, "Startdatei", ""},
+    {mnuStartdateiEinAus, "mnuStartdateiEinAus", K::Item, mnuStartdatei, "Startdatei ein/aus", ""},
+    {mnuStartdateiwählen, "mnuStartdateiwählen", K::Item, mnuStartdatei, "Startdatei...", ""},
+    {mnuKopienach, "mnuKopienach", K::Item, mnuDatei, "Be&arbeiten im Standardprogramm", ""},
+    {mnuDrucken, "mnuDrucken", K::Item, mnuDatei, "&Drucken...  (Fenster als Bild)", "Ctrl+P"},
+    {mnuBeenden, "mnuBeenden", K::Item, mnuDatei, "&Beenden", ""},
+    {LinieRecent, "LinieRecent", K::Separator, mnuDatei, "-", ""},
+    {mnuRecent9, "mnuRecent9", K::Item, mnuDatei, "Recent9", ""},
+    {mnuRecent8, "mnuRecent8", K::Item, mnuDatei, "Recent8", ""},
+    {mnuRecent7, "mnuRecent7", K::Item, mnuDatei, "Recent7", ""},
+    {mnuRecent6, "mnuRecent6", K::Item, mnuDatei, "Recent6", ""},
+    {mnuRecent5, "mnuRecent5", K::Item, mnuDatei, "Recent5", ""},
+    {mnuRecent4, "mnuRecent4", K::Item, mnuDatei, "Recent4", ""},
+    {mnuRecent3, "mnuRecent3", K::Item, mnuDatei, "Recent3", ""},
+    {mnuRecent2, "mnuRecent2", K::Item, mnuDatei, "Recent2", ""},
+    {mnuRecent1, "mnuRecent1", K::Item, mnuDatei, "Recent1", ""},
+    {mnuRecentListelöschen, "mnuRecentListelöschen", K::Item, mnuDatei, "Merk-Liste...", ""},
+
+    {mnuBearbeiten, "mnuBearbeiten", K::TopLevel, {}, "&Bearbeiten", ""},
+    {mnuKopieren, "mnuKopieren", K::Item, mnuBearbeiten, "&Kopieren", "Ctrl+C"},
+    {Linie1, "Linie1", K::Separator, mnuBearbeiten, "-", ""},
+    {mnuAktualisieren, "mnuAktualisieren", K::Item, mnuBearbeiten, "Akt&ualisieren (neu einlesen)", "Ctrl+A"},
+    {LinieAktu, "LinieAktu", K::Separator, mnuBearbeiten, "-", ""},
+    {mnuHTMLSekunden, "mnuHTMLSekunden", K::Submenu, mnuBearbeiten, "&Nächste Seite nach Sekunden", ""},
+    {mnuHTMLSekunden5, "mnuHTMLSekunden5", K::Item, mnuHTMLSekunden, "5", ""},
+    {mnuHTMLSekunden10, "mnuHTMLSekunden10", K::Item, mnuHTMLSekunden, "10", ""},
+    {mnuHTMLSekunden15, "mnuHTMLSekunden15", K::Item, mnuHTMLSekunden, "15", ""},
+    {mnuHTMLSekunden20, "mnuHTMLSekunden20", K::Item, mnuHTMLSekunden, "20", ""},
+    {mnuHTMLSekunden30, "mnuHTMLSekunden30", K::Item, mnuHTMLSekunden, "30", ""},
+    {mnuHTMLSekunden60, "mnuHTMLSekunden60", K::Item, mnuHTMLSekunden, "60", ""},
+    {mnuHTMLSekunden180, "mnuHTMLSekunden180", K::Item, mnuHTMLSekunden, "180", ""},
+    {LinieHntergrund, "LinieHntergrund", K::Separator, mnuBearbeiten, "-", ""},
+    {mnuSymbolDesktop, "mnuSymbolDesktop", K::Item, mnuBearbeiten, "Symbol in Desktop (Bildschirm)", ""},
+    {mnuSymbolAutostart, "mnuSymbolAutostart", K::Item, mnuBearbeiten, "Symbol in Autostart", ""},
+    {LinieFenster, "LinieFenster", K::Separator, mnuBearbeiten, "-", ""},
+    {mnuFensterposition, "mnuFensterposition", K::Item, mnuBearbeiten, "Fensterposition für Neustarts speichern", ""},
+    {Standard, "Standard", K::Separator, mnuBearbeiten, "-", ""},
+    {mnuDesign, "mnuDesign", K::Submenu, mnuBearbeiten, "Fenster &Design", ""},
+    {mnuDesign1, "mnuDesign1", K::Item, mnuDesign, "Schalter Klassisch", "Ctrl+F5"},
+    {mnuDesign2, "mnuDesign2", K::Item, mnuDesign, "Schalter Flach", "Ctrl+F6"},
+    {mnuGrau, "mnuGrau", K::Item, mnuDesign, "Grau", "Shift+F1"},
+    {mnuGelb, "mnuGelb", K::Item, mnuDesign, "Gelb", "Shift+F2"},
+    {mnuBlau, "mnuBlau", K::Item, mnuDesign, "Blau", "Shift+F3"},
+    {mnuGrun, "mnuGrun", K::Item, mnuDesign, "Grün", "Shift+F4"},
+    {mnuRot, "mnuRot", K::Item, mnuDesign, "Rot", "Shift+F5"},
+    {mnuRosa, "mnuRosa", K::Item, mnuDesign, "Rosa", "Shift+F6"},
+    {LinieDesign, "LinieDesign", K::Separator, mnuBearbeiten, "-", ""},
+    {mnuStandardeinstellungen, "mnuStandardeinstellungen", K::Item, mnuBearbeiten, "Einstellungen...", "Ctrl+E"},
+    {LinieNurText, "LinieNurText", K::Separator, mnuBearbeiten, "-", ""},
+    {mnuTextkleiner, "mnuTextkleiner", K::Item, mnuBearbeiten, "Text kleiner   (Zoom)", "F11"},
+    {mnuTextgrößer, "mnuTextgrößer", K::Item, mnuBearbeiten, "Text größer   (Zoom)", "F12"},
+    {mnuTextStandard, "mnuTextStandard", K::Item, mnuBearbeiten, "Text Standard", ""},
+    {Linie2, "Linie2", K::Separator, mnuBearbeiten, "-", ""},
+    {mnuZwischenablage, "mnuZwischenablage", K::Item, mnuBearbeiten, "Zwischenablage...", ""},
+    {mnuDatei1, "mnuDatei1", K::Item, mnuBearbeiten, "Standardprogramm", "F2"},
+    {mnuDatei2, "mnuDatei2", K::Item, mnuBearbeiten, "Word", "F3"},
+    {mnuDatei3, "mnuDatei3", K::Item, mnuBearbeiten, "Wordpad", "F4"},
+    {mnuDatei4, "mnuDatei4", K::Item, mnuBearbeiten, "Notepad Editor", "F5"},
+    {mnuDatei5, "mnuDatei5", K::Item, mnuBearbeiten, "Excel", "F6"},
+    {mnuEMail, "mnuEMail", K::Item, mnuBearbeiten, "E-Mail", "F7"},
+
+    {mnuHilfe, "mnuHilfe", K::TopLevel, {}, "&?", ""},
+    {mnuHilfe2, "mnuHilfe2", K::Item, mnuHilfe, "Hilfe", "F1"},
+    {mnuInfo, "mnuInfo", K::Item, mnuHilfe, "Inf&o", ""},
+    {mnuHomepage, "mnuHomepage", K::Item, mnuHilfe, kHomepage, ""},
+    {mnuDateiOrdner, "mnuDateiOrdner", K::Item, mnuHilfe, "Datei-Ordner", ""},
+    {mnuProgrammOrdner, "mnuProgrammOrdner", K::Item, mnuHilfe, "Programm-Ordner   (Explorer)", ""},
+    {LinieOrdner, "LinieOrdner", K::Separator, mnuHilfe, "-", ""},
+    {mnuKatechismus, "mnuKatechismus", K::Item, mnuHilfe, "Der kleine Katechismus", ""},
+}};
+
+constexpr bool tableFollowsEnum()
+{
+    for (std::size_t i = 0; i < kTable.size(); ++i)
+        if (static_cast<std::size_t>(kTable[i].id) != i)
+            return false;
+    return true;
+}
+static_assert(tableFollowsEnum(), "menu table rows must be in MenuId order");
+
+} // namespace
+
+const std::array<MenuEntry, kMenuCount>& menuTable()
+{
+    return kTable;
+}
+
+const MenuEntry& menuEntry(MenuId id)
+{
+    return kTable[static_cast<std::size_t>(id)];
+}
+
+MenuId recentMenu(int number)
+{
+    return static_cast<MenuId>(static_cast<int>(MenuId::mnuRecent1) - (number - 1));
+}
+
+} // namespace velunor

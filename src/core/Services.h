@@ -1,0 +1,87 @@
+#pragma once
+// What the window's logic needs of the world outside it. The program passes
+// the real ones; tests pass fakes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velunor {
+
+class SettingsStore;
+
+struct LocalTime {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+    int dayOfWeek = 6; // 1 = Monday … 7 = Sunday
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual LocalTime now() const = 0;
+    // A value that differs from call to call, to seed the random source.
+    virtual std::uint64_t seed() const = 0;
+};
+
+// Uniform numbers r with 0 <= r < 1.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual double next() = 0;
+    virtual void reseed(std::uint64_t seed) = 0;
+};
+
+// Lets waiting events (paint, keys, clicks, timer ticks) run during a long load.
+class EventLoop {
+public:
+    virtual ~EventLoop() = default;
+    virtual void yield() = 0;
+};
+
+class Locale {
+public:
+    virtual ~Locale() = default;
+    // Abbreviated weekday name, 1 = Monday … 7 = Sunday ("Mo", "Di", …).
+    virtual std::string shortDayName(int dayOfWeek) const = 0;
+    // A whole number with the locale's thousands grouping ("1.024").
+    virtual std::string groupedNumber(std::int64_t value) const = 0;
+};
+
+enum class MessageButtons { Ok, OkCancel };
+enum class MessageIcon { None, Question, Information };
+enum class MessageAnswer { Ok, Cancel };
+
+struct FileFilter {
+    std::string description;
+    std::string pattern; // patterns separated by ';', exactly as written
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual MessageAnswer message(std::string_view text, std::string_view title,
+                                  MessageButtons buttons, MessageIcon icon) = 0;
+    // The chosen file's full path; nothing when the user cancelled.
+    virtual std::optional<std::string> openFile(std::string_view title,
+                                                const std::vector<FileFilter>& filters,
+                                                int filterIndex) = 0;
+};
+
+struct Services {
+    SettingsStore& settings;
+    const Clock& clock;
+    RandomSource& random;
+    EventLoop& events;
+    const Locale& locale;
+    Dialogs& dialogs;
+    std::string programFolder; // without a trailing separator
+};
+
+} // namespace velunor

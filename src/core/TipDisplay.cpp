@@ -1,0 +1,59 @@
+// Drawing an entry and showing it with its summary in the status bar.
+
+#include "core/FrmTip.h"
+
+#include "core/Options.h"
+#include "platform/FileSystem.h"
+#include "platform/SettingsStore.h"
+
+namespace velunor {
+
+void FrmTip::ZufallsTipp()
+{
+    const EntryList* list = state_.Fensterumstellung == 1   ? &state_.Zeilenliste
+                            : state_.Fensterumstellung == 2 ? &state_.Absatzliste
+                                                            : nullptr;
+    if (list) {
+        const auto count = static_cast<std::int64_t>(list->size());
+        const double r = services_.random.next();
+        state_.Tippindex = static_cast<std::int64_t>(static_cast<double>(count) * r + 1);
+        model_.panel2.text = std::to_string(state_.Tippindex) + "/" + std::to_string(count);
+    }
+    DisplayCurrentTip();
+}
+
+void FrmTip::DisplayCurrentTip()
+{
+    const SettingsStore& store = services_.settings;
+    const std::string extension = toLower(extensionName(state_.Buch));
+    int zoom = wholeNumber(model_.Text1.fontSize());
+    std::string mode;
+
+    if (model_.checkBoxValue == Unchecked && extension == "txt") {
+        state_.Fensterumstellung = 1;
+        mode = "Nur-Text";
+        if (state_.Zeilenliste.contains(state_.Tippindex))
+            model_.Text1.setText(state_.Zeilenliste.at(state_.Tippindex));
+        if (model_.Text1.text().empty())
+            model_.Text1.setText("Leere Zeile");
+        zoom = wholeNumber(readNumberOption(store, key::kNurTextSchriftgröße, 10));
+    }
+    if (model_.checkBoxValue != Unchecked && extension == "rtf") {
+        state_.Fensterumstellung = 2;
+        mode = "Text";
+        zoom = showRtfEntry();
+    }
+
+    std::string interval;
+    if (const double seconds = readNumberOption(store, key::kSekunden, 0); seconds > 0)
+        interval = " Sek.:" + std::to_string(wholeNumber(seconds));
+    if (readNumberOption(store, key::kStartdateiEinAus, 0) > 0)
+        interval += ", SD";
+
+    model_.panel1.text = fileName(state_.Buch) + "    " + mode + "  Zoom:" + std::to_string(zoom) + interval;
+    model_.panel1.toolTip = state_.Buch;
+    if (state_.StartTipp == 0)
+        model_.panel2.text = "QuickTipp";
+}
+
+} // namespace velunor

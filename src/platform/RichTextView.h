@@ -1,0 +1,50 @@
+#pragma once
+// The text view of the window as the program sees it: a rich document with a
+// default font, a visible flag and the operations the window needs. The Qt
+// layer draws it; `revision` tells it when there is something new to draw.
+
+#include "platform/RichDocument.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velunor {
+
+class RichTextView {
+public:
+    // The whole content as plain text: paragraphs joined by CR LF.
+    std::string text() const { return document_.plainText(); }
+    // Replaces the content; CR LF, CR and LF each end a paragraph.
+    void setText(std::string_view text);
+
+    const RichDocument& document() const { return document_; }
+    void setDocument(RichDocument document, bool rich);
+    // True when the content came from rich text and keeps its own formatting.
+    bool isRich() const { return rich_; }
+
+    const std::string& fontName() const { return fontName_; }
+    void setFontName(std::string_view name);
+    double fontSize() const { return fontSize_; }
+    // Sizes the view cannot show (not above 0, or absurdly large) are refused.
+    bool setFontSize(double points);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+
+    std::uint64_t revision() const { return revision_; }
+
+    static constexpr double kMaximumFontSize = 1638;
+
+private:
+    void changed() { ++revision_; }
+
+    RichDocument document_;
+    bool rich_ = false;
+    std::string fontName_ = "Arial";
+    double fontSize_ = 10;
+    bool visible_ = true;
+    std::uint64_t revision_ = 0;
+};
+
+} // namespace velunor

@@ -1,0 +1,140 @@
+#include "platform/TextEncoding.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace velunor {
+namespace {
+
+// Windows-1252 0x80..0x9F; the five undefined bytes map to the C1 controls, as Windows does.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t windows1252Char(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t(byte);
+}
+
+void appendUtf8(char32_t c, std::string& out)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Length of the leading ASCII run, eight bytes at a time.
+std::size_t asciiPrefix(std::string_view bytes)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80)
+        ++i;
+    return i;
+}
+
+} // namespace
+
+bool isValidUtf8(std::string_view bytes)
+{
+    std::size_t i = asciiPrefix(bytes);
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length;
+        char32_t minimum;
+        char32_t c;
+        if ((lead & 0xE0) == 0xC0) { length = 2; minimum = 0x80; c = lead & 0x1F; }
+        else if ((lead & 0xF0) == 0xE0) { length = 3; minimum = 0x800; c = lead & 0x0F; }
+        else if ((lead & 0xF8) == 0xF0) { length = 4; minimum = 0x10000; c = lead & 0x07; }
+        else return false;
+        if (i + length > bytes.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string windows1252ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (char byte : bytes)
+        appendUtf8(windows1252Char(static_cast<unsigned char>(byte)), out);
+    return out;
+}
+
+void appendDecodedLine(std::string_view bytes, std::string& out)
+{
+    if (asciiPrefix(bytes) == bytes.size() || isValidUtf8(bytes)) {
+        out.append(bytes);
+        return;
+    }
+    for (char byte : bytes)
+        appendUtf8(windows1252Char(static_cast<unsigned char>(byte)), out);
+}
+
+std::string decodeLine(std::string_view bytes)
+{
+    std::string out;
+    appendDecodedLine(bytes, out);
+    return out;
+}
+
+std::string utf8ToWindows1252(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        char32_t c = lead;
+        std::size_t length = 1;
+        if (lead >= 0xF0) { length = 4; c = lead & 0x07; }
+        else if (lead >= 0xE0) { length = 3; c = lead & 0x0F; }
+        else if (lead >= 0xC0) { length = 2; c = lead & 0x1F; }
+        if (i + length > text.size())
+            length = text.size() - i;
+        for (std::size_t k = 1; k < length; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length;
+
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        char mapped = '?';
+        for (std::size_t k = 0; k < kHighControls.size(); ++k)
+            if (kHighControls[k] == c)
+                mapped = static_cast<char>(0x80 + k);
+        out += mapped;
+    }
+    return out;
+}
+
+} // namespace velunor

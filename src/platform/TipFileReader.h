@@ -1,0 +1,53 @@
+#pragma once
+// Reads a tip file line by line, with byte-exact seeking for the quick start.
+// A line ends at CR LF, at a lone CR or at a lone LF; a line break at the very
+// end of the file makes no extra line. A UTF-8 byte-order mark at the start of
+// the file is skipped. Lines come back as raw bytes (decode with TextEncoding).
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velunor {
+
+class TipFileReader {
+public:
+    // False when the path is no regular file or cannot be opened.
+    bool open(const std::filesystem::path& file);
+    bool isOpen() const { return stream_.is_open(); }
+    void close();
+
+    std::uint64_t length() const { return length_; }
+    bool atEnd();
+
+    // Moves the read position to the byte with this offset (0 = first byte).
+    void seek(std::uint64_t offset);
+
+    // The next line without its line break; the view stays valid until the
+    // next call. False at the end of the file or when the read fails.
+    bool nextLine(std::string_view& line);
+
+    // Reads and drops the rest of the current line. False at the end of the file.
+    bool skipLine();
+
+    // Moves to the start of the last line of the file. False for an empty file.
+    bool seekToLastLine();
+
+private:
+    bool fill();
+    bool scanLine(std::string_view* line);
+
+    std::ifstream stream_;
+    std::uint64_t length_ = 0;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool eof_ = false;
+    bool atFileStart_ = false;
+    std::string spill_; // a line that crosses the buffer's end
+};
+
+} // namespace velunor

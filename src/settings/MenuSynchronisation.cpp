@@ -1,0 +1,75 @@
+#include "settings/MenuSynchronisation.h"
+
+#include "core/FrmTip.h"
+#include "core/Options.h"
+#include "platform/FileSystem.h"
+#include "settings/ColourSchemes.h"
+
+namespace velunor {
+namespace {
+
+void showButtonDesign(FrmTip& form, bool flat)
+{
+    WindowModel& model = form.model();
+    using enum ControlId;
+    const bool backVisible = form.state().StartTipp != 0;
+    model.menu(MenuId::mnuDesign1).checked = !flat;
+    model.menu(MenuId::mnuDesign2).checked = flat;
+    model.control(CommandZurück).visible = !flat && backVisible;
+    model.control(CommandVor).visible = !flat;
+    model.control(cmdNextTip).visible = !flat;
+    model.control(cmdOK).visible = !flat;
+    model.control(Labelzurück).visible = flat && backVisible;
+    model.control(Labelvor).visible = flat;
+    model.control(LabelVers).visible = flat;
+    model.control(LabelBeenden).visible = flat;
+    if (flat) {
+        model.control(LabelVers).toolTip = model.control(cmdNextTip).toolTip;
+        model.control(LabelBeenden).toolTip = model.control(cmdOK).toolTip;
+    } else {
+        model.backColour = model.control(cmdOK).backColour;
+    }
+}
+
+} // namespace
+
+void Menüchecken(FrmTip& form)
+{
+    WindowModel& model = form.model();
+    const SettingsStore& store = form.services().settings;
+    const std::string& folder = form.services().programFolder;
+
+    const std::string package = firstMatchingFile(folder, "*entpacken*.exe");
+    model.menu(MenuId::mnuEntpacken).enabled = !package.empty() && fileExists(joinPath(folder, package));
+
+    showButtonDesign(form, readNumberOption(store, key::kSchalterDesign, 1) == 2);
+
+    if (const double scheme = readNumberOption(store, key::kFensterDesign, 0); scheme > 0)
+        if (auto colour = schemeColour(wholeNumber(scheme)); colour && scheme == wholeNumber(scheme))
+            model.backColour = *colour;
+    model.control(ControlId::chkLoadTipsAtStartup).backColour = model.backColour;
+
+    const bool startFile = readNumberOption(store, key::kStartdateiEinAus, 0) > 0;
+    model.menu(MenuId::mnuStartdateiEinAus).checked = startFile;
+
+    for (const SecondsItem& item : kSecondsItems)
+        model.menu(item.id).checked = false;
+    const double seconds = readNumberOption(store, key::kSekunden, 0);
+    if (seconds > 0) {
+        model.panel1.text = model.panel1.toolTip + "   Sek.:" + numberText(seconds);
+        model.timerRunning = true;
+        for (const SecondsItem& item : kSecondsItems)
+            if (item.seconds == seconds)
+                model.menu(item.id).checked = true;
+        model.panel2.toolTip = "Sek. / Einstellung";
+    } else {
+        model.timerRunning = false;
+        model.panel1.text = model.panel1.toolTip;
+        model.panel2.toolTip = "Zeile / Zeilenanzahl";
+    }
+
+    if (readNumberOption(store, key::kStartdateiEinAus, 0) > 0)
+        model.panel1.text = model.panel1.toolTip + "   SD";
+}
+
+} // namespace velunor

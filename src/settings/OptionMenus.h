@@ -1,0 +1,16 @@
+#pragma once
+// The option controls that save their choice the moment they are used: the
+// auto-advance interval, the start-file switch, the "RTF-Fenster" check box
+// and the saved window position.
+
+namespace velunor {
+
+class FrmTip;
+
+void mnuHTMLSekunden_Click(FrmTip& form, int seconds);
+void mnuStartdateiEinAus_Click(FrmTip& form);
+// The check box's change reaction: switches to the last file of the box's kind.
+void chkLoadTipsAtStartup_Click(FrmTip& form);
+void mnuFensterposition_Click(FrmTip& form);
+
+} // namespace velunor

@@ -1,0 +1,462 @@
+#include "ui/MainWindow.h"
+
+#include "ui/ClickableLabel.h"
+#include "ui/RichTextRenderer.h"
+#include "ui/RtfCheckBox.h"
+#include "ui/Twips.h"
+#include "window/TipWindow.h"
+
+#include "core/WindowModel.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace velunor {
+namespace {
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Keys that the key-release handler acts on: their menu items show the key
+// but do not also act on the press, so that one press runs a command once.
+bool actsOnRelease(MenuId id)
+{
+    using enum MenuId;
+    return id == mnuTextkleiner || id == mnuTextgrößer || id == mnuÖffnenNurText || id == mnuÖffnenRTFText;
+}
+
+Key keyOf(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Escape: return Key::Escape;
+    case Qt::Key_F1: return Key::F1;
+    case Qt::Key_F2: return Key::F2;
+    case Qt::Key_F11: return Key::F11;
+    case Qt::Key_F12: return Key::F12;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    default: return Key::Other;
+    }
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? ShiftKey : 0) | (modifiers & Qt::ControlModifier ? CtrlKey : 0) |
+           (modifiers & Qt::AltModifier ? AltKey : 0);
+}
+
+struct ControlNames {
+    ControlId id;
+    const char* objectName;
+    const char* accessibleName;
+};
+
+constexpr ControlNames kControlNames[] = {
+    {ControlId::Picture1, "Picture1", "Tipp-Rahmen"},
+    {ControlId::Label1, "Label1", "Überschrift"},
+    {ControlId::Text1, "Text1", "Tipp des Tages"},
+    {ControlId::cmdOK, "cmdOK", "Beenden"},
+    {ControlId::cmdNextTip, "cmdNextTip", "Tipp"},
+    {ControlId::CommandVor, "CommandVor", "Weiter (nächster Eintrag)"},
+    {ControlId::CommandZurück, "CommandZurück", "Zurück (vorheriger Eintrag)"},
+    {ControlId::LabelBeenden, "LabelBeenden", "Beenden"},
+    {ControlId::LabelVers, "LabelVers", "Tipp"},
+    {ControlId::Labelvor, "Labelvor", "Weiter (nächster Eintrag)"},
+    {ControlId::Labelzurück, "Labelzurück", "Zurück (vorheriger Eintrag)"},
+    {ControlId::chkLoadTipsAtStartup, "chkLoadTipsAtStartup", "RTF-Fenster"},
+};
+
+QColor colour(const QWidget& window, const Colour& value)
+{
+    if (const Rgb* rgb = std::get_if<Rgb>(&value))
+        return QColor(rgb->red, rgb->green, rgb->blue);
+    switch (std::get<SystemColour>(value)) {
+    case SystemColour::ButtonFace: return window.palette().color(QPalette::Button);
+    case SystemColour::WindowDefault: return window.palette().color(QPalette::Window);
+    case SystemColour::WindowText: return window.palette().color(QPalette::WindowText);
+    }
+    return {};
+}
+
+} // namespace
+
+MainWindow::MainWindow(TipWindow& form)
+    : form_(form), actions_(kMenuCount, nullptr), controls_(kControlCount, nullptr)
+{
+    setObjectName(QStringLiteral("frmTip"));
+    buildMenus();
+    buildControls();
+
+    panel1_ = new QLabel(this);
+    panel1_->setObjectName(QStringLiteral("StatusBar1.Panel1"));
+    panel1_->setAccessibleDescription(QStringLiteral("Datei und Status"));
+    panel1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    panel2_ = new QLabel(this);
+    panel2_->setObjectName(QStringLiteral("StatusBar1.Panel2"));
+    panel2_->setAccessibleDescription(QStringLiteral("Position"));
+    panel2_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(true);
+    statusBar()->addWidget(panel1_, 1);
+    statusBar()->addPermanentWidget(panel2_);
+
+    timer_ = new QTimer(this);
+    timer_->setInterval(60);
+    connect(timer_, &QTimer::timeout, this, &MainWindow::onTick);
+
+    qApp->installEventFilter(this);
+    const Twips twips(logicalDpiX());
+    resize(twips.toPixels(form_.model().geometry.width), twips.toPixels(form_.model().geometry.height));
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::buildMenus()
+{
+    std::map<MenuId, QMenu*> menus;
+    for (const MenuEntry& entry : menuTable()) {
+        QMenu* parent = entry.parent ? menus[*entry.parent] : nullptr;
+        QAction* action = nullptr;
+        switch (entry.kind) {
+        case MenuKind::TopLevel:
+            menus[entry.id] = menuBar()->addMenu(qs(entry.caption));
+            action = menus[entry.id]->menuAction();
+            break;
+        case MenuKind::Submenu:
+            menus[entry.id] = parent->addMenu(qs(entry.caption));
+            action = menus[entry.id]->menuAction();
+            break;
+        case MenuKind::Separator:
+            action = parent->addSeparator();
+            break;
+        case MenuKind::Item: {
+            action = parent->addAction(qs(entry.caption));
+            if (!entry.shortcut.empty() && !actsOnRelease(entry.id))
+                action->setShortcut(QKeySequence(qs(entry.shortcut), QKeySequence::PortableText));
+            const MenuId id = entry.id;
+            connect(action, &QAction::triggered, this, [this, id] { forward([this, id] { form_.menuClicked(id); }); });
+            break;
+        }
+        }
+        action->setObjectName(qs(entry.name));
+        actions_[static_cast<std::size_t>(entry.id)] = action;
+    }
+}
+
+void MainWindow::buildControls()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("frmTipClient"));
+    central->setAutoFillBackground(true);
+    setCentralWidget(central);
+    central->installEventFilter(this);
+
+    auto* picture = new QFrame(central);
+    picture->setAutoFillBackground(true);
+    QPalette white = picture->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    picture->setPalette(white);
+
+    auto* heading = new QLabel(picture);
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
+    heading->setFont(headingFont);
+
+    text1_ = new QTextEdit(picture);
+    text1_->setReadOnly(true);
+    text1_->setFrameShape(QFrame::NoFrame);
+    text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    QFont buttonFont(QStringLiteral("MS Sans Serif"));
+    buttonFont.setPointSizeF(9.75);
+    QFont arrowFont(QStringLiteral("MS Sans Serif"));
+    arrowFont.setPointSizeF(13.5);
+
+    auto button = [&](ControlId id) {
+        auto* b = new QPushButton(central);
+        b->setFont(buttonFont);
+        connect(b, &QPushButton::clicked, this, [this, id] { forward([this, id] { form_.controlClicked(id); }); });
+        return b;
+    };
+    auto* forwardButton = button(ControlId::CommandVor);
+    forwardButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    auto* backButton = button(ControlId::CommandZurück);
+    backButton->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+
+    auto flatLabel = [&](ControlId id, const QFont& font) {
+        auto* label = new ClickableLabel(central);
+        label->setFont(font);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        connect(label, &ClickableLabel::clicked, this, [this, id] { forward([this, id] { form_.controlClicked(id); }); });
+        return label;
+    };
+
+    checkBox_ = new RtfCheckBox(central);
+    connect(static_cast<RtfCheckBox*>(checkBox_), &RtfCheckBox::userToggled, this,
+            [this](int value) { forward([this, value] { form_.checkBoxClicked(value); }); });
+    checkBox_->setAutoFillBackground(true);
+
+    using enum ControlId;
+    controls_[size_t(Picture1)] = picture;
+    controls_[size_t(Label1)] = heading;
+    controls_[size_t(Text1)] = text1_;
+    controls_[size_t(cmdOK)] = button(cmdOK);
+    controls_[size_t(cmdNextTip)] = button(cmdNextTip);
+    controls_[size_t(CommandVor)] = forwardButton;
+    controls_[size_t(CommandZurück)] = backButton;
+    controls_[size_t(LabelBeenden)] = flatLabel(LabelBeenden, buttonFont);
+    controls_[size_t(LabelVers)] = flatLabel(LabelVers, buttonFont);
+    controls_[size_t(Labelvor)] = flatLabel(Labelvor, arrowFont);
+    controls_[size_t(Labelzurück)] = flatLabel(Labelzurück, arrowFont);
+    controls_[size_t(chkLoadTipsAtStartup)] = checkBox_;
+
+    for (const ControlNames& names : kControlNames) {
+        QWidget* widget = controlWidget(names.id);
+        widget->setObjectName(QString::fromUtf8(names.objectName));
+        widget->setAccessibleName(QString::fromUtf8(names.accessibleName));
+    }
+}
+
+void MainWindow::load()
+{
+    const Twips twips(logicalDpiX());
+    const QSize screenSize = screen() ? screen()->geometry().size() : QSize(1024, 768);
+    form_.Form_Load(twips.toTwips(screenSize));
+    render();
+    show();
+    layoutControls();
+}
+
+void MainWindow::forward(const std::function<void()>& handler)
+{
+    handler();
+    render();
+    if (form_.model().closeRequested && !closing_)
+        close();
+}
+
+void MainWindow::onTick()
+{
+    forward([this] { form_.Timer1_Timer(); });
+}
+
+void MainWindow::layoutControls()
+{
+    const Twips twips(logicalDpiX());
+    const QSize inner(width(), height() - (menuBar()->isVisible() ? menuBar()->height() : 0));
+    form_.Form_Resize(twips.toTwips(inner), twips.toTwips(statusBar()->height()));
+    render();
+}
+
+void MainWindow::rememberGeometry()
+{
+    const Twips twips(logicalDpiX());
+    form_.model().geometry = twips.toTwips(frameGeometry());
+}
+
+void MainWindow::render()
+{
+    const WindowModel& model = form_.model();
+    const Twips twips(logicalDpiX());
+
+    setWindowTitle(qs(model.caption));
+
+    for (const MenuEntry& entry : menuTable()) {
+        QAction* action = menuAction(entry.id);
+        const MenuItemState& state = model.menu(entry.id);
+        if (entry.kind == MenuKind::Separator)
+            continue;
+        QString text = qs(state.caption);
+        if (state.literalCaption)
+            text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (actsOnRelease(entry.id))
+            text += QLatin1Char('\t') + QKeySequence(qs(entry.shortcut)).toString(QKeySequence::NativeText);
+        if (action->text() != text)
+            action->setText(text);
+        action->setCheckable(state.checked || action->isChecked());
+        action->setChecked(state.checked);
+        action->setEnabled(state.enabled);
+        action->setVisible(state.visible);
+    }
+
+    QWidget* client = centralWidget();
+    QPalette clientPalette = client->palette();
+    clientPalette.setColor(QPalette::Window, colour(*this, model.backColour));
+    client->setPalette(clientPalette);
+
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const auto id = static_cast<ControlId>(i);
+        const ControlState& state = model.controls[i];
+        QWidget* widget = controls_[i];
+        widget->setGeometry(twips.toPixels(state.place));
+        widget->setToolTip(qs(state.toolTip));
+        if (id == ControlId::Picture1 || id == ControlId::Text1)
+            continue;
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            if (button->icon().isNull())
+                button->setText(qs(state.caption));
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            label->setText(qs(state.caption));
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            box->setText(qs(state.caption));
+        }
+        if (id != ControlId::Label1 && id != ControlId::cmdOK && id != ControlId::cmdNextTip &&
+            id != ControlId::CommandVor && id != ControlId::CommandZurück) {
+            QPalette p = widget->palette();
+            p.setColor(QPalette::Window, colour(*this, state.backColour));
+            widget->setPalette(p);
+        }
+        widget->setVisible(state.visible);
+    }
+
+    checkBox_->setCheckState(model.checkBoxValue == Unchecked ? Qt::Unchecked
+                             : model.checkBoxValue == Checked ? Qt::Checked
+                                                              : Qt::PartiallyChecked);
+
+    panel1_->setText(qs(model.panel1.text));
+    panel1_->setToolTip(qs(model.panel1.toolTip));
+    panel2_->setText(qs(model.panel2.text));
+    panel2_->setToolTip(qs(model.panel2.toolTip));
+
+    renderText();
+
+    if (model.busy != busyCursor_) {
+        busyCursor_ = model.busy;
+        if (busyCursor_)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    }
+
+    if (painted_ && model.timerRunning != timer_->isActive()) {
+        if (model.timerRunning)
+            timer_->start();
+        else
+            timer_->stop();
+    }
+
+    if (model.geometryRevision != appliedGeometryRevision_) {
+        appliedGeometryRevision_ = model.geometryRevision;
+        const QRect outer = twips.toPixels(model.geometry);
+        const QSize frame = frameGeometry().size() - size();
+        move(outer.topLeft());
+        resize(outer.size() - frame);
+    }
+}
+
+void MainWindow::renderText()
+{
+    const RichTextView& view = form_.model().Text1;
+    if (view.revision() == shownTextRevision_)
+        return;
+    shownTextRevision_ = view.revision();
+    text1_->setUpdatesEnabled(false);
+    renderRichText(view, *text1_->document());
+    text1_->setUpdatesEnabled(true);
+    text1_->setVisible(view.visible());
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(text1_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// Each key event reaches the filter once for every widget it propagates to;
+// the window reacts only when it reaches the one that got it first.
+QWidget* MainWindow::keyReceiver() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return isActiveWindow() ? const_cast<MainWindow*>(this) : nullptr;
+    return focus->window() == this ? focus : nullptr;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (watched == centralWidget() && !painted_) {
+            painted_ = true;
+            // The start sequence runs on the first tick after the window has painted.
+            QTimer::singleShot(0, this, [this] { render(); });
+        }
+        break;
+    case QEvent::ShortcutOverride:
+        // The text view would keep Ctrl+C and Ctrl+A for itself; they are the window's commands.
+        if (watched == text1_) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QKeySequence pressed(key->keyCombination());
+            for (QAction* action : std::as_const(actions_))
+                if (action && action->shortcut() == pressed)
+                    return true;
+        }
+        break;
+    case QEvent::KeyRelease: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (widget && widget == keyReceiver() && !key->isAutoRepeat()) {
+            const Key k = keyOf(key->key());
+            const int shift = shiftState(key->modifiers());
+            forward([this, k, shift] { form_.Form_KeyUp(k, shift); });
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // "Be&enden" is the window's default button: Enter quits unless another button has the focus.
+        if (widget && widget == keyReceiver() &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(widget)) {
+            forward([this] { form_.controlClicked(ControlId::cmdOK); });
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    closing_ = true;
+    form_.Form_Unload();
+    timer_->stop();
+    event->accept();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    rememberGeometry();
+    layoutControls();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    rememberGeometry();
+}
+
+} // namespace velunor

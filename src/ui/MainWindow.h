@@ -1,0 +1,73 @@
+#pragma once
+// The Qt face of the window: builds the widgets from the window model,
+// forwards every event to the logic and then draws the model again.
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QTextEdit;
+class QTimer;
+class QWidget;
+
+namespace velunor {
+
+class TipWindow;
+// Only declared here: moc cannot read the window model's German identifiers.
+enum class MenuId;
+enum class ControlId;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(TipWindow& form);
+    ~MainWindow() override;
+
+    // Runs the load handler with the real screen size.
+    void load();
+    // Brings every widget in line with the model.
+    void render();
+
+    QWidget* controlWidget(ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
+    QAction* menuAction(MenuId id) const { return actions_[static_cast<std::size_t>(id)]; }
+    QLabel* statusPanel(int number) const { return number == 1 ? panel1_ : panel2_; }
+    QTextEdit* textView() const { return text1_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    void forward(const std::function<void()>& handler);
+    void onTick();
+    void layoutControls();
+    void rememberGeometry();
+    void renderText();
+    QWidget* keyReceiver() const;
+
+    TipWindow& form_;
+    std::vector<QAction*> actions_;
+    std::vector<QWidget*> controls_;
+    QTextEdit* text1_ = nullptr;
+    QCheckBox* checkBox_ = nullptr;
+    QLabel* panel1_ = nullptr;
+    QLabel* panel2_ = nullptr;
+    QTimer* timer_ = nullptr;
+    std::uint64_t shownTextRevision_ = ~std::uint64_t{0};
+    std::uint64_t appliedGeometryRevision_ = 0;
+    bool painted_ = false;
+    bool busyCursor_ = false;
+    bool closing_ = false;
+};
+
+} // namespace velunor

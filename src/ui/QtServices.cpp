@@ -1,0 +1,92 @@
+#include "ui/QtServices.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace velunor {
+namespace {
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLocale systemOrGerman()
+{
+    const QLocale system = QLocale::system();
+    return system.language() == QLocale::C ? QLocale(QLocale::German, QLocale::Germany) : system;
+}
+
+} // namespace
+
+QtLocale::QtLocale() : locale_(systemOrGerman()) {}
+
+std::string QtLocale::shortDayName(int dayOfWeek) const
+{
+    // The stand-alone form has no abbreviation point in German: "Mo", not "Mo.".
+    QString name = locale_.standaloneDayName(dayOfWeek, QLocale::ShortFormat);
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name.toStdString();
+}
+
+std::string QtLocale::groupedNumber(std::int64_t value) const
+{
+    return locale_.toString(static_cast<qlonglong>(value)).toStdString();
+}
+
+ThrottledEventLoop::ThrottledEventLoop(std::function<void()> beforeEvents, int intervalMs)
+    : beforeEvents_(std::move(beforeEvents)), intervalMs_(intervalMs)
+{
+    sinceLast_.start();
+}
+
+void ThrottledEventLoop::yield()
+{
+    if (sinceLast_.elapsed() < intervalMs_)
+        return;
+    if (beforeEvents_)
+        beforeEvents_();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    sinceLast_.restart();
+}
+
+MessageAnswer QtDialogs::message(std::string_view text, std::string_view title, MessageButtons buttons,
+                                 MessageIcon icon)
+{
+    QMessageBox box(parent_);
+    box.setText(qs(text));
+    box.setWindowTitle(qs(title));
+    box.setIcon(icon == MessageIcon::Question      ? QMessageBox::Question
+                : icon == MessageIcon::Information ? QMessageBox::Information
+                                                   : QMessageBox::NoIcon);
+    if (buttons == MessageButtons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Cancel);
+    }
+    return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+}
+
+std::optional<std::string> QtDialogs::openFile(std::string_view title, const std::vector<FileFilter>& filters,
+                                               int filterIndex)
+{
+    QStringList nameFilters;
+    for (const FileFilter& filter : filters)
+        nameFilters << qs(filter.description);
+    QFileDialog dialog(parent_, qs(title));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(nameFilters);
+    if (filterIndex >= 1 && filterIndex <= nameFilters.size())
+        dialog.selectNameFilter(nameFilters[filterIndex - 1]);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+} // namespace velunor

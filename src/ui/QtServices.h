@@ -1,0 +1,58 @@
+#pragma once
+// The services of the window's logic that need Qt: locale, dialogs and the
+// event loop that a long load yields to.
+
+#include "core/Services.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
+
+#include <functional>
+
+class QWidget;
+
+namespace velunor {
+
+class QtLocale final : public Locale {
+public:
+    // The system's locale; German where the system has the neutral C locale.
+    QtLocale();
+    explicit QtLocale(QLocale locale) : locale_(std::move(locale)) {}
+
+    std::string shortDayName(int dayOfWeek) const override;
+    std::string groupedNumber(std::int64_t value) const override;
+
+private:
+    QLocale locale_;
+};
+
+// Lets waiting events run, but no more often than a frame's time: a load
+// yields every 51 lines, and handing each of those yields to Qt would make
+// a full read of a large file several times slower for nothing the user sees.
+class ThrottledEventLoop final : public EventLoop {
+public:
+    // `beforeEvents` brings the window in line with the model before it paints.
+    explicit ThrottledEventLoop(std::function<void()> beforeEvents, int intervalMs = 15);
+    void setBeforeEvents(std::function<void()> beforeEvents) { beforeEvents_ = std::move(beforeEvents); }
+    void yield() override;
+
+private:
+    std::function<void()> beforeEvents_;
+    QElapsedTimer sinceLast_;
+    int intervalMs_;
+};
+
+class QtDialogs final : public Dialogs {
+public:
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    MessageAnswer message(std::string_view text, std::string_view title, MessageButtons buttons,
+                          MessageIcon icon) override;
+    std::optional<std::string> openFile(std::string_view title, const std::vector<FileFilter>& filters,
+                                        int filterIndex) override;
+
+private:
+    QWidget* parent_ = nullptr;
+};
+
+} // namespace velunor

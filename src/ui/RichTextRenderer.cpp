@@ -1,0 +1,97 @@
+#include "ui/RichTextRenderer.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace velunor {
+namespace {
+
+// Laying out a paragraph of many megabytes would freeze the window for
+// minutes; no real tip is that long, so the view shows the beginning only.
+constexpr qsizetype kMaximumShownCharacters = 256 * 1024;
+
+QColor toQColor(const Rgb& rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QString shownText(const std::string& text)
+{
+    QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (result.size() > kMaximumShownCharacters)
+        result = result.left(kMaximumShownCharacters) + QStringLiteral(" …");
+    result.replace(QChar(u'\0'), QChar(0xFFFD));
+    return result;
+}
+
+QTextCharFormat charFormat(const CharFormat& format, const QFont& base)
+{
+    QTextCharFormat result;
+    QFont font = base;
+    if (!format.fontName.empty())
+        font.setFamilies({QString::fromStdString(format.fontName)});
+    if (format.sizePoints > 0)
+        font.setPointSizeF(format.sizePoints);
+    font.setBold(format.bold);
+    font.setItalic(format.italic);
+    font.setUnderline(format.underline);
+    font.setStrikeOut(format.strikeOut);
+    result.setFont(font);
+    if (format.color)
+        result.setForeground(toQColor(*format.color));
+    if (format.highlight)
+        result.setBackground(toQColor(*format.highlight));
+    if (format.superscript || format.verticalShiftHalfPoints > 0)
+        result.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (format.subscript || format.verticalShiftHalfPoints < 0)
+        result.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    return result;
+}
+
+QTextBlockFormat blockFormat(const ParagraphFormat& format, double pixelsPerTwip)
+{
+    QTextBlockFormat result;
+    switch (format.alignment) {
+    case Alignment::Left: result.setAlignment(Qt::AlignLeft); break;
+    case Alignment::Right: result.setAlignment(Qt::AlignRight); break;
+    case Alignment::Center: result.setAlignment(Qt::AlignHCenter); break;
+    case Alignment::Justify: result.setAlignment(Qt::AlignJustify); break;
+    }
+    result.setLeftMargin(format.leftIndentTwips * pixelsPerTwip);
+    result.setRightMargin(format.rightIndentTwips * pixelsPerTwip);
+    result.setTextIndent(format.firstLineIndentTwips * pixelsPerTwip);
+    result.setTopMargin(format.spaceBeforeTwips * pixelsPerTwip);
+    result.setBottomMargin(format.spaceAfterTwips * pixelsPerTwip);
+    return result;
+}
+
+} // namespace
+
+void renderRichText(const RichTextView& view, QTextDocument& target)
+{
+    QFont base(QString::fromStdString(view.fontName()));
+    base.setPointSizeF(view.fontSize());
+    target.clear();
+    target.setDefaultFont(base);
+
+    // Paragraph indents are twips; the document lays out in pixels at 96 dpi.
+    constexpr double kPixelsPerTwip = 96.0 / 1440.0;
+    QTextCursor cursor(&target);
+    cursor.beginEditBlock();
+    const auto& paragraphs = view.document().paragraphs;
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        const Paragraph& paragraph = paragraphs[i];
+        if (i > 0)
+            cursor.insertBlock();
+        if (view.isRich())
+            cursor.setBlockFormat(blockFormat(paragraph.format, kPixelsPerTwip));
+        for (const TextRun& run : paragraph.runs) {
+            // A line break inside the paragraph (U+2028) is Qt's own line separator.
+            cursor.insertText(shownText(run.text), view.isRich() ? charFormat(run.format, base) : QTextCharFormat());
+        }
+    }
+    cursor.endEditBlock();
+}
+
+} // namespace velunor

@@ -1,0 +1,14 @@
+#pragma once
+// Draws the text view's document into a Qt text document.
+
+#include "platform/RichTextView.h"
+
+class QTextDocument;
+
+namespace velunor {
+
+// Replaces the content of `target`. Plain content takes the view's font;
+// rich content keeps the formatting of its runs and paragraphs.
+void renderRichText(const RichTextView& view, QTextDocument& target);
+
+} // namespace velunor

@@ -1,0 +1,16 @@
+#include "ui/RtfCheckBox.h"
+
+namespace velunor {
+
+RtfCheckBox::RtfCheckBox(QWidget* parent) : QCheckBox(parent)
+{
+    setTristate(true);
+}
+
+void RtfCheckBox::nextCheckState()
+{
+    // The window's model decides the shown state; the click only reports the wish.
+    emit userToggled(checkState() == Qt::Unchecked ? 1 : 0);
+}
+
+} // namespace velunor

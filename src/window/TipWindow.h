@@ -1,0 +1,24 @@
+#pragma once
+// The complete window: the core procedures together with those of the
+// settings, file and desktop subsystems, and the routing of every menu item,
+// click and resize to the procedure that handles it.
+
+#include "core/FrmTip.h"
+
+namespace velunor {
+
+class TipWindow : public FrmTip {
+public:
+    using FrmTip::FrmTip;
+
+    void Menüchecken() override;
+    void chkLoadTipsAtStartup_Click() override;
+
+    void menuClicked(MenuId id);
+    void controlClicked(ControlId id);
+    // The user changed the "RTF-Fenster" box to this state.
+    void checkBoxClicked(int value);
+    void Form_Resize(TwipsSize inner, double statusBarHeight);
+};
+
+} // namespace velunor
