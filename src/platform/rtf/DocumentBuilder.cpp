@@ -1,0 +1,48 @@
+#include "platform/rtf/DocumentBuilder.h"
+
+namespace velunor::rtf {
+
+std::string& DocumentBuilder::runText(const CharFormat& format)
+{
+    if (used_ > 0 && scratch_[used_ - 1].format == format)
+        return scratch_[used_ - 1].text;
+    if (used_ == scratch_.size())
+        scratch_.emplace_back();
+    TextRun& run = scratch_[used_++];
+    run.text.clear();
+    run.format = format;
+    return run.text;
+}
+
+bool DocumentBuilder::hasText() const
+{
+    for (std::size_t i = 0; i < used_; ++i) {
+        if (!scratch_[i].text.empty())
+            return true;
+    }
+    return false;
+}
+
+void DocumentBuilder::endParagraph(const ParagraphFormat& format)
+{
+    Paragraph paragraph;
+    paragraph.format = format;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < used_; ++i)
+        count += scratch_[i].text.empty() ? 0 : 1;
+    paragraph.runs.reserve(count);
+    for (std::size_t i = 0; i < used_; ++i) {
+        const TextRun& run = scratch_[i];
+        if (run.text.empty())
+            continue;
+        // A run left empty (its text all dropped) can part two of one format.
+        if (!paragraph.runs.empty() && paragraph.runs.back().format == run.format)
+            paragraph.runs.back().text += run.text;
+        else
+            paragraph.runs.push_back(TextRun{std::string(run.text), run.format});
+    }
+    used_ = 0;
+    sink_(std::move(paragraph));
+}
+
+} // namespace velunor::rtf

@@ -1,0 +1,39 @@
+#pragma once
+// The end of the reading pipeline: collects formatted text into runs and
+// hands each finished paragraph to a sink.
+
+#include "platform/RichDocument.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velunor::rtf {
+
+class DocumentBuilder {
+public:
+    using ParagraphSink = std::function<void(Paragraph&&)>;
+
+    explicit DocumentBuilder(ParagraphSink sink) : sink_(std::move(sink)) {}
+
+    // The run that text in `format` is appended to: the last one if it has
+    // that format, else a new one. Appending through a reference spares a
+    // copy of every piece of text.
+    std::string& runText(const CharFormat& format);
+
+    // Whether the open paragraph holds any text.
+    bool hasText() const;
+
+    // Hands on the open paragraph (empty ones too) and starts the next.
+    void endParagraph(const ParagraphFormat& format);
+
+private:
+    ParagraphSink sink_;
+    // Reused from paragraph to paragraph so their strings keep their buffers;
+    // the paragraph handed on gets exact-size copies.
+    std::vector<TextRun> scratch_;
+    std::size_t used_ = 0;
+};
+
+} // namespace velunor::rtf

@@ -1,0 +1,58 @@
+#include "platform/rtf/FontTable.h"
+
+#include "platform/rtf/CodePage.h"
+
+namespace velunor::rtf {
+
+void FontTable::beginEntry(int number)
+{
+    endEntry();
+    pendingNumber_ = number;
+    open_ = true;
+}
+
+void FontTable::setCharset(int charset)
+{
+    open_ = true;
+    pending_.codePage = codePageForCharset(charset);
+}
+
+void FontTable::setCodePage(int codePage)
+{
+    open_ = true;
+    pending_.codePage = codePage;
+}
+
+int FontTable::pendingCodePage(int documentCodePage) const
+{
+    return pending_.codePage != 0 ? pending_.codePage : documentCodePage;
+}
+
+void FontTable::appendToName(std::string_view utf8)
+{
+    // Blanks between entry groups belong to no font.
+    if (open_)
+        pending_.name += utf8;
+}
+
+void FontTable::endEntry()
+{
+    if (!open_)
+        return;
+    std::string& name = pending_.name;
+    const auto first = name.find_first_not_of(' ');
+    name.erase(0, first == std::string::npos ? name.size() : first);
+    name.erase(name.find_last_not_of(' ') + 1);
+    // The first definition of a number wins, as in the writers that repeat one.
+    fonts_.try_emplace(pendingNumber_, std::move(pending_));
+    pending_ = FontEntry{};
+    open_ = false;
+}
+
+const FontEntry* FontTable::find(int number) const
+{
+    const auto it = fonts_.find(number);
+    return it == fonts_.end() ? nullptr : &it->second;
+}
+
+} // namespace velunor::rtf

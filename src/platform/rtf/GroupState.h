@@ -1,0 +1,43 @@
+#pragma once
+// What one RTF group carries: every property is restored when the group ends.
+
+#include "platform/RichDocument.h"
+
+#include <cstdint>
+
+namespace velunor::rtf {
+
+// Where the text of a group goes.
+enum class Destination : std::uint8_t {
+    Document,
+    FontTable,
+    ColorTable,
+    StyleSheet,
+    Skipped,
+};
+
+// Character properties as the file states them: indices into the font and
+// colour tables, resolved to a CharFormat only when text is emitted.
+struct CharState {
+    int font = -1; // -1: no \f yet, so the \deff font
+    int sizeHalfPoints = 0;
+    int color = 0;
+    int highlight = 0;
+    int verticalShiftHalfPoints = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    bool superscript = false;
+    bool subscript = false;
+    friend bool operator==(const CharState&, const CharState&) = default;
+};
+
+struct GroupState {
+    CharState chars;
+    ParagraphFormat paragraph;
+    int unicodeSkip = 1; // \uc
+    Destination destination = Destination::Document;
+};
+
+} // namespace velunor::rtf

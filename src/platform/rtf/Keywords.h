@@ -1,0 +1,36 @@
+#pragma once
+// The control words the reader acts on. Everything else is ignored, which is
+// what RTF asks of a reader that does not know a word.
+
+#include <cstdint>
+#include <string_view>
+
+namespace velunor::rtf {
+
+enum class Keyword : std::uint8_t {
+    Unknown,
+    // Header and code pages
+    Rtf, Ansi, Mac, Pc, Pca, AnsiCpg, Deff,
+    // Destinations
+    FontTable, ColorTable, StyleSheet, FieldResult, SkippedDestination,
+    // Tables' own words
+    FontCharset, FontCodePage, Red, Green, Blue, StyleIndex,
+    // Unicode
+    Unicode, UnicodeSkip,
+    // Breaks
+    Par, Sect, Page, Line, Tab, Cell, Row,
+    // Special characters
+    LeftQuote, RightQuote, LeftDoubleQuote, RightDoubleQuote, EnDash, EmDash,
+    Bullet, EmSpace, EnSpace, QuarterEmSpace, ZeroWidthJoiner, ZeroWidthNonJoiner,
+    LeftToRightMark, RightToLeftMark,
+    // Character formatting
+    Plain, Font, FontSize, Bold, Italic, Underline, UnderlineNone, Strike,
+    Color, Highlight, Superscript, Subscript, NoSuperSub, Up, Down,
+    // Paragraph formatting
+    Pard, AlignLeft, AlignRight, AlignCenter, AlignJustify,
+    LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter,
+};
+
+Keyword lookupKeyword(std::string_view word);
+
+} // namespace velunor::rtf

@@ -1,0 +1,488 @@
+#include "platform/rtf/RtfReader.h"
+
+#include "platform/rtf/CodePage.h"
+#include "platform/rtf/Keywords.h"
+#include "platform/rtf/Utf8.h"
+
+#include <algorithm>
+
+namespace velunor::rtf {
+namespace {
+
+bool isHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Text as it reaches a document: tab kept, other control characters dropped.
+bool isDropped(char32_t c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
+
+bool toggle(const Token& token) { return !token.hasParameter || token.parameter != 0; }
+
+} // namespace
+
+RichDocument read(std::string_view rtf)
+{
+    RichDocument document;
+    readParagraphs(rtf, [&](Paragraph&& paragraph) { document.paragraphs.push_back(std::move(paragraph)); });
+    document.paragraphs.shrink_to_fit();
+    return document;
+}
+
+void readParagraphs(std::string_view rtf, const DocumentBuilder::ParagraphSink& sink)
+{
+    Reader reader(rtf, sink);
+    reader.run();
+}
+
+Reader::Reader(std::string_view rtf, DocumentBuilder::ParagraphSink sink)
+    : tokenizer_(rtf), builder_(std::move(sink))
+{
+    stack_.reserve(64);
+    stack_.emplace_back();
+}
+
+void Reader::run()
+{
+    for (;;) {
+        Token token = tokenizer_.next();
+        if (token.type == TokenType::End)
+            break;
+        if (skipRemaining_ > 0) {
+            // Fallback for the last \u: each byte, escape, word or \bin is one
+            // character; a brace ends the fallback early.
+            switch (token.type) {
+            case TokenType::GroupStart:
+            case TokenType::GroupEnd:
+                skipRemaining_ = 0;
+                break;
+            case TokenType::Text: {
+                const std::size_t n = std::min(static_cast<std::size_t>(skipRemaining_), token.text.size());
+                token.text.remove_prefix(n);
+                skipRemaining_ -= static_cast<int>(n);
+                if (token.text.empty())
+                    continue;
+                break;
+            }
+            default:
+                --skipRemaining_;
+                continue;
+            }
+        }
+        if (token.type != TokenType::ControlWord)
+            destinationPending_ = false; // \* binds to the word right after it
+        if (token.type != TokenType::Text && token.type != TokenType::HexByte)
+            trailBytePending_ = false;
+
+        switch (token.type) {
+        case TokenType::GroupStart: groupStart(); break;
+        case TokenType::GroupEnd: groupEnd(); break;
+        case TokenType::ControlWord: controlWord(token); break;
+        case TokenType::ControlSymbol: controlSymbol(token.symbol); break;
+        case TokenType::HexByte: hexByte(static_cast<unsigned char>(token.symbol)); break;
+        case TokenType::Text: text(token.text); break;
+        case TokenType::Binary: break; // picture or object data: never text
+        case TokenType::End: break;
+        }
+        if (stopped_)
+            return;
+    }
+    finish();
+}
+
+void Reader::groupStart()
+{
+    if (stack_.size() >= kMaxDepth) {
+        ++overflowDepth_;
+        return;
+    }
+    const GroupState copy = stack_.back();
+    stack_.push_back(copy);
+}
+
+void Reader::groupEnd()
+{
+    if (overflowDepth_ > 0) {
+        --overflowDepth_;
+        return;
+    }
+    if (stack_.size() <= 1)
+        return; // more closing braces than opening ones
+    switch (destination()) {
+    case Destination::FontTable:
+        fonts_.endEntry();
+        cacheValid_ = false;
+        break;
+    case Destination::StyleSheet:
+        styles_.endEntry();
+        break;
+    default:
+        break;
+    }
+    if (stack_.size() == rtfLevel_) {
+        // The document's own group ends here; what follows is not RTF.
+        finish();
+        stopped_ = true;
+        return;
+    }
+    stack_.pop_back();
+}
+
+void Reader::controlWord(const Token& token)
+{
+    GroupState& group = state();
+    if (destinationPending_) {
+        // \*\word: an optional destination, none of which we show.
+        destinationPending_ = false;
+        group.destination = Destination::Skipped;
+        return;
+    }
+    if (group.destination == Destination::Skipped)
+        return;
+
+    const Keyword keyword = lookupKeyword(token.text);
+    const int value = token.parameter;
+    switch (keyword) {
+    case Keyword::Rtf:
+        if (rtfLevel_ == 0)
+            rtfLevel_ = stack_.size();
+        return;
+    case Keyword::Ansi: documentCodePage_ = 1252; cacheValid_ = false; return;
+    case Keyword::Mac: documentCodePage_ = 10000; cacheValid_ = false; return;
+    case Keyword::Pc: documentCodePage_ = 437; cacheValid_ = false; return;
+    case Keyword::Pca: documentCodePage_ = 850; cacheValid_ = false; return;
+    case Keyword::AnsiCpg:
+        if (value > 0)
+            documentCodePage_ = value;
+        cacheValid_ = false;
+        return;
+    case Keyword::Deff:
+        defaultFont_ = value;
+        cacheValid_ = false;
+        return;
+    case Keyword::UnicodeSkip:
+        group.unicodeSkip = std::max(value, 0);
+        return;
+    case Keyword::Unicode:
+        if (token.hasParameter)
+            unicode(value);
+        return;
+    case Keyword::FontTable: group.destination = Destination::FontTable; return;
+    case Keyword::ColorTable: group.destination = Destination::ColorTable; return;
+    case Keyword::StyleSheet: group.destination = Destination::StyleSheet; return;
+    case Keyword::SkippedDestination: group.destination = Destination::Skipped; return;
+    case Keyword::FieldResult: group.destination = Destination::Document; return;
+    default: break;
+    }
+
+    switch (group.destination) {
+    case Destination::Document:
+        documentWord(keyword, token);
+        return;
+    case Destination::FontTable:
+        if (keyword == Keyword::Font)
+            fonts_.beginEntry(value);
+        else if (keyword == Keyword::FontCharset)
+            fonts_.setCharset(value);
+        else if (keyword == Keyword::FontCodePage)
+            fonts_.setCodePage(value);
+        cacheValid_ = false;
+        return;
+    case Destination::ColorTable:
+        if (keyword == Keyword::Red)
+            colors_.setRed(value);
+        else if (keyword == Keyword::Green)
+            colors_.setGreen(value);
+        else if (keyword == Keyword::Blue)
+            colors_.setBlue(value);
+        return;
+    case Destination::StyleSheet:
+        if (keyword == Keyword::StyleIndex)
+            styles_.setNumber(value);
+        return;
+    case Destination::Skipped:
+        return;
+    }
+}
+
+void Reader::documentWord(Keyword keyword, const Token& token)
+{
+    GroupState& group = state();
+    CharState& chars = group.chars;
+    ParagraphFormat& paragraph = group.paragraph;
+    const int value = token.parameter;
+    // \up and \dn move by half-points; a sane bound keeps negation defined.
+    const int shift = token.hasParameter ? std::clamp(value, -32767, 32767) : 6;
+
+    switch (keyword) {
+    case Keyword::Par:
+    case Keyword::Sect:
+    case Keyword::Page:
+    case Keyword::Row:
+        endParagraph();
+        break;
+    case Keyword::Cell: ++pendingCells_; break;
+    case Keyword::Line: emitCodePoint(0x2028); break;
+    case Keyword::Tab: emitCodePoint('\t'); break;
+    case Keyword::LeftQuote: emitCodePoint(0x2018); break;
+    case Keyword::RightQuote: emitCodePoint(0x2019); break;
+    case Keyword::LeftDoubleQuote: emitCodePoint(0x201C); break;
+    case Keyword::RightDoubleQuote: emitCodePoint(0x201D); break;
+    case Keyword::EnDash: emitCodePoint(0x2013); break;
+    case Keyword::EmDash: emitCodePoint(0x2014); break;
+    case Keyword::Bullet: emitCodePoint(0x2022); break;
+    case Keyword::EmSpace: emitCodePoint(0x2003); break;
+    case Keyword::EnSpace: emitCodePoint(0x2002); break;
+    case Keyword::QuarterEmSpace: emitCodePoint(0x2005); break;
+    case Keyword::ZeroWidthJoiner: emitCodePoint(0x200D); break;
+    case Keyword::ZeroWidthNonJoiner: emitCodePoint(0x200C); break;
+    case Keyword::LeftToRightMark: emitCodePoint(0x200E); break;
+    case Keyword::RightToLeftMark: emitCodePoint(0x200F); break;
+
+    case Keyword::Plain: chars = CharState{}; break;
+    case Keyword::Font: chars.font = value; break;
+    case Keyword::FontSize: chars.sizeHalfPoints = std::max(value, 0); break;
+    case Keyword::Bold: chars.bold = toggle(token); break;
+    case Keyword::Italic: chars.italic = toggle(token); break;
+    case Keyword::Underline: chars.underline = toggle(token); break;
+    case Keyword::UnderlineNone: chars.underline = false; break;
+    case Keyword::Strike: chars.strikeOut = toggle(token); break;
+    case Keyword::Color: chars.color = value; break;
+    case Keyword::Highlight: chars.highlight = value; break;
+    case Keyword::Superscript:
+        chars.superscript = toggle(token);
+        chars.subscript = false;
+        break;
+    case Keyword::Subscript:
+        chars.subscript = toggle(token);
+        chars.superscript = false;
+        break;
+    case Keyword::NoSuperSub:
+        chars.superscript = false;
+        chars.subscript = false;
+        break;
+    case Keyword::Up: chars.verticalShiftHalfPoints = shift; break;
+    case Keyword::Down: chars.verticalShiftHalfPoints = -shift; break;
+
+    case Keyword::Pard: paragraph = ParagraphFormat{}; break;
+    case Keyword::AlignLeft: paragraph.alignment = Alignment::Left; break;
+    case Keyword::AlignRight: paragraph.alignment = Alignment::Right; break;
+    case Keyword::AlignCenter: paragraph.alignment = Alignment::Center; break;
+    case Keyword::AlignJustify: paragraph.alignment = Alignment::Justify; break;
+    case Keyword::LeftIndent: paragraph.leftIndentTwips = value; break;
+    case Keyword::RightIndent: paragraph.rightIndentTwips = value; break;
+    case Keyword::FirstIndent: paragraph.firstLineIndentTwips = value; break;
+    case Keyword::SpaceBefore: paragraph.spaceBeforeTwips = value; break;
+    case Keyword::SpaceAfter: paragraph.spaceAfterTwips = value; break;
+    default: break;
+    }
+}
+
+void Reader::controlSymbol(char symbol)
+{
+    switch (symbol) {
+    case '*': destinationPending_ = true; return;
+    case '\\':
+    case '{':
+    case '}': emitCodePoint(static_cast<unsigned char>(symbol)); return;
+    case '~': emitCodePoint(0x00A0); return;
+    case '_': emitCodePoint(0x2011); return;
+    case '\n':
+        if (destination() == Destination::Document)
+            endParagraph();
+        return;
+    default: return; // \- (optional hyphen) and index marks show nothing
+    }
+}
+
+void Reader::text(std::string_view bytes)
+{
+    const Destination dest = destination();
+    if (dest == Destination::Skipped)
+        return;
+    if (trailBytePending_) {
+        trailBytePending_ = false;
+        bytes.remove_prefix(1);
+    }
+    if (dest != Destination::Document) {
+        // Tables: ';' ends an entry; names go byte by byte through emitCodePoint.
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const char c = bytes[i];
+            if (c == ';') {
+                if (dest == Destination::FontTable) {
+                    fonts_.endEntry();
+                    cacheValid_ = false;
+                } else if (dest == Destination::ColorTable) {
+                    colors_.endEntry();
+                    cacheValid_ = false;
+                } else {
+                    styles_.endEntry();
+                }
+            } else if (dest != Destination::ColorTable) {
+                hexByte(static_cast<unsigned char>(c));
+            }
+        }
+        return;
+    }
+    if (bytes.empty())
+        return;
+
+    std::string& out = documentText();
+    const int codePage = currentCodePage();
+    const bool doubleByte = isDoubleByteCodePage(codePage);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            if (!isDropped(c))
+                out += static_cast<char>(c);
+        } else if (doubleByte && c >= 0x81 && c <= 0xFE) {
+            appendUtf8(out, 0xFFFD);
+            ++i; // its trail byte
+            if (i >= bytes.size())
+                trailBytePending_ = true;
+        } else {
+            const char32_t decoded = decodeByte(codePage, c);
+            if (!isDropped(decoded))
+                appendUtf8(out, decoded);
+        }
+    }
+}
+
+void Reader::hexByte(unsigned char byte)
+{
+    const Destination dest = destination();
+    if (dest == Destination::Skipped || dest == Destination::ColorTable)
+        return;
+    if (trailBytePending_) {
+        trailBytePending_ = false;
+        return;
+    }
+    int codePage = documentCodePage_;
+    if (dest == Destination::Document)
+        codePage = currentCodePage();
+    else if (dest == Destination::FontTable)
+        codePage = fonts_.pendingCodePage(documentCodePage_);
+    if (isDoubleByteCodePage(codePage) && byte >= 0x81 && byte <= 0xFE) {
+        trailBytePending_ = true;
+        emitCodePoint(0xFFFD);
+        return;
+    }
+    emitCodePoint(decodeByte(codePage, byte));
+}
+
+void Reader::unicode(std::int32_t value)
+{
+    skipRemaining_ = state().unicodeSkip;
+    // Writers emit 16-bit values signed; some write larger code points as they are.
+    const std::int64_t wide = value < 0 ? std::int64_t{value} + 65536 : std::int64_t{value};
+    const char32_t c = (wide < 0 || wide > 0x10FFFF) ? char32_t{0xFFFD} : static_cast<char32_t>(wide);
+    if (isHighSurrogate(c)) {
+        flushSurrogate();
+        pendingHighSurrogate_ = c;
+    } else if (isLowSurrogate(c)) {
+        if (pendingHighSurrogate_ != 0) {
+            const char32_t combined = 0x10000 + ((pendingHighSurrogate_ - 0xD800) << 10) + (c - 0xDC00);
+            pendingHighSurrogate_ = 0;
+            emitCodePoint(combined);
+        } else {
+            emitCodePoint(0xFFFD);
+        }
+    } else {
+        emitCodePoint(c);
+    }
+}
+
+void Reader::flushSurrogate()
+{
+    if (pendingHighSurrogate_ == 0)
+        return;
+    pendingHighSurrogate_ = 0;
+    emitCodePoint(0xFFFD);
+}
+
+void Reader::emitCodePoint(char32_t c)
+{
+    flushSurrogate();
+    if (isDropped(c))
+        return;
+    switch (destination()) {
+    case Destination::Document:
+        appendUtf8(documentText(), c);
+        return;
+    case Destination::FontTable: {
+        std::string utf8;
+        appendUtf8(utf8, c);
+        fonts_.appendToName(utf8);
+        cacheValid_ = false;
+        return;
+    }
+    case Destination::StyleSheet: {
+        std::string utf8;
+        appendUtf8(utf8, c);
+        styles_.appendToName(utf8);
+        return;
+    }
+    case Destination::ColorTable:
+    case Destination::Skipped:
+        return;
+    }
+}
+
+std::string& Reader::documentText()
+{
+    if (pendingHighSurrogate_ != 0) {
+        pendingHighSurrogate_ = 0;
+        appendUtf8(builder_.runText(currentFormat()), 0xFFFD);
+    }
+    std::string& out = builder_.runText(currentFormat());
+    if (pendingCells_ > 0) {
+        out.append(static_cast<std::size_t>(pendingCells_), '\t');
+        pendingCells_ = 0;
+    }
+    return out;
+}
+
+void Reader::endParagraph()
+{
+    flushSurrogate();
+    pendingCells_ = 0;
+    trailBytePending_ = false;
+    builder_.endParagraph(state().paragraph);
+}
+
+void Reader::finish()
+{
+    if (destination() == Destination::Document)
+        flushSurrogate();
+    if (builder_.hasText())
+        builder_.endParagraph(state().paragraph);
+}
+
+const CharFormat& Reader::currentFormat()
+{
+    const CharState& chars = state().chars;
+    if (cacheValid_ && chars == cachedState_)
+        return cachedFormat_;
+    const FontEntry* font = fonts_.find(chars.font >= 0 ? chars.font : defaultFont_);
+    cachedFormat_.fontName = font != nullptr ? font->name : std::string();
+    cachedCodePage_ = font != nullptr && font->codePage != 0 ? font->codePage : documentCodePage_;
+    cachedFormat_.sizePoints = chars.sizeHalfPoints > 0 ? chars.sizeHalfPoints / 2.0 : 0.0;
+    cachedFormat_.bold = chars.bold;
+    cachedFormat_.italic = chars.italic;
+    cachedFormat_.underline = chars.underline;
+    cachedFormat_.strikeOut = chars.strikeOut;
+    cachedFormat_.color = colors_.find(chars.color);
+    cachedFormat_.highlight = colors_.find(chars.highlight);
+    cachedFormat_.verticalShiftHalfPoints = chars.verticalShiftHalfPoints;
+    cachedFormat_.superscript = chars.superscript;
+    cachedFormat_.subscript = chars.subscript;
+    cachedState_ = chars;
+    cacheValid_ = true;
+    return cachedFormat_;
+}
+
+int Reader::currentCodePage()
+{
+    currentFormat();
+    return cachedCodePage_;
+}
+
+} // namespace velunor::rtf

@@ -1,0 +1,177 @@
+#include "platform/rtf/RtfWriter.h"
+
+#include "platform/rtf/CodePage.h"
+#include "platform/rtf/Utf8.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+namespace velunor::rtf {
+namespace {
+
+void appendNumber(std::string& out, long long value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void appendWord(std::string& out, std::string_view word, long long value)
+{
+    out += word;
+    appendNumber(out, value);
+}
+
+void appendUnicodeUnit(std::string& out, char32_t unit)
+{
+    out += "\\u";
+    appendNumber(out, unit > 32767 ? static_cast<long long>(unit) - 65536 : static_cast<long long>(unit));
+    out += '?';
+}
+
+// Escapes text; in names, tabs and line breaks are dropped like the other
+// control characters and ';' is dropped because it would end the entry.
+void appendEscaped(std::string& out, std::string_view utf8, bool isName)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char32_t c = nextCodePoint(utf8, pos);
+        if (c == '\\' || c == '{' || c == '}') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c == '\t' || c == 0x2028) {
+            if (!isName)
+                out += c == '\t' ? "\\tab " : "\\line ";
+        } else if (c < 0x20 || c == 0x7F || (isName && c == ';')) {
+            continue;
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (const auto byte = encodeWindows1252(c)) {
+            out += "\\'";
+            out += kHex[*byte >> 4];
+            out += kHex[*byte & 0x0F];
+        } else if (c > 0xFFFF) {
+            const char32_t offset = c - 0x10000;
+            appendUnicodeUnit(out, 0xD800 + (offset >> 10));
+            appendUnicodeUnit(out, 0xDC00 + (offset & 0x3FF));
+        } else {
+            appendUnicodeUnit(out, c);
+        }
+    }
+}
+
+template <typename T>
+std::size_t indexOf(std::vector<T>& list, const T& value)
+{
+    const auto it = std::find(list.begin(), list.end(), value);
+    if (it != list.end())
+        return static_cast<std::size_t>(it - list.begin());
+    list.push_back(value);
+    return list.size() - 1;
+}
+
+long long halfPoints(double points)
+{
+    if (!(points > 0) || points > 1e6)
+        return 0;
+    return std::llround(points * 2);
+}
+
+} // namespace
+
+std::string writeParagraph(const Paragraph& paragraph)
+{
+    std::vector<std::string> fonts;
+    std::vector<Rgb> colors;
+    bool someRunHasNoFont = false;
+    for (const TextRun& run : paragraph.runs) {
+        if (run.text.empty())
+            continue;
+        if (run.format.fontName.empty())
+            someRunHasNoFont = true;
+        else
+            indexOf(fonts, run.format.fontName);
+        if (run.format.color)
+            indexOf(colors, *run.format.color);
+        if (run.format.highlight)
+            indexOf(colors, *run.format.highlight);
+    }
+    const std::size_t firstFont = someRunHasNoFont ? 1 : 0;
+
+    std::string out;
+    out.reserve(160 + paragraph.plainText().size() * 2);
+    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        out += "{\\f";
+        appendNumber(out, static_cast<long long>(firstFont + i));
+        out += "\\fnil\\fcharset0 ";
+        appendEscaped(out, fonts[i], true);
+        out += ";}";
+    }
+    out += "}{\\colortbl;";
+    for (const Rgb& rgb : colors) {
+        appendWord(out, "\\red", rgb.red);
+        appendWord(out, "\\green", rgb.green);
+        appendWord(out, "\\blue", rgb.blue);
+        out += ';';
+    }
+    out += "}\n\\pard";
+
+    const ParagraphFormat& format = paragraph.format;
+    switch (format.alignment) {
+    case Alignment::Left: break;
+    case Alignment::Right: out += "\\qr"; break;
+    case Alignment::Center: out += "\\qc"; break;
+    case Alignment::Justify: out += "\\qj"; break;
+    }
+    const std::pair<std::string_view, int> indents[] = {
+        {"\\li", format.leftIndentTwips},       {"\\ri", format.rightIndentTwips},
+        {"\\fi", format.firstLineIndentTwips},  {"\\sb", format.spaceBeforeTwips},
+        {"\\sa", format.spaceAfterTwips},
+    };
+    for (const auto& [word, value] : indents) {
+        if (value != 0)
+            appendWord(out, word, value);
+    }
+
+    for (const TextRun& run : paragraph.runs) {
+        if (run.text.empty())
+            continue;
+        const CharFormat& chars = run.format;
+        out += "\\plain";
+        if (!chars.fontName.empty())
+            appendWord(out, "\\f", static_cast<long long>(firstFont + indexOf(fonts, chars.fontName)));
+        if (const long long size = halfPoints(chars.sizePoints); size > 0)
+            appendWord(out, "\\fs", size);
+        if (chars.bold)
+            out += "\\b";
+        if (chars.italic)
+            out += "\\i";
+        if (chars.underline)
+            out += "\\ul";
+        if (chars.strikeOut)
+            out += "\\strike";
+        if (chars.color)
+            appendWord(out, "\\cf", static_cast<long long>(1 + indexOf(colors, *chars.color)));
+        if (chars.highlight)
+            appendWord(out, "\\highlight", static_cast<long long>(1 + indexOf(colors, *chars.highlight)));
+        if (chars.superscript)
+            out += "\\super";
+        if (chars.subscript)
+            out += "\\sub";
+        if (chars.verticalShiftHalfPoints > 0)
+            appendWord(out, "\\up", chars.verticalShiftHalfPoints);
+        else if (chars.verticalShiftHalfPoints < 0)
+            appendWord(out, "\\dn", -static_cast<long long>(chars.verticalShiftHalfPoints));
+        out += ' ';
+        appendEscaped(out, run.text, false);
+    }
+    out += "\\par}";
+    return out;
+}
+
+} // namespace velunor::rtf

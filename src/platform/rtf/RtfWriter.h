@@ -1,0 +1,19 @@
+#pragma once
+// Writes one paragraph as a complete RTF document of its own.
+
+#include "platform/RichDocument.h"
+
+#include <string>
+
+namespace velunor::rtf {
+
+// {\rtf1\ansi\ansicpg1252\deff0{\fonttbl..}{\colortbl;..} \pard.. runs \par}
+// The tables hold only what the paragraph uses. Every run starts from \plain,
+// so "view default" fields are simply not written: a run without a font name
+// gets no \f (the fonts are then numbered from 1 so that \deff0 names no
+// font), size 0 no \fs, no colour no \cf. Sizes are written as \fsN, N being
+// twice the points rounded, which is what the zoom shift looks for.
+// read(writeParagraph(p)) gives p back for any paragraph read() produced.
+std::string writeParagraph(const Paragraph& paragraph);
+
+} // namespace velunor::rtf

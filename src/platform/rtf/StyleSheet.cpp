@@ -1,0 +1,31 @@
+#include "platform/rtf/StyleSheet.h"
+
+namespace velunor::rtf {
+
+void StyleSheet::setNumber(int number)
+{
+    pending_.number = number;
+    open_ = true;
+}
+
+void StyleSheet::appendToName(std::string_view utf8)
+{
+    pending_.name += utf8;
+    open_ = true;
+}
+
+void StyleSheet::endEntry()
+{
+    if (!open_)
+        return;
+    std::string& name = pending_.name;
+    const auto first = name.find_first_not_of(' ');
+    name.erase(0, first == std::string::npos ? name.size() : first);
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (!name.empty())
+        styles_.push_back(std::move(pending_));
+    pending_ = StyleEntry{};
+    open_ = false;
+}
+
+} // namespace velunor::rtf
