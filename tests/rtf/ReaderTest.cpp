@@ -1,0 +1,283 @@
+#include "platform/rtf/RtfReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velunor::rtf {
+namespace {
+
+std::vector<std::string> texts(std::string_view rtf)
+{
+    std::vector<std::string> result;
+    for (const Paragraph& paragraph : read(rtf).paragraphs)
+        result.push_back(paragraph.plainText());
+    return result;
+}
+
+using Texts = std::vector<std::string>;
+
+struct TextCase {
+    std::string rtf;
+    Texts expected;
+};
+
+void expectTexts(const std::vector<TextCase>& cases)
+{
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        EXPECT_EQ(texts(c.rtf), c.expected);
+    }
+}
+
+TEST(Reader, ParagraphBoundaries)
+{
+    expectTexts({
+        {R"({\rtf1 a\par b\par})", {"a", "b"}},
+        {R"({\rtf1 a\par b})", {"a", "b"}},
+        {R"({\rtf1 a\par\par b\par})", {"a", "", "b"}},
+        {R"({\rtf1 \par})", {""}},
+        {R"({\rtf1\ansi\deff0 \pard\plain })", {}},
+        {R"({\rtf1 a\sect b\page c\par})", {"a", "b", "c"}},
+        {"{\\rtf1 a\\\nb\\\r\nc}", {"a", "b", "c"}},
+        {"{\\rtf1 a\r\nb\n\r}", {"ab"}},
+        {R"({\rtf1 a\line b\tab c})", {"a\u2028b\tc"}},
+        // Cells are parted by tabs; a row is one paragraph.
+        {R"({\rtf1 \trowd a\cell b\cell\row c\cell\cell d\cell\row})", {"a\tb", "c\t\td"}},
+        {"{\\rtf1 a\tb}", {"a\tb"}},
+    });
+}
+
+TEST(Reader, SpecialCharactersAndEscapes)
+{
+    expectTexts({
+        {R"({\rtf1 \lquote\rquote\ldblquote\rdblquote\endash\emdash\bullet\emspace\enspace x})",
+         {"‘’“”–—•\u2003\u2002x"}},
+        {R"({\rtf1 a\~b\_c\-d})", {"a\u00A0b\u2011cd"}},
+        {R"({\rtf1 \\\{\}})", {"\\{}"}},
+        {"{\\rtf1 a\x01\x1f\x7f" "b}", {"ab"}},
+    });
+}
+
+TEST(Reader, UnicodeEscapesAndTheirFallbacks)
+{
+    expectTexts({
+        {R"({\rtf1 \u228?})", {"ä"}},
+        {R"({\rtf1 \u65509?})", {"\uFFE5"}},
+        {R"({\rtf1 \u-32768?})", {"\u8000"}},
+        {R"({\rtf1 \u-10179?\u-8704?})", {"😀"}},
+        {R"({\rtf1 \u55357?\u56832?})", {"😀"}},
+        {R"({\rtf1 \u56832?x})", {"\uFFFDx"}},
+        {R"({\rtf1 \u55357?x})", {"\uFFFDx"}},
+        {R"({\rtf1 \u55357?\u55357?\u56832?})", {"\uFFFD😀"}},
+        {R"({\rtf1 \u55357?\par})", {"\uFFFD"}},
+        {R"({\rtf1 \uc2\u228??x})", {"äx"}},
+        {R"({\rtf1 \uc0\u228 x})", {"äx"}},
+        {R"({\rtf1 \u228\'e4x})", {"äx"}},
+        {R"({\rtf1 \u228\bin3 abcx})", {"äx"}},
+        {R"({\rtf1 \uc3\u228\'e4\b x\par})", {"ä"}}, // escape, word and x make three
+        {R"({\rtf1 {\uc2\u228}x})", {"äx"}},          // a brace ends the fallback
+        {R"({\rtf1 {\uc2 a}\u228??})", {"aä?"}},       // \uc is scoped to its group
+        {R"({\rtf1 \u99999999?})", {"\uFFFD"}},
+    });
+}
+
+TEST(Reader, SkippedCharacterDoesNotApplyItsFormatting)
+{
+    const RichDocument document = read(R"({\rtf1 \u228\b x})");
+    ASSERT_EQ(document.paragraphs.size(), 1u);
+    ASSERT_EQ(document.paragraphs[0].runs.size(), 1u);
+    EXPECT_EQ(document.paragraphs[0].runs[0].text, "äx");
+    EXPECT_FALSE(document.paragraphs[0].runs[0].format.bold);
+}
+
+TEST(Reader, CodePagesFromHeaderAndFonts)
+{
+    expectTexts({
+        {R"({\rtf1\ansi \'e4\'80})", {"ä€"}},
+        {R"({\rtf1 \'e4})", {"ä"}},
+        {R"({\rtf1\ansi\ansicpg1251 \'c0})", {"А"}},
+        {R"({\rtf1\mac \'8a})", {"ä"}},
+        {R"({\rtf1\pc \'84})", {"ä"}},
+        {R"({\rtf1\pca \'9b})", {"ø"}},
+        {"{\\rtf1\\ansi\\ansicpg1250 \xb3}", {"ł"}}, // raw 8-bit text
+        {R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset0 A;}{\f1\fcharset204 B;}{\f2\fcharset238 C;})"
+         R"({\f3\fcharset2 Symbol;}{\f4\fcharset1 D;}{\f5\fcharset161 E;}{\f6\cpg1257 F;}})"
+         R"(\f0\'e4\f1\'c0\f2\'b3\f3\'b7\f4\'c0\f5\'e1\f6\'e8})",
+         {"äАł\uF0B7Аαč"}},
+        // Double-byte text is not decoded, but one character stays one.
+        {R"({\rtf1{\fonttbl{\f0\fcharset128 MS Mincho;}}\f0\'82\'a0x})", {"\uFFFDx"}},
+        {"{\\rtf1{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 \x82\xa0x}", {"\uFFFDx"}},
+    });
+}
+
+TEST(Reader, DestinationsThatAreNotText)
+{
+    expectTexts({
+        {R"({\rtf1{\info{\title T}{\author A}}{\*\generator G;}{\header H}{\footerl F}{\footnote N})"
+         R"({\pict\bin3 }}}}{\*\unknown U}{\listtext 1.}{\pntext 2.}{\*\themedata 50}{\*\datastore 01})"
+         R"({\colorschememapping 3c}{\*\latentstyles{\lsdlockedexcept Normal;}}{\*\xmlnstbl x})"
+         R"({\*\listtable{\list x}}{\*\listoverridetable y}{\*\rsidtbl \rsid1}{\*\mmathPr m}body})",
+         {"body"}},
+        {R"({\rtf1 See {\field{\*\fldinst HYPERLINK "x"}{\fldrslt {\ul Link}}}.})", {"See Link."}},
+        {R"({\rtf1 {\field{\fldinst PAGE}{\fldrslt 3}}})", {"3"}},
+        {R"({\rtf1{\header a\par}b\par})", {"b"}}, // no paragraph mark leaks out either
+    });
+}
+
+TEST(Reader, TablesAreReadButNotShown)
+{
+    Reader reader(R"({\rtf1{\fonttbl\f0\fswiss Helvetica;\f1 Times{\*\falt T}}{\colortbl;\red1\green2\blue3;})"
+                  R"({\stylesheet{\ql Normal;}{\s1\b heading 1;}{\*\cs10 Default;}{\s2 \u220\'dcberschrift}}x})",
+                  [](Paragraph&&) {});
+    reader.run();
+    ASSERT_NE(reader.fonts().find(0), nullptr);
+    EXPECT_EQ(reader.fonts().find(0)->name, "Helvetica");
+    ASSERT_NE(reader.fonts().find(1), nullptr);
+    EXPECT_EQ(reader.fonts().find(1)->name, "Times");
+    EXPECT_EQ(reader.colors().find(1), (Rgb{1, 2, 3}));
+    EXPECT_FALSE(reader.colors().find(0));
+    const auto& styles = reader.styles().styles();
+    ASSERT_EQ(styles.size(), 3u);
+    EXPECT_EQ(styles[0].name, "Normal");
+    EXPECT_EQ(styles[1].number, 1);
+    EXPECT_EQ(styles[1].name, "heading 1");
+    EXPECT_EQ(styles[2].name, "Überschrift");
+}
+
+// Formatting of "x" after a prefix, in a document with two fonts and colours.
+CharFormat formatOf(std::string_view prefix)
+{
+    const std::string rtf = std::string(R"({\rtf1\deff0{\fonttbl{\f0 Arial;}{\f1 Times New Roman;}})"
+                                        R"({\colortbl;\red255\green0\blue0;\red0\green128\blue0;;})") +
+                            std::string(prefix) + "x}";
+    const RichDocument document = read(rtf);
+    if (document.paragraphs.size() != 1 || document.paragraphs[0].runs.empty())
+        return CharFormat{.fontName = "<no text>"};
+    return document.paragraphs[0].runs.back().format;
+}
+
+TEST(Reader, CharacterFormatting)
+{
+    const Rgb red{255, 0, 0};
+    const Rgb green{0, 128, 0};
+    struct Case {
+        std::string prefix;
+        CharFormat expected;
+    };
+    const std::vector<Case> cases = {
+        {"", {.fontName = "Arial"}},
+        {"\\f1 ", {.fontName = "Times New Roman"}},
+        {"\\f7 ", {}},
+        {"\\fs21 ", {.fontName = "Arial", .sizePoints = 10.5}},
+        {"\\fs24\\fs0 ", {.fontName = "Arial"}},
+        {"\\fs-2 ", {.fontName = "Arial"}},
+        {"\\b\\i\\ul\\strike ", {.fontName = "Arial", .bold = true, .italic = true, .underline = true, .strikeOut = true}},
+        {"\\b\\i\\b0\\i0 ", {.fontName = "Arial"}},
+        {"\\b1 ", {.fontName = "Arial", .bold = true}},
+        {"\\ul\\ulnone ", {.fontName = "Arial"}},
+        {"\\ul\\ul0 ", {.fontName = "Arial"}},
+        {"\\uldb ", {.fontName = "Arial", .underline = true}},
+        {"\\ulwave\\ulc1 ", {.fontName = "Arial", .underline = true}},
+        {"\\ulc1 ", {.fontName = "Arial"}},
+        {"\\striked1 ", {.fontName = "Arial", .strikeOut = true}},
+        {"\\strike\\striked0 ", {.fontName = "Arial"}},
+        {"\\cf1 ", {.fontName = "Arial", .color = red}},
+        {"\\cf1\\cf0 ", {.fontName = "Arial"}},
+        {"\\cf3 ", {.fontName = "Arial"}}, // an "auto" entry
+        {"\\cf9 ", {.fontName = "Arial"}}, // past the table
+        {"\\highlight2 ", {.fontName = "Arial", .highlight = green}},
+        {"\\cb1 ", {.fontName = "Arial", .highlight = red}},
+        {"\\chcbpat2 ", {.fontName = "Arial", .highlight = green}},
+        {"\\highlight1\\highlight0 ", {.fontName = "Arial"}},
+        {"\\super ", {.fontName = "Arial", .superscript = true}},
+        {"\\super\\sub ", {.fontName = "Arial", .subscript = true}},
+        {"\\sub\\nosupersub ", {.fontName = "Arial"}},
+        {"\\up ", {.fontName = "Arial", .verticalShiftHalfPoints = 6}},
+        {"\\up4 ", {.fontName = "Arial", .verticalShiftHalfPoints = 4}},
+        {"\\dn3 ", {.fontName = "Arial", .verticalShiftHalfPoints = -3}},
+        {"\\dn-2147483647 ", {.fontName = "Arial", .verticalShiftHalfPoints = 32767}},
+        {"\\f1\\fs30\\b\\cf1\\super\\plain ", {.fontName = "Arial"}},
+        {"{\\b\\f1 a}", {.fontName = "Arial"}},
+        {"{\\b a}{\\i b}\\ul ", {.fontName = "Arial", .underline = true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        EXPECT_EQ(formatOf(c.prefix), c.expected);
+    }
+}
+
+TEST(Reader, RunsSplitWhereFormattingChanges)
+{
+    const RichDocument document = read(R"({\rtf1 a{\b b}{\b c}d\b0 e})");
+    ASSERT_EQ(document.paragraphs.size(), 1u);
+    const auto& runs = document.paragraphs[0].runs;
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text, "a");
+    EXPECT_EQ(runs[1].text, "bc");
+    EXPECT_TRUE(runs[1].format.bold);
+    EXPECT_EQ(runs[2].text, "de");
+}
+
+TEST(Reader, ParagraphFormattingPersistsUntilPard)
+{
+    const RichDocument document =
+        read(R"({\rtf1 \qc\li100\ri200\fi-50\sb10\sa20 a\par b\par\pard c\par\qr{\qj d\par}e\par\ql\lin7\rin8 f})");
+    ASSERT_EQ(document.paragraphs.size(), 6u);
+    const ParagraphFormat centered{Alignment::Center, 100, 200, -50, 10, 20};
+    EXPECT_EQ(document.paragraphs[0].format, centered);
+    EXPECT_EQ(document.paragraphs[1].format, centered);
+    EXPECT_EQ(document.paragraphs[2].format, ParagraphFormat{});
+    EXPECT_EQ(document.paragraphs[3].format.alignment, Alignment::Justify);
+    EXPECT_EQ(document.paragraphs[4].format.alignment, Alignment::Right); // the group restored it
+    EXPECT_EQ(document.paragraphs[5].format, (ParagraphFormat{Alignment::Left, 7, 8, 0, 0, 0}));
+}
+
+TEST(Reader, MalformedInputGivesWhatCanBeRecovered)
+{
+    const std::string deep = std::string(100000, '{') + "x" + std::string(100000, '}');
+    const std::string nul("{\\rtf1 a\0b}", 11);
+    expectTexts({
+        {R"({\rtf1 a}}}} b})", {"a"}},
+        {R"(}}{\rtf1 a})", {"a"}},
+        {R"({\rtf1 {{{a\par b)", {"a", "b"}},
+        {"plain {text} \\b without header", {"plain text without header"}},
+        {R"({\rtf1 a{\pict\bin999999 })", {"a"}},
+        {R"({\rtf1 a\'4)", {"a"}},
+        {R"({\rtf1 a\)", {"a"}},
+        {R"({\rtf1 a\u)", {"a"}},
+        {R"({\rtf1 a\*)", {"a"}},
+        {deep, {"x"}},
+        {nul, {"ab"}},
+        {"", {}},
+    });
+}
+
+TEST(Reader, GroupsPastTheDepthCapShareOneState)
+{
+    const std::string open(2000, '{');
+    const std::string close(2000, '}');
+    const RichDocument document = read("{\\rtf1 " + open + "\\b a{\\i b}c" + close + "d}");
+    ASSERT_EQ(document.paragraphs.size(), 1u);
+    const auto& runs = document.paragraphs[0].runs;
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text, "a");
+    EXPECT_TRUE(runs[0].format.bold);
+    EXPECT_EQ(runs[1].text, "bc"); // capped groups do not restore
+    EXPECT_TRUE(runs[1].format.bold && runs[1].format.italic);
+    EXPECT_EQ(runs[2].text, "d");
+    EXPECT_EQ(runs[2].format, CharFormat{}); // but the groups below the cap do
+}
+
+TEST(Reader, StreamingGivesTheSameParagraphs)
+{
+    const std::string rtf = R"({\rtf1 {\b a}\par\par\qc b\par c})";
+    std::vector<Paragraph> streamed;
+    readParagraphs(rtf, [&](Paragraph&& paragraph) { streamed.push_back(std::move(paragraph)); });
+    EXPECT_EQ(streamed, read(rtf).paragraphs);
+    EXPECT_EQ(streamed.size(), 4u);
+}
+
+} // namespace
+} // namespace velunor::rtf
