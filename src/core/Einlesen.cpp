@@ -47,6 +47,8 @@ void FrmTip::einlesen()
 void FrmTip::showGuidance()
 {
     model_.panel1.text = state_.Buch + " Nicht gefunden.";
+    // The status line rebuilds panel 1 from its tool tip; there the message must stay.
+    model_.panel1.toolTip = model_.panel1.text;
     model_.panel2.text = "?";
     model_.Text1.setFontSize(10);
     const std::string lines[] = {

@@ -1,0 +1,37 @@
+#include "core/Options.h"
+
+#include <gtest/gtest.h>
+
+namespace velunor {
+namespace {
+
+TEST(Options, NumbersAreReadByTheirLeadingNumber)
+{
+    const std::pair<std::string, double> cases[] = {
+        {"10", 10}, {"  12abc", 12}, {"-3", -3}, {"2.5", 2.5}, {"abc", 0}, {"", 0},
+        {"+7", 7}, {".5", 0.5}, {"-", 0}, {"1e3", 1}, {"99999999999999999999999", 1e23},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_DOUBLE_EQ(leadingNumber(text), value) << text;
+}
+
+TEST(Options, StrictNumbersMustBeNumbersAsAWhole)
+{
+    EXPECT_EQ(strictNumber(" 1515 "), 1515);
+    EXPECT_EQ(strictNumber("-120"), -120);
+    EXPECT_EQ(strictNumber("12abc"), std::nullopt);
+    EXPECT_EQ(strictNumber(""), std::nullopt);
+}
+
+TEST(Options, WholeNumbersRoundHalfToEvenAndStayInRange)
+{
+    EXPECT_EQ(wholeNumber(12.5), 12);
+    EXPECT_EQ(wholeNumber(13.5), 14);
+    EXPECT_EQ(wholeNumber(-2.6), -3);
+    EXPECT_EQ(wholeNumber(1e30), 2147483647);
+    EXPECT_EQ(numberText(180), "180");
+    EXPECT_EQ(numberText(-3), "-3");
+}
+
+} // namespace
+} // namespace velunor

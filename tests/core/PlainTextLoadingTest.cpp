@@ -1,0 +1,167 @@
+#include "core/Options.h"
+#include "support/FormFixture.h"
+
+namespace velunor::test {
+namespace {
+
+class PlainTextLoading : public FormFixture {
+protected:
+    // Loads `file` as the current file in the given mode.
+    void load(const std::string& file, int startTipp)
+    {
+        form->state().Buch = file;
+        form->state().StartTipp = startTipp;
+        form->einlesen();
+    }
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> list;
+        const EntryList& lines = form->state().Zeilenliste;
+        for (std::size_t i = 1; i <= lines.size(); ++i)
+            list.emplace_back(lines.at(static_cast<std::int64_t>(i)));
+        return list;
+    }
+};
+
+TEST_F(PlainTextLoading, QuickStartTakesTheLineAfterTheRandomByte)
+{
+    // bytes 0..6 "erste\r\n", 7..14 "zweite\r\n", 15..20 "dritte"
+    const std::string file = folder.write("t.txt", "erste\r\nzweite\r\ndritte");
+    const struct {
+        double r;
+        std::string shown;
+    } cases[] = {
+        {0.0, "zweite"},           // byte 1: inside the first line
+        {5.0 / 21, "zweite"},      // byte 6: the CR of the first line
+        {6.0 / 21, "zweite"},      // byte 7: the LF that ends the first line
+        {8.0 / 21, "dritte"},      // inside the second line
+    };
+    for (const auto& c : cases) {
+        random.queue = {c.r, 0.0};
+        load(file, 0);
+        EXPECT_EQ(entries(), std::vector<std::string>{c.shown}) << c.r;
+        EXPECT_EQ(form->model().Text1.text(), c.shown);
+        EXPECT_EQ(form->model().panel2.text, "QuickTipp");
+        EXPECT_EQ(form->state().Fensterumstellung, 1);
+        EXPECT_FALSE(form->model().busy);
+    }
+}
+
+TEST_F(PlainTextLoading, QuickStartNeverShowsAFragmentOfTheLastLine)
+{
+    const std::string file = folder.write("t.txt", "erste\r\nzweite\r\nletzte Zeile");
+    random.queue = {0.9, 0.95, 0.99, 0.0}; // three draws in the last line, then the first line
+    load(file, 0);
+    EXPECT_EQ(entries(), std::vector<std::string>{"zweite"});
+
+    random.queue = {};
+    random.fallback = 0.99; // every draw lands in the last line
+    load(file, 0);
+    EXPECT_EQ(entries(), std::vector<std::string>{"letzte Zeile"});
+}
+
+TEST_F(PlainTextLoading, QuickStartOfOneLineShowsThatLine)
+{
+    random.fallback = 0.5;
+    load(folder.write("t.txt", "nur eine\r\n"), 0);
+    EXPECT_EQ(form->model().Text1.text(), "nur eine");
+}
+
+TEST_F(PlainTextLoading, FullReadTakesEveryLineInOrderAndDecodesEach)
+{
+    const std::string file = folder.write("t.txt", "R\xf6m7,24 Gr\xfc\xdf\r\nUTF-8: \xc3\xa4\nmit\ttab\r\r\n");
+    load(file, 1);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Röm7,24 Grüß", "UTF-8: ä", "mit\ttab", ""}));
+    load(file, 1);
+    EXPECT_EQ(entries().size(), 4u) << "a reload reads each line once";
+}
+
+TEST_F(PlainTextLoading, FullReadYieldsEvery51LinesAndCountsAcrossLoads)
+{
+    std::string text;
+    for (int i = 1; i <= 120; ++i)
+        text += "Zeile " + std::to_string(i) + "\r\n";
+    const std::string file = folder.write("t.txt", text);
+    std::vector<std::string> progress;
+    events.onYield = [&] { progress.push_back(form->model().panel2.text); };
+    load(file, 1);
+    EXPECT_EQ(progress, (std::vector<std::string>{"51", "102"}));
+    EXPECT_EQ(form->state().Zähler, 120 - 102);
+    load(file, 1);
+    EXPECT_EQ(progress.size(), 4u);
+    EXPECT_EQ(progress[2], "33") << "the count runs on from the last load";
+}
+
+TEST_F(PlainTextLoading, EscDuringAFullReadKeepsWhatWasReadAndTheShownEntry)
+{
+    std::string text;
+    for (int i = 1; i <= 500; ++i)
+        text += "Zeile " + std::to_string(i) + "\r\n";
+    const std::string file = folder.write("t.txt", text);
+    form->model().Text1.setText("vorher");
+    events.onYield = [&] { form->Form_KeyUp(Key::Escape, NoShift); };
+    load(file, 1);
+    EXPECT_EQ(form->model().panel1.text, "Abgebrochen...");
+    EXPECT_EQ(form->model().panel2.text, "51");
+    EXPECT_EQ(form->state().Zeilenliste.size(), 51u);
+    EXPECT_EQ(form->model().Text1.text(), "vorher");
+    EXPECT_FALSE(form->model().busy);
+    EXPECT_FALSE(form->model().timerRunning);
+}
+
+TEST_F(PlainTextLoading, MissingFilesFallBackToTheDefaultOfTheirKind)
+{
+    folder.write("TIPP_DES_TAGES.TXT", "\r\nStandard");
+    random.fallback = 0.99;
+    for (const char* missing : {"/gibt/es/nicht.txt", "0", "/gibt/es/nicht.doc"}) {
+        load(missing, 1);
+        EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT")) << missing;
+        EXPECT_EQ(form->model().Text1.text(), "Standard") << missing;
+    }
+}
+
+TEST_F(PlainTextLoading, BadFilesNeitherCrashNorHang)
+{
+    folder.write("TIPP_DES_TAGES.TXT", "\r\nStandard");
+    std::filesystem::create_directory(folder.path() / "ordner.txt");
+    const struct {
+        std::string file;
+        std::string shown;
+    } cases[] = {
+        {folder.write("leer.txt", ""), "Leere Zeile"},
+        {folder.write("binaer.txt", std::string("\0\xff\xfe\r\n\0\0", 7)), std::string("\0\0", 2)},
+        {folder.write("lang.txt", "\r\n" + std::string(20 << 20, 'x')), std::string(20 << 20, 'x')},
+        {(folder.path() / "ordner.txt").string(), "Standard"},
+    };
+    for (const auto& c : cases) {
+        form->model().Text1.setText("");
+        random.fallback = 0.0;
+        load(c.file, 0);
+        EXPECT_EQ(form->model().Text1.text(), c.shown) << c.file;
+    }
+}
+
+TEST_F(PlainTextLoading, TheStoredSizeSetsTheViewsFont)
+{
+    saveOption(settings, key::kNurTextSchriftgröße, "14");
+    load(folder.write("t.txt", "\r\nx"), 0);
+    EXPECT_EQ(form->model().Text1.fontName(), "Arial");
+    EXPECT_EQ(form->model().Text1.fontSize(), 14);
+}
+
+TEST_F(PlainTextLoading, ReloadDrawsANewLineAndShowsThePathInTheMenu)
+{
+    const std::string file = folder.write("t.txt", "erste\r\nzweite\r\ndritte\r\n");
+    form->state().Buch = file;
+    random.queue = {0.0, 0.0};
+    form->mnuAktualisieren_Click();
+    EXPECT_EQ(form->model().Text1.text(), "zweite");
+    random.queue = {0.5, 0.0};
+    form->mnuAktualisieren_Click();
+    EXPECT_EQ(form->model().Text1.text(), "dritte");
+    EXPECT_EQ(form->model().menu(MenuId::mnuDatei1).caption, file);
+    EXPECT_EQ(random.reseeds, 2);
+}
+
+} // namespace
+} // namespace velunor::test

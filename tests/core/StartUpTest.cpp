@@ -1,0 +1,135 @@
+#include "core/Options.h"
+#include "support/FormFixture.h"
+
+namespace velunor::test {
+namespace {
+
+using StartUp = FormFixture;
+
+TEST_F(StartUp, CaptionCarriesTodaysDate)
+{
+    form->Form_Load({1920 * 15, 1080 * 15});
+    EXPECT_EQ(form->model().caption, "Velunor_LE         Heute ist Mo 02.12.2002 n.Chr.");
+    EXPECT_EQ(form->state().Start, 1);
+    EXPECT_EQ(form->state().StartTipp, 0);
+}
+
+TEST_F(StartUp, NoStoredGeometryKeepsTheBuiltInPlace)
+{
+    form->Form_Load({1920 * 15, 1080 * 15});
+    EXPECT_EQ(form->model().geometry, (TwipsRect{1515, 1185, 6495, 5460}));
+    EXPECT_FALSE(form->model().menu(MenuId::mnuFensterposition).checked);
+}
+
+TEST_F(StartUp, StoredGeometryIsFittedIntoTheScreen)
+{
+    const struct {
+        const char* left; const char* top; const char* width; const char* height;
+        TwipsRect expected; bool restored;
+    } cases[] = {
+        {"3000", "2000", "7000", "6000", {3000, 2000, 7000, 6000}, true},
+        {"100", "100", "20000", "16000", {0, 0, 15000, 12000}, true},   // shrunk to the screen
+        {"12000", "10000", "6000", "5000", {9000, 7000, 6000, 5000}, true}, // moved back in
+        {"-300", "-200", "6000", "5000", {-300, -200, 6000, 5000}, true},   // negative stays
+        {"0", "2000", "7000", "6000", {1515, 1185, 6495, 5460}, false},     // only the left key decides
+        {"kaputt", "2000", "7000", "6000", {1515, 1185, 6495, 5460}, false},
+    };
+    for (const auto& c : cases) {
+        form = std::make_unique<TipWindow>(Services{settings, clock, random, events, locale, dialogs, folder.string()});
+        saveOption(settings, key::kFensterPosLinks, c.left);
+        saveOption(settings, key::kFensterPosOben, c.top);
+        saveOption(settings, key::kFensterPosWeite, c.width);
+        saveOption(settings, key::kFensterPosHöhe, c.height);
+        form->Form_Load({15000, 12000});
+        EXPECT_EQ(form->model().geometry, c.expected) << c.left;
+        EXPECT_EQ(form->model().menu(MenuId::mnuFensterposition).checked, c.restored) << c.left;
+    }
+}
+
+TEST_F(StartUp, TheFirstTickStartsOnceWhateverTheClockShows)
+{
+    folder.write("TIPP_DES_TAGES.TXT", "\r\neins\r\nzwei");
+    form->Form_Load({15000, 12000});
+    form->Timer1_Timer();
+    EXPECT_EQ(form->state().Start, 0);
+    EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT"));
+
+    // A second start would take this file.
+    saveOption(settings, key::kLetzteDatei, folder.write("andere.txt", "\r\nandere"));
+    for (int i = 0; i < 5; ++i) {
+        clock.advanceSeconds(1);
+        form->Timer1_Timer();
+    }
+    EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT"));
+}
+
+TEST_F(StartUp, NoTipFileShowsTheGuidance)
+{
+    start();
+    const WindowModel& model = form->model();
+    const std::string path = programFile("TIPP_DES_TAGES.TXT");
+    EXPECT_EQ(model.panel1.text, path + " Nicht gefunden.");
+    EXPECT_EQ(model.panel2.text, "?");
+    EXPECT_EQ(model.Text1.fontSize(), 10);
+    const std::string text = model.Text1.text();
+    EXPECT_TRUE(text.starts_with("Nicht gefunden:\r\n" + path + "\r\n\r\nUmbenannt, verschoben, gelöscht?\r\n"));
+    EXPECT_NE(text.find("\r\nEin Vers je Zeile. \r\n"), std::string::npos);
+    EXPECT_NE(text.find("in der auch dieses Programm \"Velunor_LE\"(.exe) ist, \r\n" + folder.string() + "/\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(text.ends_with("runterladen (update)."));
+    EXPECT_EQ(model.Text1.document().paragraphs.size(), 13u);
+    EXPECT_FALSE(model.timerRunning);
+}
+
+TEST_F(StartUp, TheStartFileWinsWhileTheSwitchIsOn)
+{
+    const std::string startFile = folder.write("start.txt", "\r\nStartvers");
+    const std::string lastFile = folder.write("letzte.txt", "\r\nLetzter Vers");
+    saveOption(settings, key::kLetzteDatei, lastFile);
+    saveOption(settings, key::kStartdatei, startFile);
+    saveOption(settings, key::kStartdateiEinAus, "1");
+    start();
+    EXPECT_EQ(form->model().Text1.text(), "Startvers");
+    EXPECT_TRUE(form->model().menu(MenuId::mnuStartdateiEinAus).checked);
+    EXPECT_EQ(form->model().menu(MenuId::mnuStartdateiwählen).caption, "Startdatei... " + startFile);
+}
+
+TEST_F(StartUp, SwitchOnWithoutAStartFileFallsBackToTheDefaultFile)
+{
+    folder.write("TIPP_DES_TAGES.TXT", "\r\nStandard");
+    saveOption(settings, key::kStartdateiEinAus, "1");
+    start();
+    EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT"));
+    EXPECT_EQ(form->model().Text1.text(), "Standard");
+}
+
+TEST_F(StartUp, ClosingRemembersTheFileAndTheNextStartDrawsFromIt)
+{
+    folder.write("TIPP_DES_TAGES.TXT", "\r\nStandard");
+    start();
+    form->cmdOK_Click();
+    EXPECT_TRUE(form->model().closeRequested);
+    form->Form_Unload();
+    EXPECT_EQ(option(key::kLetzteDatei), programFile("TIPP_DES_TAGES.TXT"));
+
+    const std::string other = folder.write("andere.txt", "\r\nAnderer Vers");
+    saveOption(settings, key::kLetzteDatei, other);
+    form = std::make_unique<TipWindow>(Services{settings, clock, random, events, locale, dialogs, folder.string()});
+    start();
+    EXPECT_EQ(form->model().Text1.text(), "Anderer Vers");
+}
+
+TEST_F(StartUp, EscBeforeTheFirstTickHoldsTheStartUntilTheTimerRunsAgain)
+{
+    folder.write("TIPP_DES_TAGES.TXT", "\r\nVers");
+    form->Form_Load({15000, 12000});
+    form->Form_KeyUp(Key::Escape, NoShift);
+    EXPECT_FALSE(form->model().timerRunning);
+    EXPECT_EQ(form->state().Start, 1) << "no tick, no start";
+    form->model().timerRunning = true;
+    form->Timer1_Timer();
+    EXPECT_EQ(form->model().Text1.text(), "Vers");
+}
+
+} // namespace
+} // namespace velunor::test

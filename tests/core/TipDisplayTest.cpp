@@ -1,0 +1,74 @@
+#include "core/Options.h"
+#include "support/FormFixture.h"
+
+namespace velunor::test {
+namespace {
+
+class TipDisplay : public FormFixture {
+protected:
+    void loadFull(std::string_view text)
+    {
+        form->state().Buch = folder.write("Verse.txt", text);
+        form->state().StartTipp = 1;
+        form->einlesen();
+    }
+};
+
+TEST_F(TipDisplay, StatusLineNamesFileKindZoomIntervalAndStartFile)
+{
+    saveOption(settings, key::kNurTextSchriftgröße, "12");
+    saveOption(settings, key::kSekunden, "10");
+    saveOption(settings, key::kStartdateiEinAus, "1");
+    loadFull("a\r\nb");
+    EXPECT_EQ(form->model().panel1.text, "Verse.txt    Nur-Text  Zoom:12 Sek.:10, SD");
+    EXPECT_EQ(form->model().panel1.toolTip, form->state().Buch);
+
+    saveOption(settings, key::kSekunden, "0");
+    saveOption(settings, key::kStartdateiEinAus, "0");
+    form->DisplayCurrentTip();
+    EXPECT_EQ(form->model().panel1.text, "Verse.txt    Nur-Text  Zoom:12");
+}
+
+TEST_F(TipDisplay, EveryEntryCanBeDrawnAndThePositionIsShown)
+{
+    loadFull("a\r\nb\r\nc");
+    const struct {
+        double r;
+        std::string panel;
+        std::string shown;
+    } cases[] = {{0.0, "1/3", "a"}, {0.34, "2/3", "b"}, {0.999, "3/3", "c"}};
+    for (const auto& c : cases) {
+        random.queue = {c.r};
+        form->ZufallsTipp();
+        EXPECT_EQ(form->model().panel2.text, c.panel);
+        EXPECT_EQ(form->model().Text1.text(), c.shown);
+    }
+}
+
+TEST_F(TipDisplay, AnEmptyLineShowsAsLeereZeileButStaysEmptyInTheList)
+{
+    loadFull("\r\n");
+    random.queue = {0.0};
+    form->ZufallsTipp();
+    EXPECT_EQ(form->model().Text1.text(), "Leere Zeile");
+    EXPECT_EQ(form->state().Zeilenliste.at(1), "");
+}
+
+TEST_F(TipDisplay, AnEmptyListGivesIndexOneOfNone)
+{
+    form->model().Text1.setText("vorher");
+    loadFull("");
+    EXPECT_EQ(form->state().Tippindex, 1);
+    EXPECT_EQ(form->model().panel2.text, "1/0");
+    EXPECT_EQ(form->model().Text1.text(), "vorher");
+}
+
+TEST_F(TipDisplay, QuickStartReplacesThePositionByQuickTipp)
+{
+    form->state().Buch = folder.write("Verse.txt", "\r\nnur");
+    form->einlesen();
+    EXPECT_EQ(form->model().panel2.text, "QuickTipp");
+}
+
+} // namespace
+} // namespace velunor::test

@@ -1,0 +1,106 @@
+#include "support/Fakes.h"
+
+#include <algorithm>
+
+namespace velunor::test {
+
+std::string MemorySettingsStore::get(std::string_view section, std::string_view key,
+                                     std::string_view defaultValue) const
+{
+    for (const auto& [name, entries] : sections_)
+        if (name == section)
+            for (const auto& [k, v] : entries)
+                if (k == key)
+                    return v;
+    return std::string(defaultValue);
+}
+
+bool MemorySettingsStore::save(std::string_view section, std::string_view key, std::string_view value)
+{
+    if (failWrites)
+        return false;
+    auto it = std::find_if(sections_.begin(), sections_.end(), [&](const auto& s) { return s.first == section; });
+    if (it == sections_.end()) {
+        sections_.push_back({std::string(section), {}});
+        it = sections_.end() - 1;
+    }
+    for (auto& [k, v] : it->second) {
+        if (k == key) {
+            v = value;
+            return true;
+        }
+    }
+    it->second.emplace_back(key, value);
+    return true;
+}
+
+bool MemorySettingsStore::deleteSection(std::string_view section)
+{
+    if (failWrites)
+        return false;
+    std::erase_if(sections_, [&](const auto& s) { return s.first == section; });
+    return true;
+}
+
+KeyValueList MemorySettingsStore::getAll(std::string_view section) const
+{
+    for (const auto& [name, entries] : sections_)
+        if (name == section)
+            return entries;
+    return {};
+}
+
+void FakeClock::advanceSeconds(int seconds)
+{
+    int total = time.hour * 3600 + time.minute * 60 + time.second + seconds;
+    time.hour = (total / 3600) % 24;
+    time.minute = (total / 60) % 60;
+    time.second = total % 60;
+}
+
+double QueuedRandom::next()
+{
+    if (queue.empty())
+        return fallback;
+    const double r = queue.front();
+    queue.pop_front();
+    return r;
+}
+
+std::string GermanLocale::shortDayName(int dayOfWeek) const
+{
+    static const char* const names[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    return names[(dayOfWeek - 1 + 7) % 7];
+}
+
+std::string GermanLocale::groupedNumber(std::int64_t value) const
+{
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), ".");
+    return value < 0 ? "-" + digits : digits;
+}
+
+MessageAnswer FakeDialogs::message(std::string_view text, std::string_view title, MessageButtons buttons,
+                                   MessageIcon icon)
+{
+    messages.push_back({std::string(text), std::string(title), buttons, icon});
+    if (answers.empty())
+        return MessageAnswer::Cancel;
+    const MessageAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> FakeDialogs::openFile(std::string_view title, const std::vector<FileFilter>& filters,
+                                                 int filterIndex)
+{
+    openRequests.push_back({std::string(title), filters, filterIndex});
+    if (files.empty())
+        return std::nullopt;
+    auto file = files.front();
+    files.pop_front();
+    return file;
+}
+
+} // namespace velunor::test

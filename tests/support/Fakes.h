@@ -1,0 +1,93 @@
+#pragma once
+// Fakes of the window's services. Answers of dialogs and random numbers are
+// queued before the action that needs them, so a test reads as the user's story.
+
+#include "core/Services.h"
+#include "platform/SettingsStore.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velunor::test {
+
+class MemorySettingsStore final : public SettingsStore {
+public:
+    std::string get(std::string_view section, std::string_view key, std::string_view defaultValue) const override;
+    bool save(std::string_view section, std::string_view key, std::string_view value) override;
+    bool deleteSection(std::string_view section) override;
+    KeyValueList getAll(std::string_view section) const override;
+
+    bool failWrites = false;
+
+private:
+    std::vector<std::pair<std::string, KeyValueList>> sections_;
+};
+
+class FakeClock final : public Clock {
+public:
+    LocalTime now() const override { return time; }
+    std::uint64_t seed() const override { return 42; }
+    void advanceSeconds(int seconds);
+
+    LocalTime time{2002, 12, 2, 1, 14, 5, 9}; // Monday 2 December 2002, 14:05:09
+};
+
+// Hands out queued numbers; once the queue is empty, always `fallback`.
+class QueuedRandom final : public RandomSource {
+public:
+    double next() override;
+    void reseed(std::uint64_t) override { ++reseeds; }
+
+    std::deque<double> queue;
+    double fallback = 0.0;
+    int reseeds = 0;
+};
+
+class FakeEventLoop final : public EventLoop {
+public:
+    void yield() override
+    {
+        ++yields;
+        if (onYield)
+            onYield();
+    }
+
+    int yields = 0;
+    std::function<void()> onYield;
+};
+
+class GermanLocale final : public Locale {
+public:
+    std::string shortDayName(int dayOfWeek) const override;
+    std::string groupedNumber(std::int64_t value) const override;
+};
+
+class FakeDialogs final : public Dialogs {
+public:
+    struct Message {
+        std::string text;
+        std::string title;
+        MessageButtons buttons;
+        MessageIcon icon;
+    };
+    struct OpenRequest {
+        std::string title;
+        std::vector<FileFilter> filters;
+        int filterIndex;
+    };
+
+    MessageAnswer message(std::string_view text, std::string_view title, MessageButtons buttons,
+                          MessageIcon icon) override;
+    std::optional<std::string> openFile(std::string_view title, const std::vector<FileFilter>& filters,
+                                        int filterIndex) override;
+
+    std::deque<MessageAnswer> answers;               // default: Cancel
+    std::deque<std::optional<std::string>> files;    // default: cancelled
+    std::vector<Message> messages;
+    std::vector<OpenRequest> openRequests;
+};
+
+} // namespace velunor::test

@@ -1,0 +1,23 @@
+#include "support/FormFixture.h"
+
+#include "core/Options.h"
+
+namespace velunor::test {
+
+FormFixture::FormFixture()
+{
+    form = std::make_unique<TipWindow>(Services{settings, clock, random, events, locale, dialogs, folder.string()});
+}
+
+void FormFixture::start()
+{
+    form->Form_Load({1920 * 15, 1080 * 15});
+    form->Timer1_Timer();
+}
+
+std::string FormFixture::option(std::string_view key, std::string_view fallback) const
+{
+    return settings.get(key::kOptionen, key, fallback);
+}
+
+} // namespace velunor::test

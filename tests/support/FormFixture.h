@@ -1,0 +1,33 @@
+#pragma once
+// A complete window on fake services, with a temporary program folder.
+
+#include "support/Fakes.h"
+#include "support/TempFolder.h"
+#include "window/TipWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace velunor::test {
+
+class FormFixture : public ::testing::Test {
+protected:
+    FormFixture();
+
+    // Runs the load handler and the first timer tick, as the window does at start.
+    void start();
+    std::string programFile(std::string_view name) const { return (folder.path() / std::string(name)).string(); }
+    std::string option(std::string_view key, std::string_view fallback = "<missing>") const;
+
+    TempFolder folder;
+    MemorySettingsStore settings;
+    FakeClock clock;
+    QueuedRandom random;
+    FakeEventLoop events;
+    GermanLocale locale;
+    FakeDialogs dialogs;
+    std::unique_ptr<TipWindow> form;
+};
+
+} // namespace velunor::test

@@ -1,0 +1,37 @@
+#include "support/TempFolder.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace velunor::test {
+
+TempFolder::TempFolder()
+{
+    std::random_device device;
+    path_ = std::filesystem::temp_directory_path() / ("velunor-test-" + std::to_string(device()) + std::to_string(device()));
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+}
+
+std::string TempFolder::write(std::string_view name, std::string_view bytes) const
+{
+    const auto file = path_ / std::filesystem::path(std::u8string(name.begin(), name.end()));
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return file.string();
+}
+
+std::string readFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace velunor::test

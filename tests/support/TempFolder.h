@@ -1,0 +1,28 @@
+#pragma once
+// A fresh folder below the system's temporary folder, removed with its content.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace velunor::test {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string string() const { return path_.string(); }
+    // Writes the bytes exactly as given and returns the file's full path.
+    std::string write(std::string_view name, std::string_view bytes) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string readFile(const std::filesystem::path& file);
+
+} // namespace velunor::test

@@ -1,0 +1,139 @@
+#include "MainWindowTest.h"
+
+#include "core/Options.h"
+#include "support/Fakes.h"
+#include "support/TempFolder.h"
+#include "ui/MainWindow.h"
+#include "ui/QtServices.h"
+#include "window/TipWindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace velunor {
+
+using namespace velunor::test;
+
+namespace {
+
+struct Window {
+    explicit Window(TempFolder& folder, MemorySettingsStore& settings)
+        : form({settings, clock, random, events, locale, dialogs, folder.string()}), window(form)
+    {
+        window.load();
+    }
+    FakeClock clock;
+    QueuedRandom random;
+    FakeEventLoop events;
+    GermanLocale locale;
+    FakeDialogs dialogs;
+    TipWindow form;
+    MainWindow window;
+};
+
+// Shows the window and waits until the start sequence has run.
+static void startUp(Window& w)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QTRY_COMPARE(w.form.state().Start, 0);
+}
+
+} // namespace
+
+void MainWindowTest::theMenuBarFollowsTheMenuTable()
+{
+    TempFolder folder;
+    MemorySettingsStore settings;
+    Window w(folder, settings);
+    const QList<QAction*> top = w.window.menuBar()->actions();
+    QCOMPARE(top.size(), 3);
+    QCOMPARE(top[0]->text(), QStringLiteral("&Datei"));
+    QCOMPARE(top[2]->text(), QStringLiteral("&?"));
+    QCOMPARE(w.window.menuAction(MenuId::mnuÖffnen)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QVERIFY(w.window.menuAction(MenuId::mnuTextgrößer)->text().endsWith(QStringLiteral("\tF12")));
+    QVERIFY(w.window.menuAction(MenuId::mnuTextgrößer)->shortcut().isEmpty());
+    QVERIFY(!w.window.menuAction(MenuId::mnuRecent1)->isVisible());
+    QVERIFY(!w.window.menuAction(MenuId::mnuHTMLText)->isEnabled());
+    QVERIFY(w.window.windowTitle().startsWith(QStringLiteral("Velunor_LE         Heute ist Mo 02.12.2002 n.Chr.")));
+}
+
+void MainWindowTest::startUpShowsALineAndItsStatus()
+{
+    TempFolder folder;
+    MemorySettingsStore settings;
+    folder.write("TIPP_DES_TAGES.TXT", "\r\nR\xf6m7,24 Ich elender Mensch!");
+    Window w(folder, settings);
+    startUp(w);
+    QCOMPARE(w.window.textView()->toPlainText(), QStringLiteral("Röm7,24 Ich elender Mensch!"));
+    QCOMPARE(w.window.statusPanel(1)->text(), QString::fromStdString(folder.string() + "/TIPP_DES_TAGES.TXT"));
+    QCOMPARE(w.window.statusPanel(2)->text(), QStringLiteral("QuickTipp"));
+    QCOMPARE(w.window.textView()->document()->defaultFont().pointSizeF(), 10.0);
+}
+
+void MainWindowTest::controlsCarryAccessibleNames()
+{
+    TempFolder folder;
+    MemorySettingsStore settings;
+    Window w(folder, settings);
+    startUp(w);
+    for (ControlId id : {ControlId::cmdOK, ControlId::cmdNextTip, ControlId::CommandVor, ControlId::CommandZurück,
+                         ControlId::chkLoadTipsAtStartup, ControlId::Text1}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w.window.controlWidget(id));
+        QVERIFY(accessible);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(w.window.controlWidget(id)->objectName()));
+    }
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w.window.statusPanel(2));
+    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("?"));
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(w.window.textView());
+    QVERIFY(view->textInterface());
+    QVERIFY(view->textInterface()->text(0, view->textInterface()->characterCount()).startsWith(QStringLiteral("Nicht gefunden:")));
+}
+
+void MainWindowTest::commandKeysActWhereverTheFocusIs()
+{
+    TempFolder folder;
+    MemorySettingsStore settings;
+    folder.write("TIPP_DES_TAGES.TXT", "\r\neins\r\nzwei");
+    Window w(folder, settings);
+    startUp(w);
+    w.window.activateWindow();
+    w.window.textView()->setFocus();
+    QTRY_VERIFY(w.window.textView()->hasFocus());
+
+    const int reseeds = w.random.reseeds;
+    QTest::keyClick(w.window.textView(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(w.random.reseeds, reseeds + 1); // Ctrl+A reloads, it does not select all
+
+    w.form.model().timerRunning = true;
+    w.window.render();
+    QWidget* button = w.window.controlWidget(ControlId::cmdNextTip);
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+    QTest::keyClick(button, Qt::Key_Escape);
+    QVERIFY(!w.form.model().timerRunning);
+}
+
+void MainWindowTest::closingSavesTheLastFile()
+{
+    TempFolder folder;
+    MemorySettingsStore settings;
+    folder.write("TIPP_DES_TAGES.TXT", "\r\neins");
+    Window w(folder, settings);
+    startUp(w);
+    qobject_cast<QPushButton*>(w.window.controlWidget(ControlId::cmdOK))->click();
+    QVERIFY(!w.window.isVisible());
+    QCOMPARE(settings.get("Optionen", "letzte Datei", ""), folder.string() + "/TIPP_DES_TAGES.TXT");
+}
+
+} // namespace velunor
+
+QTEST_MAIN(velunor::MainWindowTest)
