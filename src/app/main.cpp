@@ -3,6 +3,7 @@
 #include "app/SystemServices.h"
 #include "app/TerminationSignal.h"
 #include "platform/IniSettingsStore.h"
+#include "platform/ProcessShell.h"
 #include "ui/MainWindow.h"
 #include "ui/QtServices.h"
 #include "window/TipWindow.h"
@@ -20,8 +21,9 @@ int main(int argc, char* argv[])
     velunor::ThrottledEventLoop events({});
     velunor::QtLocale locale;
     velunor::QtDialogs dialogs;
+    velunor::ProcessShell shell;
 
-    velunor::TipWindow form({settings, clock, random, events, locale, dialogs,
+    velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell,
                              QCoreApplication::applicationDirPath().toStdString()});
     velunor::MainWindow window(form);
     events.setBeforeEvents([&window] { window.render(); });

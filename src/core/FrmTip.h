@@ -88,6 +88,7 @@ public:
     virtual void mnuTextgrößer() {}
     virtual void mnuÖffnenNurText() {}
     virtual void mnuÖffnenRTFText() {}
+    virtual void mnuRecentListelöschen() {}
 
 protected:
     // Counts one item of a load and lets the event loop run every 51 items.

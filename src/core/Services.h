@@ -2,6 +2,8 @@
 // What the window's logic needs of the world outside it. The program passes
 // the real ones; tests pass fakes.
 
+#include "platform/Shell.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -81,6 +83,7 @@ struct Services {
     EventLoop& events;
     const Locale& locale;
     Dialogs& dialogs;
+    Shell& shell;
     std::string programFolder; // without a trailing separator
 };
 

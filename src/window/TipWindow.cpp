@@ -1,37 +1,34 @@
 #include "window/TipWindow.h"
 
+#include "desktop/DesktopCommands.h"
+#include "files/FileCommands.h"
+#include "files/RecentFiles.h"
 #include "settings/MenuSynchronisation.h"
 #include "settings/OptionMenus.h"
+#include "settings/SettingsCommands.h"
+#include "settings/TextZoom.h"
 #include "settings/WindowLayout.h"
 
 namespace velunor {
 
-void TipWindow::Menüchecken()
-{
-    velunor::Menüchecken(*this);
-}
-
-void TipWindow::chkLoadTipsAtStartup_Click()
-{
-    velunor::chkLoadTipsAtStartup_Click(*this);
-}
+void TipWindow::Menüchecken() { velunor::Menüchecken(*this); }
+void TipWindow::Symbolchecken() { velunor::Symbolchecken(*this); }
+void TipWindow::RecentDateien() { velunor::RecentDateien(*this); }
+void TipWindow::chkLoadTipsAtStartup_Click() { velunor::chkLoadTipsAtStartup_Click(*this); }
+void TipWindow::mnuTextkleiner() { mnuTextkleiner_Click(*this); }
+void TipWindow::mnuTextgrößer() { mnuTextgrößer_Click(*this); }
+void TipWindow::mnuÖffnenNurText() { mnuÖffnenNurText_Click(*this); }
+void TipWindow::mnuÖffnenRTFText() { mnuÖffnenRTFText_Click(*this); }
+void TipWindow::mnuRecentListelöschen() { handleFileMenu(*this, MenuId::mnuRecentListelöschen); }
 
 void TipWindow::menuClicked(MenuId id)
 {
-    using enum MenuId;
-    for (const SecondsItem& item : kSecondsItems) {
-        if (item.id == id) {
-            mnuHTMLSekunden_Click(*this, item.seconds);
-            return;
-        }
-    }
     switch (id) {
-    case mnuBeenden: cmdOK_Click(); break;
-    case mnuAktualisieren: mnuAktualisieren_Click(); break;
-    case mnuStartdateiEinAus: mnuStartdateiEinAus_Click(*this); break;
-    case mnuFensterposition: mnuFensterposition_Click(*this); break;
+    case MenuId::mnuBeenden: cmdOK_Click(); return;
+    case MenuId::mnuAktualisieren: mnuAktualisieren_Click(); return;
     default: break;
     }
+    handleSettingsMenu(*this, id) || handleFileMenu(*this, id) || handleDesktopMenu(*this, id);
 }
 
 void TipWindow::controlClicked(ControlId id)

@@ -12,7 +12,14 @@ public:
     using FrmTip::FrmTip;
 
     void Menüchecken() override;
+    void Symbolchecken() override;
+    void RecentDateien() override;
     void chkLoadTipsAtStartup_Click() override;
+    void mnuTextkleiner() override;
+    void mnuTextgrößer() override;
+    void mnuÖffnenNurText() override;
+    void mnuÖffnenRTFText() override;
+    void mnuRecentListelöschen() override;
 
     void menuClicked(MenuId id);
     void controlClicked(ControlId id);

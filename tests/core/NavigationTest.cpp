@@ -81,7 +81,7 @@ TEST_F(Navigation, KeysReachTheirCommands)
         void mnuÖffnenNurText() override { calls.push_back("Nur-Text"); }
         void mnuÖffnenRTFText() override { calls.push_back("RTF-Text"); }
         std::vector<std::string> calls;
-    } recorder({settings, clock, random, events, locale, dialogs, folder.string()});
+    } recorder(services());
 
     recorder.Form_KeyUp(Key::F11, ShiftKey);
     recorder.Form_KeyUp(Key::Left, NoShift);

@@ -35,7 +35,7 @@ TEST_F(StartUp, StoredGeometryIsFittedIntoTheScreen)
         {"kaputt", "2000", "7000", "6000", {1515, 1185, 6495, 5460}, false},
     };
     for (const auto& c : cases) {
-        form = std::make_unique<TipWindow>(Services{settings, clock, random, events, locale, dialogs, folder.string()});
+        form = std::make_unique<TipWindow>(services());
         saveOption(settings, key::kFensterPosLinks, c.left);
         saveOption(settings, key::kFensterPosOben, c.top);
         saveOption(settings, key::kFensterPosWeite, c.width);
@@ -114,7 +114,7 @@ TEST_F(StartUp, ClosingRemembersTheFileAndTheNextStartDrawsFromIt)
 
     const std::string other = folder.write("andere.txt", "\r\nAnderer Vers");
     saveOption(settings, key::kLetzteDatei, other);
-    form = std::make_unique<TipWindow>(Services{settings, clock, random, events, locale, dialogs, folder.string()});
+    form = std::make_unique<TipWindow>(services());
     start();
     EXPECT_EQ(form->model().Text1.text(), "Anderer Vers");
 }

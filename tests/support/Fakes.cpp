@@ -81,6 +81,23 @@ std::string GermanLocale::groupedNumber(std::int64_t value) const
     return value < 0 ? "-" + digits : digits;
 }
 
+bool RecordingShell::openWithDefaultApplication(std::string_view target)
+{
+    starts.push_back({"open", {std::string(target)}});
+    return !failing;
+}
+
+bool RecordingShell::startProgram(std::string_view program, const std::vector<std::string>& arguments)
+{
+    starts.push_back({std::string(program), arguments});
+    return !failing && hasProgram(program);
+}
+
+bool RecordingShell::hasProgram(std::string_view program) const
+{
+    return std::find(installed.begin(), installed.end(), program) != installed.end();
+}
+
 MessageAnswer FakeDialogs::message(std::string_view text, std::string_view title, MessageButtons buttons,
                                    MessageIcon icon)
 {

@@ -65,6 +65,24 @@ public:
     std::string groupedNumber(std::int64_t value) const override;
 };
 
+// Records every start instead of starting anything.
+class RecordingShell final : public Shell {
+public:
+    struct Start {
+        std::string program; // "open" for the desktop's default application
+        std::vector<std::string> arguments;
+        friend bool operator==(const Start&, const Start&) = default;
+    };
+
+    bool openWithDefaultApplication(std::string_view target) override;
+    bool startProgram(std::string_view program, const std::vector<std::string>& arguments) override;
+    bool hasProgram(std::string_view program) const override;
+
+    std::vector<Start> starts;
+    std::vector<std::string> installed{"xdg-open"}; // programs that hasProgram finds
+    bool failing = false;                            // every start fails
+};
+
 class FakeDialogs final : public Dialogs {
 public:
     struct Message {

@@ -6,7 +6,7 @@ namespace velunor::test {
 
 FormFixture::FormFixture()
 {
-    form = std::make_unique<TipWindow>(Services{settings, clock, random, events, locale, dialogs, folder.string()});
+    form = std::make_unique<TipWindow>(services());
 }
 
 void FormFixture::start()

@@ -17,6 +17,7 @@ protected:
 
     // Runs the load handler and the first timer tick, as the window does at start.
     void start();
+    Services services() { return {settings, clock, random, events, locale, dialogs, shell, folder.string()}; }
     std::string programFile(std::string_view name) const { return (folder.path() / std::string(name)).string(); }
     std::string option(std::string_view key, std::string_view fallback = "<missing>") const;
 
@@ -27,6 +28,7 @@ protected:
     FakeEventLoop events;
     GermanLocale locale;
     FakeDialogs dialogs;
+    RecordingShell shell;
     std::unique_ptr<TipWindow> form;
 };
 

@@ -27,7 +27,7 @@ namespace {
 
 struct Window {
     explicit Window(TempFolder& folder, MemorySettingsStore& settings)
-        : form({settings, clock, random, events, locale, dialogs, folder.string()}), window(form)
+        : form({settings, clock, random, events, locale, dialogs, shell, folder.string()}), window(form)
     {
         window.load();
     }
@@ -36,6 +36,7 @@ struct Window {
     FakeEventLoop events;
     GermanLocale locale;
     FakeDialogs dialogs;
+    RecordingShell shell;
     TipWindow form;
     MainWindow window;
 };

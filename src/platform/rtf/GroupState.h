@@ -16,6 +16,9 @@ enum class Destination : std::uint8_t {
     Skipped,
 };
 
+// Word's largest font size, 1638 pt; larger values are clamped to it.
+inline constexpr int kMaxFontSizeHalfPoints = 3276;
+
 // Character properties as the file states them: indices into the font and
 // colour tables, resolved to a CharFormat only when text is emitted.
 struct CharState {

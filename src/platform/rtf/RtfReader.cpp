@@ -239,7 +239,7 @@ void Reader::documentWord(Keyword keyword, const Token& token)
 
     case Keyword::Plain: chars = CharState{}; break;
     case Keyword::Font: chars.font = value; break;
-    case Keyword::FontSize: chars.sizeHalfPoints = std::max(value, 0); break;
+    case Keyword::FontSize: chars.sizeHalfPoints = std::clamp(value, 0, kMaxFontSizeHalfPoints); break;
     case Keyword::Bold: chars.bold = toggle(token); break;
     case Keyword::Italic: chars.italic = toggle(token); break;
     case Keyword::Underline: chars.underline = toggle(token); break;
@@ -408,6 +408,8 @@ void Reader::emitCodePoint(char32_t c)
         appendUtf8(documentText(), c);
         return;
     case Destination::FontTable: {
+        if (c == '\t')
+            return; // names hold no tabs
         std::string utf8;
         appendUtf8(utf8, c);
         fonts_.appendToName(utf8);
@@ -415,6 +417,8 @@ void Reader::emitCodePoint(char32_t c)
         return;
     }
     case Destination::StyleSheet: {
+        if (c == '\t')
+            return;
         std::string utf8;
         appendUtf8(utf8, c);
         styles_.appendToName(utf8);

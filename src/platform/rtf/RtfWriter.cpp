@@ -1,6 +1,7 @@
 #include "platform/rtf/RtfWriter.h"
 
 #include "platform/rtf/CodePage.h"
+#include "platform/rtf/GroupState.h"
 #include "platform/rtf/Utf8.h"
 
 #include <algorithm>
@@ -76,9 +77,9 @@ std::size_t indexOf(std::vector<T>& list, const T& value)
 
 long long halfPoints(double points)
 {
-    if (!(points > 0) || points > 1e6)
+    if (!(points > 0))
         return 0;
-    return std::llround(points * 2);
+    return std::llround(std::min(points * 2, double{kMaxFontSizeHalfPoints}));
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// The commands of the tip-file subsystem: the open dialogs, the default
+// files, the recent-file list, the sample file and content packages.
+
+#include "core/MenuTable.h"
+
+namespace velunor {
+
+class FrmTip;
+
+// Runs the command of a menu item of this subsystem; false for other items.
+bool handleFileMenu(FrmTip& form, MenuId id);
+
+void mnuÖffnenNurText_Click(FrmTip& form);
+void mnuÖffnenRTFText_Click(FrmTip& form);
+
+} // namespace velunor

@@ -1,0 +1,23 @@
+#pragma once
+// Starts programs as detached processes with an argument list: no shell ever
+// sees a path or a text, so blanks, quotes, ';', '$' or a leading '-' in them
+// reach the program unchanged as one argument.
+
+#include "platform/Shell.h"
+
+#include <string>
+
+namespace velunor {
+
+class ProcessShell final : public Shell {
+public:
+    bool openWithDefaultApplication(std::string_view target) override;
+    bool startProgram(std::string_view program, const std::vector<std::string>& arguments) override;
+    bool hasProgram(std::string_view program) const override;
+};
+
+// The full path of a program on the PATH, or of the path itself when it names
+// an executable file; empty when there is none.
+std::string findProgram(std::string_view program);
+
+} // namespace velunor

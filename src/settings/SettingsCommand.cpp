@@ -1,0 +1,31 @@
+#include "settings/SettingsCommand.h"
+
+#include "core/FrmTip.h"
+#include "core/Options.h"
+#include "platform/SettingsStore.h"
+
+namespace velunor {
+
+void mnuStandardeinstellungen_Click(FrmTip& form)
+{
+    SettingsStore& store = form.services().settings;
+    Dialogs& dialogs = form.services().dialogs;
+    std::string listing;
+    for (const auto& [name, value] : store.getAll(key::kOptionen))
+        listing += name + " = " + value + "\r\n";
+    if (listing.empty()) {
+        dialogs.message("keine Einstellungen gefunden", kProductName, MessageButtons::Ok, MessageIcon::None);
+        return;
+    }
+    if (dialogs.message(listing + "\r\nEinstellungen löschen?", kProductName, MessageButtons::OkCancel,
+                        MessageIcon::Question) != MessageAnswer::Ok)
+        return;
+    store.deleteSection(key::kOptionen);
+    form.model().menu(MenuId::mnuFensterposition).checked = false;
+    if (form.model().menu(MenuId::mnuRecent1).visible)
+        form.mnuRecentListelöschen();
+    form.einlesen();
+    form.Menüchecken();
+}
+
+} // namespace velunor

@@ -1,0 +1,50 @@
+#include "settings/SettingsCommands.h"
+
+#include "core/FrmTip.h"
+#include "core/Options.h"
+#include "settings/OptionMenus.h"
+#include "settings/SettingsCommand.h"
+#include "settings/TextZoom.h"
+
+namespace velunor {
+namespace {
+
+// The design and colour items save their values, then the window follows the store.
+void saveDesign(FrmTip& form, std::initializer_list<std::pair<std::string_view, std::string_view>> values)
+{
+    for (const auto& [name, value] : values)
+        saveOption(form.services().settings, name, value);
+    form.Menüchecken();
+}
+
+} // namespace
+
+bool handleSettingsMenu(FrmTip& form, MenuId id)
+{
+    for (const SecondsItem& item : kSecondsItems) {
+        if (item.id == id) {
+            mnuHTMLSekunden_Click(form, item.seconds);
+            return true;
+        }
+    }
+    using enum MenuId;
+    switch (id) {
+    case mnuStartdateiEinAus: mnuStartdateiEinAus_Click(form); return true;
+    case mnuFensterposition: mnuFensterposition_Click(form); return true;
+    case mnuStandardeinstellungen: mnuStandardeinstellungen_Click(form); return true;
+    case mnuTextkleiner: mnuTextkleiner_Click(form); return true;
+    case mnuTextgrößer: mnuTextgrößer_Click(form); return true;
+    case mnuTextStandard: mnuTextStandard_Click(form); return true;
+    case mnuDesign1: saveDesign(form, {{key::kSchalterDesign, "1"}, {key::kFensterDesign, "1"}}); return true;
+    case mnuDesign2: saveDesign(form, {{key::kSchalterDesign, "2"}}); return true;
+    case mnuGrau: saveDesign(form, {{key::kFensterDesign, "1"}}); return true;
+    case mnuGelb: saveDesign(form, {{key::kFensterDesign, "2"}}); return true;
+    case mnuBlau: saveDesign(form, {{key::kFensterDesign, "3"}}); return true;
+    case mnuGrun: saveDesign(form, {{key::kFensterDesign, "4"}}); return true;
+    case mnuRot: saveDesign(form, {{key::kFensterDesign, "5"}}); return true;
+    case mnuRosa: saveDesign(form, {{key::kFensterDesign, "6"}}); return true;
+    default: return false;
+    }
+}
+
+} // namespace velunor

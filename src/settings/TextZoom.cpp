@@ -1,0 +1,68 @@
+#include "settings/TextZoom.h"
+
+#include "core/FrmTip.h"
+#include "core/Options.h"
+#include "platform/FileSystem.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace velunor {
+namespace {
+
+std::string kindOf(const FrmTip& form)
+{
+    return toLower(extensionName(form.state().Buch));
+}
+
+void zoom(FrmTip& form, int step)
+{
+    SettingsStore& store = form.services().settings;
+    RichTextView& view = form.model().Text1;
+    const std::string kind = kindOf(form);
+    if (kind == "txt") {
+        if (auto stored = strictNumber(readOption(store, key::kNurTextSchriftgröße, "10")))
+            view.setFontSize(*stored);
+        // A size the view refuses leaves it as it is, and the store follows the view.
+        view.setFontSize(std::nearbyint(view.fontSize() + step));
+        saveOption(store, key::kNurTextSchriftgröße, numberText(std::nearbyint(view.fontSize())));
+    }
+    if (kind == "rtf") {
+        const double stored = strictNumber(readOption(store, key::kRtfTextSchriftgrößePlus, "0")).value_or(0);
+        const bool fits = stored >= std::numeric_limits<std::int16_t>::min() &&
+                          stored <= std::numeric_limits<std::int16_t>::max();
+        const int offset = fits ? wholeNumber(stored) : 0;
+        const int next = offset + step;
+        if (next >= std::numeric_limits<std::int16_t>::min() && next <= std::numeric_limits<std::int16_t>::max())
+            saveOption(store, key::kRtfTextSchriftgrößePlus, std::to_string(next));
+    }
+    form.DisplayCurrentTip();
+}
+
+} // namespace
+
+void mnuTextgrößer_Click(FrmTip& form)
+{
+    zoom(form, +1);
+}
+
+void mnuTextkleiner_Click(FrmTip& form)
+{
+    zoom(form, -1);
+}
+
+void mnuTextStandard_Click(FrmTip& form)
+{
+    const std::string kind = kindOf(form);
+    if (kind == "txt") {
+        saveOption(form.services().settings, key::kNurTextSchriftgröße, "10");
+        form.model().Text1.setFontSize(10);
+    }
+    if (kind == "rtf") {
+        saveOption(form.services().settings, key::kRtfTextSchriftgrößePlus, "0");
+        form.DisplayCurrentTip();
+    }
+}
+
+} // namespace velunor
