@@ -104,6 +104,7 @@ private:
     bool loadPlainText();
     bool loadRtf();
     void readQuickStartLine(TipFileReader& reader);
+    std::string quickStartRtfDocument();
     // Shows entry Tippindex of Absatzliste with the stored size offset; returns the offset.
     int showRtfEntry();
 

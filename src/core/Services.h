@@ -2,7 +2,10 @@
 // What the window's logic needs of the world outside it. The program passes
 // the real ones; tests pass fakes.
 
+#include "platform/Clipboard.h"
+#include "platform/Environment.h"
 #include "platform/Shell.h"
+#include "platform/WindowPrinter.h"
 
 #include <cstdint>
 #include <optional>
@@ -85,6 +88,13 @@ struct Services {
     Dialogs& dialogs;
     Shell& shell;
     std::string programFolder; // without a trailing separator
+    // The desktop's side of the window. A window built without them (as in
+    // tests of the other subsystems) has a clipboard and a printer that take
+    // nothing, no environment and so no desktop or autostart folder.
+    Clipboard& clipboard = noClipboard();
+    WindowPrinter& printer = noPrinter();
+    std::string programFile{}; // the running program; empty: the product name in the program folder
+    EnvironmentLookup environment{};
 };
 
 } // namespace velunor

@@ -67,6 +67,7 @@ struct ControlState {
     bool visible = true;
     Colour backColour = SystemColour::ButtonFace;
     TwipsRect place;
+    Colour foreColour = SystemColour::WindowText;
 };
 
 struct StatusPanel {
