@@ -1,6 +1,10 @@
 #include "files/FileCommands.h"
 
 #include "core/FrmTip.h"
+#include "files/OpenCommands.h"
+#include "files/PackageUnpacking.h"
+#include "files/RecentFiles.h"
+#include "files/SampleFile.h"
 
 namespace velunor {
 
@@ -18,10 +22,24 @@ void mnuÖffnenRTFText_Click(FrmTip& form)
 
 bool handleFileMenu(FrmTip& form, MenuId id)
 {
+    using enum MenuId;
     switch (id) {
-    case MenuId::mnuÖffnenNurText: mnuÖffnenNurText_Click(form); return true;
-    case MenuId::mnuÖffnenRTFText: mnuÖffnenRTFText_Click(form); return true;
-    default: return false;
+    case mnuÖffnen: mnuÖffnen_Click(form); return true;
+    case mnuÖffnenNurText: mnuÖffnenNurText_Click(form); return true;
+    case mnuÖffnenRTFText: mnuÖffnenRTFText_Click(form); return true;
+    case mnuBeispieltext: mnuBeispieltext_Click(form); return true;
+    case mnuEntpacken: mnuEntpacken_Click(form); return true;
+    case mnuStartdateiwählen: mnuStartdateiwählen_Click(form); return true;
+    case mnuRecentListelöschen: mnuRecentListelöschen_Click(form); return true;
+    default:
+        for (int number = 1; number <= 9; ++number) {
+            if (id == recentMenu(number)) {
+                form.state().Recentindex = number;
+                Recentindexlesen(form);
+                return true;
+            }
+        }
+        return false;
     }
 }
 

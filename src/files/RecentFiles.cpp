@@ -5,17 +5,27 @@
 #include "platform/FileSystem.h"
 #include "platform/SettingsStore.h"
 
+#include <array>
 #include <string>
 
 namespace velunor {
+namespace {
+
+constexpr int kCapacity = 9;
+
+std::string recentKey(int number)
+{
+    return "Recent" + std::to_string(number);
+}
+
+} // namespace
 
 void RecentDateien(FrmTip& form)
 {
     WindowModel& model = form.model();
     int number = 1;
-    for (; number <= 9; ++number) {
-        const std::string name =
-            fileName(form.services().settings.get(key::kMerkListe, "Recent" + std::to_string(number), "1"));
+    for (; number <= kCapacity; ++number) {
+        const std::string name = fileName(form.services().settings.get(key::kMerkListe, recentKey(number), "1"));
         if (name == "1")
             break;
         MenuItemState& item = model.menu(recentMenu(number));
@@ -25,6 +35,59 @@ void RecentDateien(FrmTip& form)
     }
     form.state().Recentzahl = number - 1;
     model.menu(MenuId::mnuRecentListelöschen).enabled = form.state().Recentzahl != 0;
+}
+
+void addRecentFile(FrmTip& form, std::string_view path)
+{
+    int& count = form.state().Recentzahl;
+    ++count;
+    if (count > kCapacity) {
+        count = kCapacity;
+        Runterrücken(form);
+    }
+    form.services().settings.save(key::kMerkListe, recentKey(count), path);
+    RecentDateien(form);
+}
+
+void Runterrücken(FrmTip& form)
+{
+    SettingsStore& store = form.services().settings;
+    std::array<std::string, kCapacity> entries;
+    for (int number = 1; number <= kCapacity; ++number)
+        entries[number - 1] = store.get(key::kMerkListe, recentKey(number), "1");
+    for (int number = 1; number < kCapacity; ++number)
+        store.save(key::kMerkListe, recentKey(number), entries[number]);
+}
+
+void Recentindexlesen(FrmTip& form)
+{
+    FormState& state = form.state();
+    state.Buch = form.services().settings.get(key::kMerkListe, recentKey(state.Recentindex), "Nicht gefunden.");
+    // Remembered as the last file of its kind, so that a reload on switching
+    // the RTF box comes back to this same file.
+    const bool rtfKind = toLower(extensionName(state.Buch)).starts_with("rtf");
+    saveOption(form.services().settings, rtfKind ? key::kDatei2 : key::kDatei1, state.Buch);
+    form.einlesen();
+}
+
+void mnuRecentListelöschen_Click(FrmTip& form)
+{
+    SettingsStore& store = form.services().settings;
+    std::string listing;
+    for (int number = 1; number <= kCapacity; ++number)
+        listing += std::to_string(number) + " " + store.get(key::kMerkListe, recentKey(number), "") + "\r\n";
+    const std::string question =
+        "Die Merk-Liste mit den bisher geöffneten Dateien löschen? (Die Dateien bleiben unberührt)\r\n\r\n" + listing;
+    if (form.services().dialogs.message(question, std::string(kProductName) + " - Merkliste",
+                                        MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok)
+        return;
+    for (int number = 1; number <= kCapacity; ++number) {
+        MenuItemState& item = form.model().menu(recentMenu(number));
+        item.visible = false;
+        item.caption.clear();
+    }
+    store.deleteSection(key::kMerkListe);
+    RecentDateien(form);
 }
 
 } // namespace velunor

@@ -11,4 +11,16 @@ class FrmTip;
 // Rebuilds the menu entries from the store and counts them into Recentzahl.
 void RecentDateien(FrmTip& form);
 
+// Writes the path as the newest entry; a full list drops its oldest first.
+void addRecentFile(FrmTip& form, std::string_view path);
+
+// Moves entries 2 to 9 down to 1 to 8; entry 9 keeps its value for the caller.
+void Runterrücken(FrmTip& form);
+
+// Opens entry number Recentindex.
+void Recentindexlesen(FrmTip& form);
+
+// Shows the list and, once the user agrees, deletes it.
+void mnuRecentListelöschen_Click(FrmTip& form);
+
 } // namespace velunor

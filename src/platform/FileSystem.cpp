@@ -100,6 +100,19 @@ bool matchesWildcard(std::string_view name, std::string_view pattern)
     return p == pattern.size();
 }
 
+bool matchesFilterPatterns(std::string_view name, std::string_view patterns)
+{
+    while (true) {
+        const std::size_t semicolon = patterns.find(';');
+        const std::string_view pattern = patterns.substr(0, semicolon);
+        if (pattern == "*.*" || (!pattern.empty() && matchesWildcard(name, pattern)))
+            return true;
+        if (semicolon == std::string_view::npos)
+            return false;
+        patterns.remove_prefix(semicolon + 1);
+    }
+}
+
 std::string firstMatchingFile(std::string_view folder, std::string_view pattern)
 {
     std::string best;

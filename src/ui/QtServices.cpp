@@ -1,7 +1,8 @@
 #include "ui/QtServices.h"
 
+#include "ui/PatternFileDialog.h"
+
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -76,14 +77,7 @@ MessageAnswer QtDialogs::message(std::string_view text, std::string_view title, 
 std::optional<std::string> QtDialogs::openFile(std::string_view title, const std::vector<FileFilter>& filters,
                                                int filterIndex)
 {
-    QStringList nameFilters;
-    for (const FileFilter& filter : filters)
-        nameFilters << qs(filter.description);
-    QFileDialog dialog(parent_, qs(title));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(nameFilters);
-    if (filterIndex >= 1 && filterIndex <= nameFilters.size())
-        dialog.selectNameFilter(nameFilters[filterIndex - 1]);
+    PatternFileDialog dialog(parent_, qs(title), filters, filterIndex);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first().toStdString();

@@ -50,6 +50,26 @@ TEST(FileSystem, WildcardsMatchWholeNamesIgnoringCase)
     EXPECT_FALSE(matchesWildcard(std::string(5000, 'a'), std::string(50, '*') + "b"));
 }
 
+TEST(FileSystem, FilterPatternsAreTakenWholeAndSplitAtSemicolons)
+{
+    const struct {
+        const char* name;
+        const char* patterns;
+        bool matches;
+    } cases[] = {
+        {"Bibel AT Mose.txt", "* AT *.*", true},
+        {"BibelAT.txt", "* AT *.*", false},
+        {"Lieder.RTF", "*.txt;*.rtf", true},
+        {"Lieder.doc", "*.txt;*.rtf", false},
+        {"LIESMICH", "*.*", true},
+        {"LIESMICH", "*.txt;*.*", true},
+        {"LIESMICH", "*.txt;", false},
+        {"a.txt", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(matchesFilterPatterns(c.name, c.patterns), c.matches) << c.name << " / " << c.patterns;
+}
+
 TEST(FileSystem, FirstMatchingFileIsTheFirstByNameAndNeverAFolder)
 {
     test::TempFolder folder;

@@ -1,0 +1,116 @@
+#include "files/OpenCommands.h"
+
+#include "core/FrmTip.h"
+#include "core/Options.h"
+#include "files/PackageUnpacking.h"
+#include "files/RecentFiles.h"
+#include "platform/FileSystem.h"
+#include "platform/SettingsStore.h"
+
+#include <string>
+#include <vector>
+
+namespace velunor {
+namespace {
+
+const std::vector<FileFilter>& openFilters()
+{
+    static const std::vector<FileFilter> filters{
+        {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"},
+        {"Nur-Textdatei (*.txt)", "*.txt"},
+        {"Richt Text Format (*.rtf)", "*.rtf"},
+        {"Altes Testament (* AT *.*)", "* AT *.*"},
+        {"Neues Testament (* NT *.*)", "* NT *.*"},
+        {"Paket, Texte (*entpacken*.exe)", "*entpacken*.exe"},
+        {"Alle Dateien (*.*)", "*.*"},
+    };
+    return filters;
+}
+
+// The same choice without packages, and the testament patterns without blanks.
+const std::vector<FileFilter>& startFileFilters()
+{
+    static const std::vector<FileFilter> filters{
+        {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"},
+        {"Nur-Textdatei (*.txt)", "*.txt"},
+        {"Richt Text Format (*.rtf)", "*.rtf"},
+        {"Altes Testament (*AT*.*)", "*AT*.*"},
+        {"Neues Testament (*NT*.*)", "*NT*.*"},
+        {"Alle Dateien (*.*)", "*.*"},
+    };
+    return filters;
+}
+
+std::optional<std::string> pickFile(FrmTip& form, std::string_view title, const std::vector<FileFilter>& filters)
+{
+    std::optional<std::string> path = form.services().dialogs.openFile(title, filters, 1);
+    if (path && path->empty())
+        return std::nullopt;
+    return path;
+}
+
+} // namespace
+
+void mnuÖffnen_Click(FrmTip& form)
+{
+    const std::optional<std::string> picked = pickFile(form, "Öffnen", openFilters());
+    if (!picked)
+        return;
+    const std::string& path = *picked;
+    // The RTF quick start rewrites this file whenever it likes.
+    if (toLower(path) == toLower(form.programPath(std::string(kProductName) + ".rtf"))) {
+        form.model().panel1.text = std::string(kProductName) + ".rtf = Programmdatei. FEHLER. Andere Datei wählen.";
+        return;
+    }
+
+    SettingsStore& store = form.services().settings;
+    const std::string extension = toLower(extensionName(path));
+    if (extension == "exe") {
+        form.model().menu(MenuId::mnuEntpacken).tag = path;
+        mnuEntpacken_Click(form);
+    }
+    if (extension.starts_with("htm") && !form.services().shell.openWithDefaultApplication(path))
+        form.model().panel1.text = "FEHLER. Datei oder Programm nicht gefunden.";
+    // Stored before einlesen: the reload on switching the RTF box reads these keys.
+    if (extension == "txt") {
+        form.state().Buch = path;
+        saveOption(store, key::kDatei1, path);
+    }
+    if (extension == "rtf") {
+        form.state().Buch = path;
+        saveOption(store, key::kDatei2, path);
+    }
+
+    addRecentFile(form, path);
+    form.einlesen();
+}
+
+void mnuStartdateiwählen_Click(FrmTip& form)
+{
+    const std::optional<std::string> picked = pickFile(form, "Startdatei wählen", startFileFilters());
+    SettingsStore& store = form.services().settings;
+    saveOption(store, key::kStartdatei, "0");
+    if (!picked)
+        return;
+    const std::string& path = *picked;
+
+    const std::string extension = toLower(extensionName(path));
+    const std::string_view fileKey = extension == "txt"          ? key::kDatei1
+                                     : extension == "rtf"        ? key::kDatei2
+                                     : extension.starts_with("htm") ? key::kDatei3
+                                                                 : std::string_view{};
+    if (!fileKey.empty()) {
+        form.state().Buch = path;
+        saveOption(store, fileKey, path);
+    }
+    saveOption(store, key::kStartdatei, path);
+
+    MenuItemState& item = form.model().menu(MenuId::mnuStartdateiwählen);
+    item.caption = "Startdatei... " + path;
+    item.literalCaption = true;
+    saveOption(store, key::kStartdateiEinAus, "1");
+    form.model().menu(MenuId::mnuStartdateiEinAus).checked = true;
+    form.einlesen();
+}
+
+} // namespace velunor

@@ -1,0 +1,43 @@
+#include "files/PackageUnpacking.h"
+
+#include "core/FrmTip.h"
+#include "files/BackupFolder.h"
+#include "platform/FileSystem.h"
+#include "platform/FolderCopy.h"
+
+#include <string>
+
+namespace velunor {
+namespace {
+
+// A package picked in the open dialog wins while it exists; else the first in
+// the program folder. With none, the folder alone, which starts nothing.
+std::string packagePath(FrmTip& form)
+{
+    const std::string& picked = form.model().menu(MenuId::mnuEntpacken).tag;
+    if (fileExists(picked))
+        return picked;
+    const std::string& folder = form.services().programFolder;
+    return joinPath(folder, firstMatchingFile(folder, "*entpacken*.exe"));
+}
+
+} // namespace
+
+void mnuEntpacken_Click(FrmTip& form)
+{
+    const std::string package = packagePath(form);
+    const std::string& folder = form.services().programFolder;
+    const std::string backup = joinPath(folder, backupFolderName(form.services().clock.now(), form.services().locale));
+
+    const std::string question = package + "\r\n\r\nVor dem Entpacken eine Ordner-Kopie erstellen?\n" + backup;
+    if (form.services().dialogs.message(question, kProductName, MessageButtons::OkCancel, MessageIcon::Question) ==
+        MessageAnswer::Ok) {
+        // A second unpack within the same second finds the folder there and fills it again.
+        createFolder(backup);
+        copyFilesOfFolder(folder, backup);
+    }
+    if (fileExists(package))
+        form.services().shell.openWithDefaultApplication(package);
+}
+
+} // namespace velunor

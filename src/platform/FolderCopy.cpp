@@ -1,0 +1,39 @@
+#include "platform/FolderCopy.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace velunor {
+namespace {
+
+std::filesystem::path toPath(std::string_view path)
+{
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
+} // namespace
+
+bool createFolder(std::string_view path)
+{
+    std::error_code error;
+    return std::filesystem::create_directory(toPath(path), error) && !error;
+}
+
+bool copyFilesOfFolder(std::string_view source, std::string_view destination)
+{
+    namespace fs = std::filesystem;
+    const fs::path target = toPath(destination);
+    bool allCopied = true;
+    std::error_code error;
+    for (fs::directory_iterator it(toPath(source), error), end; !error && it != end; it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError))
+            continue;
+        fs::copy_file(it->path(), target / it->path().filename(), fs::copy_options::overwrite_existing, fileError);
+        if (fileError)
+            allCopied = false;
+    }
+    return allCopied && !error;
+}
+
+} // namespace velunor

@@ -1,0 +1,68 @@
+#include "ui/PatternFileDialog.h"
+
+#include "platform/FileSystem.h"
+
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
+
+namespace velunor {
+
+// Lets folders through, and files whose names match the current patterns.
+class PatternFilterModel final : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void setPatterns(std::string patterns)
+    {
+        patterns_ = std::move(patterns);
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex index = sourceModel()->index(row, 0, parent);
+        if (!files || files->isDir(index))
+            return true;
+        return matchesFilterPatterns(files->fileName(index).toStdString(), patterns_);
+    }
+
+private:
+    std::string patterns_;
+};
+
+PatternFileDialog::PatternFileDialog(QWidget* parent, const QString& title, std::vector<FileFilter> filters,
+                                     int filterIndex)
+    : QFileDialog(parent, title), filters_(std::move(filters)), model_(new PatternFilterModel(this))
+{
+    setOption(QFileDialog::DontUseNativeDialog);
+    setFileMode(QFileDialog::ExistingFile);
+    setProxyModel(model_);
+    // Each filter reaches Qt as "description (*)": Qt's own filtering then lets
+    // every file through to ours, and hiding the details shows the description
+    // exactly as written.
+    setOption(QFileDialog::HideNameFilterDetails);
+    for (const FileFilter& filter : filters_)
+        shownFilters_ << QString::fromStdString(filter.description + " (*)");
+    setNameFilters(shownFilters_);
+    connect(this, &QFileDialog::filterSelected, this,
+            [this](const QString& shown) { usePatternsOf(static_cast<int>(shownFilters_.indexOf(shown))); });
+    selectFilter(filterIndex);
+}
+
+void PatternFileDialog::selectFilter(int filterIndex)
+{
+    const int position = filterIndex >= 1 && filterIndex <= shownFilters_.size() ? filterIndex - 1 : 0;
+    if (position < shownFilters_.size())
+        selectNameFilter(shownFilters_[position]);
+    usePatternsOf(position);
+}
+
+void PatternFileDialog::usePatternsOf(int position)
+{
+    const bool known = position >= 0 && static_cast<std::size_t>(position) < filters_.size();
+    model_->setPatterns(known ? filters_[static_cast<std::size_t>(position)].pattern : "*");
+}
+
+} // namespace velunor

@@ -1,0 +1,32 @@
+#pragma once
+// Qt's own file dialog, listing files by the program's filter patterns taken
+// whole: Qt's name filters split a pattern at its blanks, which would turn
+// "* AT *.*" into three patterns, one of them "*".
+
+#include "core/Services.h"
+
+#include <QFileDialog>
+
+#include <vector>
+
+namespace velunor {
+
+class PatternFilterModel;
+
+class PatternFileDialog final : public QFileDialog {
+public:
+    // `filterIndex` counts from 1; the first filter stands in for one out of range.
+    PatternFileDialog(QWidget* parent, const QString& title, std::vector<FileFilter> filters, int filterIndex);
+
+    // Shows the filter with this number and lists what it matches.
+    void selectFilter(int filterIndex);
+
+private:
+    void usePatternsOf(int position);
+
+    std::vector<FileFilter> filters_;
+    QStringList shownFilters_;
+    PatternFilterModel* model_;
+};
+
+} // namespace velunor

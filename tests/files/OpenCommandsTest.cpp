@@ -1,0 +1,227 @@
+#include "core/Options.h"
+#include "support/FormFixture.h"
+
+#include <cctype>
+
+namespace velunor::test {
+namespace {
+
+class OpenCommand : public FormFixture {
+protected:
+    std::string recent(int number) const { return settings.get(key::kMerkListe, "Recent" + std::to_string(number), "<missing>"); }
+};
+
+TEST_F(OpenCommand, TheDialogOffersTheSevenFiltersWithTheFirstPreselected)
+{
+    form->menuClicked(MenuId::mnuÖffnen);
+    ASSERT_EQ(dialogs.openRequests.size(), 1u);
+    const FakeDialogs::OpenRequest& request = dialogs.openRequests[0];
+    EXPECT_EQ(request.title, "Öffnen");
+    EXPECT_EQ(request.filterIndex, 1);
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"},
+        {"Nur-Textdatei (*.txt)", "*.txt"},
+        {"Richt Text Format (*.rtf)", "*.rtf"},
+        {"Altes Testament (* AT *.*)", "* AT *.*"},
+        {"Neues Testament (* NT *.*)", "* NT *.*"},
+        {"Paket, Texte (*entpacken*.exe)", "*entpacken*.exe"},
+        {"Alle Dateien (*.*)", "*.*"},
+    };
+    ASSERT_EQ(request.filters.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(request.filters[i].description, expected[i].first);
+        EXPECT_EQ(request.filters[i].pattern, expected[i].second);
+    }
+}
+
+TEST_F(OpenCommand, CancelOrAnEmptyNameChangesNothing)
+{
+    for (const std::optional<std::string>& answer : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+        form->state().Buch = "/alt/Verse.txt";
+        form->model().panel1.text = "vorher";
+        dialogs.files.push_back(answer);
+        form->menuClicked(MenuId::mnuÖffnen);
+        EXPECT_EQ(form->state().Buch, "/alt/Verse.txt");
+        EXPECT_EQ(form->model().panel1.text, "vorher");
+        EXPECT_EQ(form->state().Recentzahl, 0);
+        EXPECT_EQ(random.reseeds, 0) << "no file was read";
+        EXPECT_TRUE(settings.getAll(key::kOptionen).empty());
+        EXPECT_TRUE(settings.getAll(key::kMerkListe).empty());
+        EXPECT_TRUE(shell.starts.empty());
+    }
+}
+
+TEST_F(OpenCommand, EachKindOfFileTakesItsOwnWay)
+{
+    const std::string current = folder.write("Aktuell.txt", "\r\naktuell");
+    const struct {
+        std::string name;
+        bool becomesCurrent;
+        std::string_view fileKey; // where the pick is remembered by kind
+        bool opened;              // handed to the desktop's default application
+        bool unpacked;
+    } cases[] = {
+        {"Verse.txt", true, key::kDatei1, false, false},
+        {"VERSE.TXT", true, key::kDatei1, false, false},
+        {"Absätze.Rtf", true, key::kDatei2, false, false},
+        {"Seite.html", false, {}, true, false},
+        {"Seite.HTM", false, {}, true, false},
+        {"mit Leerzeichen.htm", false, {}, true, false},
+        {"Brief.doc", false, {}, false, false},
+        {"ohne Endung", false, {}, false, false},
+        {"Psalmen_entpacken.EXE", false, {}, true, true},
+        {"irgendein Programm.exe", false, {}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.deleteSection(key::kOptionen);
+        settings.deleteSection(key::kMerkListe);
+        shell.starts.clear();
+        dialogs.messages.clear();
+        form = std::make_unique<TipWindow>(services());
+        const int reseeds = random.reseeds;
+        const std::string picked = folder.write("andere/" + c.name, "\r\nneu");
+        form->state().Buch = current;
+
+        dialogs.files.push_back(picked);
+        form->menuClicked(MenuId::mnuÖffnen);
+
+        EXPECT_EQ(form->state().Buch, c.becomesCurrent ? picked : current);
+        EXPECT_EQ(option(key::kDatei1), c.fileKey == key::kDatei1 ? picked : "<missing>");
+        EXPECT_EQ(option(key::kDatei2), c.fileKey == key::kDatei2 ? picked : "<missing>");
+        EXPECT_EQ(option(key::kDatei3), "<missing>");
+        using Starts = std::vector<RecordingShell::Start>;
+        EXPECT_EQ(shell.starts, (c.opened ? Starts{{"open", {picked}}} : Starts{}));
+        EXPECT_EQ(form->model().menu(MenuId::mnuEntpacken).tag, c.unpacked ? picked : "");
+        EXPECT_EQ(dialogs.messages.size(), c.unpacked ? 1u : 0u) << "the backup question";
+        EXPECT_EQ(recent(1), picked);
+        EXPECT_EQ(form->model().menu(MenuId::mnuRecent1).caption, c.name);
+        EXPECT_TRUE(form->model().menu(MenuId::mnuRecent1).visible);
+        EXPECT_GT(random.reseeds, reseeds) << "the current file is read again";
+    }
+}
+
+TEST_F(OpenCommand, AnHtmlPageThatCannotBeOpenedStillCountsAsPicked)
+{
+    const std::string page = folder.write("Seite.htm", "<html></html>");
+    shell.failing = true;
+    dialogs.files.push_back(page);
+    form->menuClicked(MenuId::mnuÖffnen);
+    EXPECT_EQ(recent(1), page);
+    EXPECT_EQ(random.reseeds, 1);
+}
+
+TEST_F(OpenCommand, TheScratchFileIsRefusedOnlyInTheProgramFolder)
+{
+    const std::string refusedMessage = "Velunor_LE.rtf = Programmdatei. FEHLER. Andere Datei wählen.";
+    std::string shouted = programFile("Velunor_LE.rtf");
+    for (char& c : shouted)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const std::string& path : {programFile("Velunor_LE.rtf"), programFile("VELUNOR_LE.RTF"),
+                                    programFile("velunor_le.Rtf"), shouted}) {
+        SCOPED_TRACE(path);
+        form->state().Buch = "/alt/Verse.txt";
+        form->model().panel1.text.clear();
+        dialogs.files.push_back(path);
+        form->menuClicked(MenuId::mnuÖffnen);
+        EXPECT_EQ(form->model().panel1.text, refusedMessage);
+        EXPECT_EQ(form->state().Buch, "/alt/Verse.txt");
+        EXPECT_TRUE(settings.getAll(key::kOptionen).empty());
+        EXPECT_TRUE(settings.getAll(key::kMerkListe).empty());
+        EXPECT_EQ(random.reseeds, 0);
+    }
+    EXPECT_EQ(dialogs.openRequests.size(), 4u) << "the dialog is not shown again";
+
+    const std::string elsewhere = folder.write("andere/Velunor_LE.rtf", "{\\rtf1 anderswo\\par}");
+    dialogs.files.push_back(elsewhere);
+    form->menuClicked(MenuId::mnuÖffnen);
+    EXPECT_EQ(form->state().Buch, elsewhere);
+    EXPECT_EQ(option(key::kDatei2), elsewhere);
+    EXPECT_EQ(settings.get(key::kMerkListe, "Recent1", ""), elsewhere);
+}
+
+using StartFileCommand = FormFixture;
+
+TEST_F(StartFileCommand, CancelStoresZeroAndLeavesTheSwitchAlone)
+{
+    saveOption(settings, key::kStartdatei, "/alt/Start.txt");
+    saveOption(settings, key::kStartdateiEinAus, "1");
+    form->model().menu(MenuId::mnuStartdateiEinAus).checked = true;
+    form->model().menu(MenuId::mnuStartdateiwählen).caption = "Startdatei... /alt/Start.txt";
+
+    form->menuClicked(MenuId::mnuStartdateiwählen);
+
+    ASSERT_EQ(dialogs.openRequests.size(), 1u);
+    const FakeDialogs::OpenRequest& request = dialogs.openRequests[0];
+    EXPECT_EQ(request.title, "Startdatei wählen");
+    EXPECT_EQ(request.filterIndex, 1);
+    const std::vector<std::string> descriptions{"Textdatei (*.txt;*.rtf)", "Nur-Textdatei (*.txt)",
+                                                "Richt Text Format (*.rtf)", "Altes Testament (*AT*.*)",
+                                                "Neues Testament (*NT*.*)", "Alle Dateien (*.*)"};
+    const std::vector<std::string> patterns{"*.txt;*.rtf", "*.txt", "*.rtf", "*AT*.*", "*NT*.*", "*.*"};
+    ASSERT_EQ(request.filters.size(), descriptions.size());
+    for (std::size_t i = 0; i < descriptions.size(); ++i) {
+        EXPECT_EQ(request.filters[i].description, descriptions[i]);
+        EXPECT_EQ(request.filters[i].pattern, patterns[i]);
+    }
+
+    EXPECT_EQ(option(key::kStartdatei), "0");
+    EXPECT_EQ(option(key::kStartdateiEinAus), "1");
+    EXPECT_TRUE(form->model().menu(MenuId::mnuStartdateiEinAus).checked);
+    EXPECT_EQ(form->model().menu(MenuId::mnuStartdateiwählen).caption, "Startdatei... /alt/Start.txt");
+    EXPECT_EQ(random.reseeds, 0);
+}
+
+TEST_F(StartFileCommand, AnyFileBecomesTheStartFileAndSwitchesItOn)
+{
+    const std::string current = folder.write("Aktuell.txt", "\r\naktuell");
+    const struct {
+        std::string name;
+        std::string_view fileKey; // empty: the file does not become current
+    } cases[] = {
+        {"Start.txt", key::kDatei1},
+        {"Start & Ziel.RTF", key::kDatei2},
+        {"Seite.html", key::kDatei3},
+        {"Brief.doc", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.deleteSection(key::kOptionen);
+        form = std::make_unique<TipWindow>(services());
+        form->state().Buch = current;
+        const int reseeds = random.reseeds;
+        const std::string picked = folder.write("andere/" + c.name, "\r\nstart");
+
+        dialogs.files.push_back(picked);
+        form->menuClicked(MenuId::mnuStartdateiwählen);
+
+        for (std::string_view fileKey : {key::kDatei1, key::kDatei2, key::kDatei3})
+            EXPECT_EQ(option(fileKey), fileKey == c.fileKey ? picked : "<missing>") << fileKey;
+        EXPECT_EQ(form->state().Buch, c.fileKey.empty() ? current : picked);
+        EXPECT_EQ(option(key::kStartdatei), picked);
+        EXPECT_EQ(option(key::kStartdateiEinAus), "1");
+        const MenuItemState& item = form->model().menu(MenuId::mnuStartdateiwählen);
+        EXPECT_EQ(item.caption, "Startdatei... " + picked);
+        EXPECT_TRUE(item.literalCaption) << "an '&' in the path is no access key";
+        EXPECT_TRUE(form->model().menu(MenuId::mnuStartdateiEinAus).checked);
+        EXPECT_TRUE(settings.getAll(key::kMerkListe).empty());
+        EXPECT_GT(random.reseeds, reseeds);
+    }
+}
+
+using DefaultFiles = FormFixture;
+
+TEST_F(DefaultFiles, OpenTheProgramFolderFilesAndRememberNothing)
+{
+    const std::string text = folder.write("TIPP_DES_TAGES.TXT", "\r\nNur-Text");
+    form->menuClicked(MenuId::mnuÖffnenNurText);
+    EXPECT_EQ(form->state().Buch, text);
+    form->menuClicked(MenuId::mnuÖffnenRTFText);
+    EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.RTF"));
+    EXPECT_TRUE(settings.getAll(key::kOptionen).empty());
+    EXPECT_TRUE(settings.getAll(key::kMerkListe).empty());
+    EXPECT_FALSE(form->model().menu(MenuId::mnuHTMLText).enabled);
+}
+
+} // namespace
+} // namespace velunor::test

@@ -1,0 +1,177 @@
+#include "core/Options.h"
+#include "support/FormFixture.h"
+
+namespace velunor::test {
+namespace {
+
+class RecentFiles : public FormFixture {
+protected:
+    std::string recent(int number) const
+    {
+        return settings.get(key::kMerkListe, "Recent" + std::to_string(number), "<missing>");
+    }
+    void store(int number, std::string_view path) { settings.save(key::kMerkListe, "Recent" + std::to_string(number), path); }
+    void pick(const std::string& path)
+    {
+        dialogs.files.push_back(path);
+        form->menuClicked(MenuId::mnuÖffnen);
+    }
+    const MenuItemState& item(int number) const { return form->model().menu(recentMenu(number)); }
+};
+
+TEST_F(RecentFiles, TheRebuildShowsEntriesUpToTheFirstGapOrFileNamedOne)
+{
+    const struct {
+        const char* name;
+        std::vector<const char*> stored; // nullptr: no such key
+        std::vector<std::string> captions;
+    } cases[] = {
+        {"empty", {}, {}},
+        {"three", {"/a/x.txt", "/b/y.txt", "/c/z.rtf"}, {"x.txt", "y.txt", "z.rtf"}},
+        {"gap at 3", {"/a/x.txt", "/b/y.txt", nullptr, "/d/w.txt"}, {"x.txt", "y.txt"}},
+        {"named 1", {"/a/x.txt", "/b/1", "/c/y.txt"}, {"x.txt"}},
+        {"same name twice", {"/a/x.txt", "/b/x.txt"}, {"x.txt", "x.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.deleteSection(key::kMerkListe);
+        form = std::make_unique<TipWindow>(services());
+        for (std::size_t i = 0; i < c.stored.size(); ++i)
+            if (c.stored[i])
+                store(static_cast<int>(i) + 1, c.stored[i]);
+
+        form->RecentDateien();
+
+        EXPECT_EQ(form->state().Recentzahl, static_cast<int>(c.captions.size()));
+        for (int number = 1; number <= 9; ++number) {
+            const bool shown = number <= static_cast<int>(c.captions.size());
+            EXPECT_EQ(item(number).visible, shown) << number;
+            if (shown) {
+                EXPECT_EQ(item(number).caption, c.captions[number - 1]) << number;
+            }
+        }
+        EXPECT_TRUE(form->model().menu(MenuId::LinieRecent).visible);
+        EXPECT_EQ(form->model().menu(MenuId::mnuRecentListelöschen).enabled, !c.captions.empty());
+    }
+}
+
+TEST_F(RecentFiles, TheListFillsToNineThenDropsTheOldest)
+{
+    std::vector<std::string> files;
+    for (int i = 1; i <= 10; ++i)
+        files.push_back(folder.write("Datei" + std::to_string(i) + ".txt", "\r\nzeile"));
+
+    for (int i = 0; i < 9; ++i)
+        pick(files[i]);
+    for (int number = 1; number <= 9; ++number) {
+        EXPECT_EQ(recent(number), files[number - 1]);
+        EXPECT_EQ(item(number).caption, "Datei" + std::to_string(number) + ".txt");
+    }
+
+    pick(files[9]);
+    for (int number = 1; number <= 9; ++number)
+        EXPECT_EQ(recent(number), files[number]) << number;
+    EXPECT_EQ(recent(10), "<missing>");
+    EXPECT_EQ(form->state().Recentzahl, 9);
+    EXPECT_EQ(item(9).caption, "Datei10.txt") << "the newest stands at the top";
+    EXPECT_EQ(item(1).caption, "Datei2.txt");
+}
+
+TEST_F(RecentFiles, APickAfterAGapFillsIt)
+{
+    store(1, "/a/x.txt");
+    store(2, "/b/y.txt");
+    store(4, "/d/w.txt");
+    form->RecentDateien();
+    const std::string picked = folder.write("neu.txt", "\r\nneu");
+    pick(picked);
+    EXPECT_EQ(recent(3), picked);
+    EXPECT_EQ(recent(4), "/d/w.txt");
+    EXPECT_EQ(form->state().Recentzahl, 4) << "the gap is closed, so the old fourth entry shows again";
+}
+
+TEST_F(RecentFiles, PickingTheSameFileAgainAddsItAgain)
+{
+    const std::string file = folder.write("Verse.txt", "\r\nvers");
+    pick(file);
+    pick(file);
+    EXPECT_EQ(recent(1), file);
+    EXPECT_EQ(recent(2), file);
+    EXPECT_EQ(form->state().Recentzahl, 2);
+}
+
+TEST_F(RecentFiles, OpeningAnEntryRemembersItByKindAndKeepsTheList)
+{
+    const std::string existing = folder.write("Vorhanden.txt", "\r\nvorhanden");
+    const struct {
+        std::string path;
+        std::string_view fileKey;
+    } cases[] = {
+        {existing, key::kDatei1},
+        {"/x/b.RTF", key::kDatei2},
+        {"/x/c.rtfd", key::kDatei2}, // the first three letters decide here
+        {"/x/d.htm", key::kDatei1},
+        {"/x/e", key::kDatei1},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        store(static_cast<int>(i) + 1, cases[i].path);
+    form->RecentDateien();
+    const KeyValueList before = settings.getAll(key::kMerkListe);
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].path);
+        const int number = static_cast<int>(i) + 1;
+        settings.deleteSection(key::kOptionen);
+        const int reseeds = random.reseeds;
+        form->menuClicked(recentMenu(number));
+        EXPECT_EQ(form->state().Recentindex, number);
+        EXPECT_EQ(option(cases[i].fileKey), cases[i].path);
+        EXPECT_EQ(settings.getAll(key::kOptionen).size(), 1u);
+        EXPECT_GT(random.reseeds, reseeds);
+    }
+    EXPECT_EQ(settings.getAll(key::kMerkListe), before);
+    EXPECT_EQ(form->state().Recentzahl, 5);
+
+    form->menuClicked(MenuId::mnuRecent1);
+    EXPECT_EQ(form->state().Buch, existing);
+
+    form->menuClicked(MenuId::mnuRecent8);
+    EXPECT_EQ(option(key::kDatei1), "Nicht gefunden.");
+    EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT"));
+}
+
+TEST_F(RecentFiles, TheClearCommandListsAllNineLinesAndClearsOnlyOnOk)
+{
+    store(1, "/a/x.txt");
+    store(2, "/b/y.rtf");
+    form->RecentDateien();
+
+    form->menuClicked(MenuId::mnuRecentListelöschen);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const FakeDialogs::Message& question = dialogs.messages[0];
+    EXPECT_EQ(question.text,
+              "Die Merk-Liste mit den bisher geöffneten Dateien löschen? (Die Dateien bleiben unberührt)\r\n\r\n"
+              "1 /a/x.txt\r\n2 /b/y.rtf\r\n3 \r\n4 \r\n5 \r\n6 \r\n7 \r\n8 \r\n9 \r\n");
+    EXPECT_EQ(question.title, "Velunor_LE - Merkliste");
+    EXPECT_EQ(question.buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(question.icon, MessageIcon::Question);
+    EXPECT_EQ(recent(2), "/b/y.rtf") << "Cancel keeps the list";
+    EXPECT_TRUE(item(2).visible);
+
+    dialogs.answers.push_back(MessageAnswer::Ok);
+    form->menuClicked(MenuId::mnuRecentListelöschen);
+    EXPECT_TRUE(settings.getAll(key::kMerkListe).empty());
+    for (int number = 1; number <= 9; ++number) {
+        EXPECT_FALSE(item(number).visible);
+        EXPECT_EQ(item(number).caption, "");
+    }
+    EXPECT_EQ(form->state().Recentzahl, 0);
+    EXPECT_FALSE(form->model().menu(MenuId::mnuRecentListelöschen).enabled);
+
+    const std::string picked = folder.write("neu.txt", "\r\nneu");
+    pick(picked);
+    EXPECT_EQ(recent(1), picked) << "a cleared list starts again at entry 1";
+}
+
+} // namespace
+} // namespace velunor::test

@@ -1,0 +1,80 @@
+#include "files/SampleFile.h"
+#include "platform/TextEncoding.h"
+#include "support/FormFixture.h"
+
+#include <array>
+
+namespace velunor::test {
+namespace {
+
+// The empty first line and the eighteen verses of the shipped default file.
+std::string shippedSample()
+{
+    const std::string shipped = readFile(std::filesystem::path(VELUNOR_SHIPPED_DATA) / "TIPP_DES_TAGES.TXT");
+    std::size_t end = 0;
+    for (int line = 0; line < 19; ++line)
+        end = shipped.find("\r\n", end) + 2;
+    return shipped.substr(0, end - 2);
+}
+
+class SampleFile : public FormFixture {
+protected:
+    std::string samplePath() const { return programFile("TIPP_DES_TAGES.TXT"); }
+};
+
+TEST_F(SampleFile, TheSampleIsTheEighteenVersesInWindows1252)
+{
+    form->menuClicked(MenuId::mnuBeispieltext);
+    EXPECT_TRUE(dialogs.messages.empty()) << "no file to replace, no question";
+
+    const std::string bytes = readFile(samplePath());
+    EXPECT_EQ(bytes, shippedSample());
+    EXPECT_TRUE(bytes.starts_with("\r\nR\xf6m2,4 Oder verachtest du den Reichtum seiner G\xfcte,"));
+    EXPECT_NE(bytes.find("\r\nR\xf6m7,24 Ich elender Mensch! wer wird mich erl\xf6sen von dem Leibe dieses Todes?\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(bytes.ends_with("die sind Gottes Kinder.")) << "no line end at the close";
+
+    const std::array<std::string, 18> references{"Röm2,4",  "Röm2,11", "Röm2,13", "Röm3,20", "Röm3,22", "Röm3,23",
+                                                 "Röm3,24", "Röm3,28", "Röm5,18", "Röm6,3",  "Röm6,4",  "Röm6,23",
+                                                 "Röm7,18", "Röm7,19", "Röm7,24", "Röm7,25", "Röm8,1",  "Röm8,14"};
+    std::size_t at = 0;
+    for (const std::string& reference : references) {
+        const std::string line = "\r\n" + utf8ToWindows1252(reference) + " ";
+        ASSERT_EQ(bytes.find(line, at), at) << reference;
+        at = bytes.find("\r\n", at + 2);
+    }
+    EXPECT_EQ(at, std::string::npos) << "eighteen lines, no more";
+
+    EXPECT_EQ(form->state().Buch, samplePath());
+    const std::string shown = form->model().Text1.text();
+    EXPECT_TRUE(shown.starts_with("Röm") && sampleText().find(shown) != std::string::npos) << shown;
+}
+
+TEST_F(SampleFile, TheViewShowsTheWholeSampleWhileItIsWritten)
+{
+    BeispieltextErstellen(*form);
+    EXPECT_EQ(form->model().Text1.text(), sampleText());
+    EXPECT_EQ(utf8ToWindows1252(sampleText()), shippedSample());
+}
+
+TEST_F(SampleFile, AnExistingFileIsReplacedOnlyAfterOk)
+{
+    folder.write("TIPP_DES_TAGES.TXT", "\r\neigene Verse");
+
+    form->menuClicked(MenuId::mnuBeispieltext);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "TIPP_DES_TAGES.TXT ist schon vorhanden.\r\nDatei überschreiben?");
+    EXPECT_EQ(dialogs.messages[0].title, "Velunor_LE");
+    EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(readFile(samplePath()), "\r\neigene Verse");
+    EXPECT_EQ(random.reseeds, 0);
+
+    dialogs.answers.push_back(MessageAnswer::Ok);
+    form->menuClicked(MenuId::mnuBeispieltext);
+    EXPECT_EQ(readFile(samplePath()), shippedSample());
+    EXPECT_EQ(random.reseeds, 1);
+}
+
+} // namespace
+} // namespace velunor::test

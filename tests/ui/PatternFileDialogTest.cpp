@@ -1,0 +1,95 @@
+#include "PatternFileDialogTest.h"
+
+#include "support/TempFolder.h"
+#include "ui/PatternFileDialog.h"
+#include "ui/QtServices.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListView>
+#include <QTest>
+#include <QTimer>
+
+namespace velunor {
+
+using namespace velunor::test;
+
+namespace {
+
+const std::vector<FileFilter> kFilters{
+    {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"},
+    {"Altes Testament (* AT *.*)", "* AT *.*"},
+    {"Alle Dateien (*.*)", "*.*"},
+};
+
+// The names the dialog's list shows for its current folder, sorted.
+QStringList listed(QFileDialog& dialog)
+{
+    const auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    QStringList names;
+    if (!view)
+        return names;
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+        names << model->index(row, 0, view->rootIndex()).data().toString();
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+void PatternFileDialogTest::aBlankIsPartOfThePattern()
+{
+    TempFolder folder;
+    folder.write("Bibel AT Mose.txt", "");
+    folder.write("BibelAT.txt", "");
+    folder.write("Lieder.rtf", "");
+    folder.write("LIESMICH", "");
+    folder.write("Ordner/x.txt", "");
+
+    PatternFileDialog dialog(nullptr, QStringLiteral("Öffnen"), kFilters, 2);
+    dialog.setDirectory(QString::fromStdString(folder.string()));
+    dialog.show();
+    auto* filterBox = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(filterBox);
+    QCOMPARE(filterBox->currentText(), QStringLiteral("Altes Testament (* AT *.*)"));
+    QTRY_COMPARE(listed(dialog), (QStringList{"Bibel AT Mose.txt", "Ordner"}));
+
+    // The user picks "Alle Dateien", which lists names without a dot too.
+    filterBox->setFocus();
+    QTest::keyClick(filterBox, Qt::Key_Down);
+    QCOMPARE(filterBox->currentText(), QStringLiteral("Alle Dateien (*.*)"));
+    QTRY_COMPARE(listed(dialog), (QStringList{"Bibel AT Mose.txt", "BibelAT.txt", "LIESMICH", "Lieder.rtf", "Ordner"}));
+
+    dialog.selectFilter(1);
+    QCOMPARE(filterBox->currentText(), QStringLiteral("Textdatei (*.txt;*.rtf)"));
+    QTRY_COMPARE(listed(dialog), (QStringList{"Bibel AT Mose.txt", "BibelAT.txt", "Lieder.rtf", "Ordner"}));
+}
+
+void PatternFileDialogTest::theDialogReturnsThePickedPath()
+{
+    TempFolder folder;
+    const std::string picked = folder.write("Bibel AT Mose.txt", "");
+    QtDialogs dialogs;
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answered = dialog->windowTitle() == QStringLiteral("Öffnen");
+        dialog->selectFile(QString::fromStdString(picked));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QCOMPARE(dialogs.openFile("Öffnen", kFilters, 2), std::optional<std::string>(picked));
+    QVERIFY(answered);
+
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    QCOMPARE(dialogs.openFile("Öffnen", kFilters, 1), std::optional<std::string>());
+}
+
+} // namespace velunor
+
+QTEST_MAIN(velunor::PatternFileDialogTest)
