@@ -128,7 +128,7 @@ TEST(Reader, DestinationsThatAreNotText)
 
 TEST(Reader, TablesAreReadButNotShown)
 {
-    Reader reader(R"({\rtf1{\fonttbl\f0\fswiss Helvetica;\f1 Times{\*\falt T}}{\colortbl;\red1\green2\blue3;})"
+    Reader reader(R"({\rtf1{\fonttbl\f0\fswiss Helv)" "\t" R"(etica;\f1 Times{\*\falt T}}{\colortbl;\red1\green2\blue3;})"
                   R"({\stylesheet{\ql Normal;}{\s1\b heading 1;}{\*\cs10 Default;}{\s2 \u220\'dcberschrift}}x})",
                   [](Paragraph&&) {});
     reader.run();
@@ -173,6 +173,7 @@ TEST(Reader, CharacterFormatting)
         {"\\fs21 ", {.fontName = "Arial", .sizePoints = 10.5}},
         {"\\fs24\\fs0 ", {.fontName = "Arial"}},
         {"\\fs-2 ", {.fontName = "Arial"}},
+        {"\\fs99999 ", {.fontName = "Arial", .sizePoints = 1638}},
         {"\\b\\i\\ul\\strike ", {.fontName = "Arial", .bold = true, .italic = true, .underline = true, .strikeOut = true}},
         {"\\b\\i\\b0\\i0 ", {.fontName = "Arial"}},
         {"\\b1 ", {.fontName = "Arial", .bold = true}},

@@ -24,6 +24,13 @@ int hexValue(char c)
 // NULs that RTF ignores.
 bool isTextStop(char c) { return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n' || c == '\0'; }
 
+Token tokenOf(TokenType type)
+{
+    Token token;
+    token.type = type;
+    return token;
+}
+
 } // namespace
 
 Token Tokenizer::next()
@@ -35,10 +42,10 @@ Token Tokenizer::next()
         switch (c) {
         case '{':
             ++pos_;
-            return {TokenType::GroupStart};
+            return tokenOf(TokenType::GroupStart);
         case '}':
             ++pos_;
-            return {TokenType::GroupEnd};
+            return tokenOf(TokenType::GroupEnd);
         case '\\': {
             Token token = readControl();
             if (token.type != TokenType::End || pos_ >= input_.size())
@@ -53,7 +60,7 @@ Token Tokenizer::next()
             const char* data = input_.data();
             while (pos_ < input_.size() && !isTextStop(data[pos_]))
                 ++pos_;
-            Token token{TokenType::Text};
+            Token token = tokenOf(TokenType::Text);
             token.text = input_.substr(start, pos_ - start);
             return token;
         }
@@ -79,11 +86,11 @@ Token Tokenizer::readControl()
                 return {};
             }
             pos_ += 2;
-            Token token{TokenType::HexByte};
+            Token token = tokenOf(TokenType::HexByte);
             token.symbol = static_cast<char>(high * 16 + low);
             return token;
         }
-        Token token{TokenType::ControlSymbol};
+        Token token = tokenOf(TokenType::ControlSymbol);
         token.symbol = (first == '\r' || first == '\n') ? '\n' : first;
         return token;
     }
@@ -91,7 +98,7 @@ Token Tokenizer::readControl()
     const std::size_t start = pos_;
     while (pos_ < input_.size() && isLetter(input_[pos_]))
         ++pos_;
-    Token token{TokenType::ControlWord};
+    Token token = tokenOf(TokenType::ControlWord);
     token.text = input_.substr(start, std::min(pos_ - start, kMaxWordLength));
 
     const bool negative = pos_ + 1 < input_.size() && input_[pos_] == '-' && isDigit(input_[pos_ + 1]);
@@ -115,7 +122,7 @@ Token Tokenizer::readControl()
     if (token.text == "bin") {
         const std::size_t length = token.parameter > 0 ? static_cast<std::size_t>(token.parameter) : 0;
         const std::size_t available = std::min(length, input_.size() - pos_);
-        Token data{TokenType::Binary};
+        Token data = tokenOf(TokenType::Binary);
         data.text = input_.substr(pos_, available);
         pos_ += available;
         return data;
