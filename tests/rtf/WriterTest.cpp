@@ -1,3 +1,4 @@
+#include "platform/rtf/ParagraphSplit.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 
@@ -95,6 +96,16 @@ TEST(Writer, WhatIsWrittenReadsBackEqual)
         ASSERT_EQ(document.paragraphs.size(), 1u) << written;
         EXPECT_EQ(document.paragraphs[0], paragraph) << written;
     }
+}
+
+TEST(Writer, SplittingGivesOneDocumentPerParagraph)
+{
+    const std::string rtf = R"({\rtf1{\fonttbl{\f0 Arial;}}\f0 {\b a}\par\par\qc b\par c})";
+    const RichDocument document = read(rtf);
+    const std::vector<std::string> pieces = splitParagraphs(rtf);
+    ASSERT_EQ(pieces.size(), 4u);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        EXPECT_EQ(pieces[i], writeParagraph(document.paragraphs[i]));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -82,45 +83,10 @@ long long halfPoints(double points)
     return std::llround(std::min(points * 2, double{kMaxFontSizeHalfPoints}));
 }
 
-} // namespace
-
-std::string writeParagraph(const Paragraph& paragraph)
+void appendParagraph(std::string& out, const Paragraph& paragraph, std::vector<std::string>& fonts,
+                     std::vector<Rgb>& colors, std::size_t firstFont)
 {
-    std::vector<std::string> fonts;
-    std::vector<Rgb> colors;
-    bool someRunHasNoFont = false;
-    for (const TextRun& run : paragraph.runs) {
-        if (run.text.empty())
-            continue;
-        if (run.format.fontName.empty())
-            someRunHasNoFont = true;
-        else
-            indexOf(fonts, run.format.fontName);
-        if (run.format.color)
-            indexOf(colors, *run.format.color);
-        if (run.format.highlight)
-            indexOf(colors, *run.format.highlight);
-    }
-    const std::size_t firstFont = someRunHasNoFont ? 1 : 0;
-
-    std::string out;
-    out.reserve(160 + paragraph.plainText().size() * 2);
-    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
-    for (std::size_t i = 0; i < fonts.size(); ++i) {
-        out += "{\\f";
-        appendNumber(out, static_cast<long long>(firstFont + i));
-        out += "\\fnil\\fcharset0 ";
-        appendEscaped(out, fonts[i], true);
-        out += ";}";
-    }
-    out += "}{\\colortbl;";
-    for (const Rgb& rgb : colors) {
-        appendWord(out, "\\red", rgb.red);
-        appendWord(out, "\\green", rgb.green);
-        appendWord(out, "\\blue", rgb.blue);
-        out += ';';
-    }
-    out += "}\n\\pard";
+    out += "\n\\pard";
 
     const ParagraphFormat& format = paragraph.format;
     switch (format.alignment) {
@@ -171,8 +137,69 @@ std::string writeParagraph(const Paragraph& paragraph)
         out += ' ';
         appendEscaped(out, run.text, false);
     }
-    out += "\\par}";
+    out += "\\par";
+}
+
+// The tables collect what all the paragraphs use, then each paragraph follows.
+std::string writeParagraphs(std::span<const Paragraph> paragraphs)
+{
+    std::vector<std::string> fonts;
+    std::vector<Rgb> colors;
+    bool someRunHasNoFont = false;
+    std::size_t textSize = 0;
+    for (const Paragraph& paragraph : paragraphs) {
+        for (const TextRun& run : paragraph.runs) {
+            if (run.text.empty())
+                continue;
+            textSize += run.text.size();
+            if (run.format.fontName.empty())
+                someRunHasNoFont = true;
+            else
+                indexOf(fonts, run.format.fontName);
+            if (run.format.color)
+                indexOf(colors, *run.format.color);
+            if (run.format.highlight)
+                indexOf(colors, *run.format.highlight);
+        }
+    }
+    const std::size_t firstFont = someRunHasNoFont ? 1 : 0;
+
+    std::string out;
+    out.reserve(256 + textSize + textSize / 2);
+    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        out += "{\\f";
+        appendNumber(out, static_cast<long long>(firstFont + i));
+        out += "\\fnil\\fcharset0 ";
+        appendEscaped(out, fonts[i], true);
+        out += ";}";
+    }
+    out += "}{\\colortbl;";
+    for (const Rgb& rgb : colors) {
+        appendWord(out, "\\red", rgb.red);
+        appendWord(out, "\\green", rgb.green);
+        appendWord(out, "\\blue", rgb.blue);
+        out += ';';
+    }
+    out += '}';
+    for (const Paragraph& paragraph : paragraphs)
+        appendParagraph(out, paragraph, fonts, colors, firstFont);
+    out += '}';
+    // Tip files keep paragraphs by the hundred thousand: no slack.
+    out.shrink_to_fit();
     return out;
+}
+
+} // namespace
+
+std::string writeParagraph(const Paragraph& paragraph)
+{
+    return writeParagraphs({&paragraph, 1});
+}
+
+std::string writeDocument(const RichDocument& document)
+{
+    return writeParagraphs(document.paragraphs);
 }
 
 } // namespace velunor::rtf

@@ -1,5 +1,5 @@
 #pragma once
-// Writes one paragraph as a complete RTF document of its own.
+// Writes one paragraph, or a whole document, as a complete RTF document.
 
 #include "platform/RichDocument.h"
 
@@ -15,5 +15,9 @@ namespace velunor::rtf {
 // twice the points rounded, which is what the zoom shift looks for.
 // read(writeParagraph(p)) gives p back for any paragraph read() produced.
 std::string writeParagraph(const Paragraph& paragraph);
+
+// The whole document in one RTF document, its paragraphs in the same way,
+// each ended by "\par".
+std::string writeDocument(const RichDocument& document);
 
 } // namespace velunor::rtf
