@@ -1,0 +1,166 @@
+// Loading a large RTF tip file: read it whole and split it into one RTF
+// document per paragraph, as the program does when it opens a file.
+//
+// The generated document is also written to the temp folder
+// (velunor_rtf_bench.rtf) so other readers can be timed on the same bytes.
+// Counters: file_MiB is its size; peak_MiB the most heap the load held at
+// once beyond the input itself, and peak_per_file that peak over the size.
+
+#include "platform/rtf/ParagraphSplit.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <malloc.h>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Heap accounting for the memory figures.
+std::atomic<long long> g_current{0};
+std::atomic<long long> g_peak{0};
+
+void* allocate(std::size_t size)
+{
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr)
+        throw std::bad_alloc();
+    const long long now = g_current += static_cast<long long>(malloc_usable_size(p));
+    long long peak = g_peak.load();
+    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
+    }
+    return p;
+}
+
+void release(void* p) noexcept
+{
+    if (p == nullptr)
+        return;
+    g_current -= static_cast<long long>(malloc_usable_size(p));
+    std::free(p);
+}
+
+} // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+
+namespace {
+
+constexpr int kParagraphs = 100000;
+
+// 100 000 paragraphs in the manner of a word processor: several fonts and
+// sizes, bold, italic, colours, umlauts as \'hh, quotes and the
+// euro sign as \u with fallbacks.
+std::string generateDocument()
+{
+    std::string rtf;
+    rtf.reserve(21 << 20);
+    rtf += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Calibri;}"
+           "{\\f1\\froman\\fcharset0 Times New Roman;}{\\f2\\fmodern\\fcharset0 Courier New;}"
+           "{\\f3\\fswiss\\fcharset0 Arial;}{\\f4\\fswiss\\fcharset238 Arial CE;}}\n"
+           "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green112\\blue192;\\red0\\green176\\blue80;"
+           "\\red112\\green48\\blue160;}\n{\\*\\generator Velunor bench}\\viewkind4\\uc1\n";
+    unsigned state = 12345;
+    const auto next = [&state](unsigned range) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % range;
+    };
+    for (int i = 0; i < kParagraphs; ++i) {
+        rtf += "\\pard\\sa200";
+        if (i % 7 == 0)
+            rtf += "\\qc";
+        rtf += "\\plain\\f";
+        rtf += std::to_string(next(4));
+        rtf += "\\fs";
+        rtf += std::to_string(20 + 2 * next(6));
+        rtf += " Absatz ";
+        rtf += std::to_string(i);
+        rtf += ": Gr\\'fc\\'dfe aus K\\'f6ln, {\\b fett gedruckt} und {\\i\\cf";
+        rtf += std::to_string(1 + next(4));
+        rtf += " kursiv farbig} mit \\u8222\\'84Zitat\\u8220\\'93, \\f2 Code\\f0  und \\u8364\\'80 ";
+        rtf += std::to_string(next(1000));
+        rtf += ",\\'a0\\'c4\\'d6\\'dc \\endash  Ende.\\par\n";
+    }
+    rtf += "}\n";
+    return rtf;
+}
+
+const std::string& document()
+{
+    static const std::string rtf = [] {
+        std::string generated = generateDocument();
+        const auto path = std::filesystem::temp_directory_path() / "velunor_rtf_bench.rtf";
+        std::ofstream(path, std::ios::binary) << generated;
+        std::fprintf(stderr, "benchmark document: %s (%zu bytes)\n", path.c_str(), generated.size());
+        return generated;
+    }();
+    return rtf;
+}
+
+void reportMemory(benchmark::State& state, long long peak)
+{
+    const double mib = 1024.0 * 1024.0;
+    state.counters["file_MiB"] = static_cast<double>(document().size()) / mib;
+    state.counters["peak_MiB"] = static_cast<double>(peak) / mib;
+    state.counters["peak_per_file"] = static_cast<double>(peak) / static_cast<double>(document().size());
+    state.SetBytesProcessed(state.iterations() * static_cast<long long>(document().size()));
+}
+
+// read() the whole document, then write each paragraph: the RichDocument
+// model costs about 100 bytes a run, so this holds far more than the split.
+void BM_RtfReadWholeThenSplit(benchmark::State& state)
+{
+    const std::string& rtf = document();
+    long long peak = 0;
+    for (auto _ : state) {
+        const long long base = g_current.load();
+        g_peak = base;
+        const velunor::RichDocument parsed = velunor::rtf::read(rtf);
+        std::vector<std::string> paragraphs;
+        paragraphs.reserve(parsed.paragraphs.size());
+        for (const velunor::Paragraph& paragraph : parsed.paragraphs)
+            paragraphs.push_back(velunor::rtf::writeParagraph(paragraph));
+        benchmark::DoNotOptimize(paragraphs.data());
+        if (paragraphs.size() != kParagraphs)
+            state.SkipWithError("wrong paragraph count");
+        peak = std::max(peak, g_peak.load() - base);
+    }
+    reportMemory(state, peak);
+}
+BENCHMARK(BM_RtfReadWholeThenSplit)->Unit(benchmark::kMillisecond);
+
+// The load as the program does it: each paragraph is written as soon as it
+// is read, so the whole RichDocument is never held.
+void BM_RtfFullLoad(benchmark::State& state)
+{
+    const std::string& rtf = document();
+    long long peak = 0;
+    for (auto _ : state) {
+        const long long base = g_current.load();
+        g_peak = base;
+        const std::vector<std::string> paragraphs = velunor::rtf::splitParagraphs(rtf);
+        benchmark::DoNotOptimize(paragraphs.data());
+        if (paragraphs.size() != kParagraphs)
+            state.SkipWithError("wrong paragraph count");
+        peak = std::max(peak, g_peak.load() - base);
+    }
+    reportMemory(state, peak);
+}
+BENCHMARK(BM_RtfFullLoad)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
