@@ -29,6 +29,7 @@ void RichTextView::setDocument(RichDocument document, bool rich)
 {
     document_ = std::move(document);
     rich_ = rich;
+    wholeContentSelected_ = false;
     changed();
 }
 
@@ -56,6 +57,14 @@ void RichTextView::setVisible(bool visible)
     if (visible_ == visible)
         return;
     visible_ = visible;
+    changed();
+}
+
+void RichTextView::selectAll()
+{
+    // Drawn again even when already selected: the user may have changed the
+    // selection in the window since.
+    wholeContentSelected_ = true;
     changed();
 }
 

@@ -32,6 +32,10 @@ public:
     bool visible() const { return visible_; }
     void setVisible(bool visible);
 
+    // Selects the whole content; a new content starts with nothing selected.
+    void selectAll();
+    bool wholeContentSelected() const { return wholeContentSelected_; }
+
     std::uint64_t revision() const { return revision_; }
 
     static constexpr double kMaximumFontSize = 1638;
@@ -44,6 +48,7 @@ private:
     std::string fontName_ = "Arial";
     double fontSize_ = 10;
     bool visible_ = true;
+    bool wholeContentSelected_ = false;
     std::uint64_t revision_ = 0;
 };
 
