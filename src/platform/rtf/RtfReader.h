@@ -20,6 +20,17 @@
 
 namespace velunor::rtf {
 
+// How the reader settles what RTF leaves open:
+// - a paragraph takes the paragraph properties in force at its mark; text
+//   after the last mark is a paragraph of its own, formatting alone is none;
+// - \cell parts cells with a tab and \row ends the paragraph, so a table row
+//   reads as one tab-separated line;
+// - reading stops where the group holding \rtf closes: what follows is not
+//   part of the document (trailing NULs, a second copy, junk);
+// - \'hh in a symbol font (\fcharset2) becomes U+F0hh, in a double-byte
+//   code page one U+FFFD per character;
+// - a size of 0 or less (as the zoom can leave behind) is "no size".
+
 // Parses a whole RTF document. Never throws, never crashes, never hangs:
 // malformed input gives what can be recovered. Input without \rtf1 is read
 // as RTF all the same.
