@@ -1,14 +1,45 @@
 #include "desktop/DesktopCommands.h"
 
 #include "core/FrmTip.h"
+#include "desktop/CopyCommand.h"
+#include "desktop/HelpCommand.h"
+#include "desktop/InfoBox.h"
+#include "desktop/MailCommand.h"
+#include "desktop/PrintCommand.h"
+#include "desktop/ProgramLaunchers.h"
 
 namespace velunor {
 
-bool handleDesktopMenu(FrmTip&, MenuId)
+bool handleDesktopMenu(FrmTip& form, MenuId id)
 {
-    return false;
+    using enum MenuId;
+    switch (id) {
+    case mnuKopienach:
+    case mnuDatei1: mnuDatei1_Click(form); return true;
+    case mnuDatei2: mnuDatei2_Click(form); return true;
+    case mnuDatei3: mnuDatei3_Click(form); return true;
+    case mnuDatei4: mnuDatei4_Click(form); return true;
+    case mnuDatei5: mnuDatei5_Click(form); return true;
+    case mnuZwischenablage: mnuZwischenablage_Click(form); return true;
+    case mnuHomepage: mnuHomepage_Click(form); return true;
+    case mnuDateiOrdner: mnuDateiOrdner_Click(form); return true;
+    case mnuProgrammOrdner: mnuProgrammOrdner_Click(form); return true;
+    case mnuKatechismus: mnuKatechismus_Click(form); return true;
+    case mnuKopieren: mnuKopieren_Click(form); return true;
+    case mnuEMail: mnuEMail_Click(form); return true;
+    case mnuDrucken: mnuDrucken_Click(form); return true;
+    case mnuSymbolDesktop:
+        SymbolDesktopSchalten(form);
+        Symbolchecken(form);
+        return true;
+    case mnuSymbolAutostart:
+        SymbolAutostartSchalten(form);
+        Symbolchecken(form);
+        return true;
+    case mnuHilfe2: mnuHilfe2_Click(form); return true;
+    case mnuInfo: mnuInfo_Click(form); return true;
+    default: return false;
+    }
 }
-
-void Symbolchecken(FrmTip&) {}
 
 } // namespace velunor

@@ -3,6 +3,7 @@
 // e-mail, print, shortcuts, help and info.
 
 #include "core/MenuTable.h"
+#include "desktop/DesktopShortcuts.h"
 
 namespace velunor {
 
@@ -10,8 +11,5 @@ class FrmTip;
 
 // Runs the command of a menu item of this subsystem; false for other items.
 bool handleDesktopMenu(FrmTip& form, MenuId id);
-
-// Ticks the two shortcut items by whether their shortcut files exist.
-void Symbolchecken(FrmTip& form);
 
 } // namespace velunor

@@ -98,6 +98,42 @@ bool RecordingShell::hasProgram(std::string_view program) const
     return std::find(installed.begin(), installed.end(), program) != installed.end();
 }
 
+bool FakeClipboard::putText(std::string_view text)
+{
+    format = Format::Text;
+    content = text;
+    return true;
+}
+
+bool FakeClipboard::putRtf(std::string_view rtf)
+{
+    format = Format::Rtf;
+    content = rtf;
+    return true;
+}
+
+bool FakeClipboard::showViewer()
+{
+    ++viewersShown;
+    return true;
+}
+
+bool FakePrinter::choosePrinter()
+{
+    ++dialogs;
+    if (answers.empty())
+        return false;
+    const bool chosen = answers.front();
+    answers.pop_front();
+    return chosen;
+}
+
+bool FakePrinter::printWindow()
+{
+    ++pictures;
+    return true;
+}
+
 MessageAnswer FakeDialogs::message(std::string_view text, std::string_view title, MessageButtons buttons,
                                    MessageIcon icon)
 {

@@ -3,7 +3,9 @@
 // queued before the action that needs them, so a test reads as the user's story.
 
 #include "core/Services.h"
+#include "platform/Clipboard.h"
 #include "platform/SettingsStore.h"
+#include "platform/WindowPrinter.h"
 
 #include <deque>
 #include <functional>
@@ -81,6 +83,31 @@ public:
     std::vector<Start> starts;
     std::vector<std::string> installed{"xdg-open"}; // programs that hasProgram finds
     bool failing = false;                            // every start fails
+};
+
+// Keeps what was put on it; like the real one, each put replaces the content.
+class FakeClipboard final : public Clipboard {
+public:
+    enum class Format { Empty, Text, Rtf };
+
+    bool putText(std::string_view text) override;
+    bool putRtf(std::string_view rtf) override;
+    bool showViewer() override;
+
+    Format format = Format::Empty;
+    std::string content;
+    int viewersShown = 0;
+};
+
+// Answers the printer dialog from a queue and counts the pictures printed.
+class FakePrinter final : public WindowPrinter {
+public:
+    bool choosePrinter() override;
+    bool printWindow() override;
+
+    std::deque<bool> answers; // default: cancelled
+    int dialogs = 0;
+    int pictures = 0;
 };
 
 class FakeDialogs final : public Dialogs {

@@ -17,7 +17,10 @@ protected:
 
     // Runs the load handler and the first timer tick, as the window does at start.
     void start();
-    Services services() { return {settings, clock, random, events, locale, dialogs, shell, folder.string()}; }
+    Services services()
+    {
+        return {settings, clock, random, events, locale, dialogs, shell, folder.string(), clipboard, printer};
+    }
     std::string programFile(std::string_view name) const { return (folder.path() / std::string(name)).string(); }
     std::string option(std::string_view key, std::string_view fallback = "<missing>") const;
 
@@ -29,6 +32,8 @@ protected:
     GermanLocale locale;
     FakeDialogs dialogs;
     RecordingShell shell;
+    FakeClipboard clipboard;
+    FakePrinter printer;
     std::unique_ptr<TipWindow> form;
 };
 

@@ -1,0 +1,96 @@
+#include "desktop/DesktopShortcuts.h"
+
+#include "core/FrmTip.h"
+#include "desktop/DesktopEntry.h"
+#include "desktop/ProgramFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileOperations.h"
+#include "platform/FileSystem.h"
+#include "platform/UserFolders.h"
+
+namespace velunor {
+namespace {
+
+// Used when no icon of the program's own lies beside it.
+constexpr std::string_view kStockIcon = "accessories-text-editor";
+
+enum class Place { Desktop, Autostart };
+
+// Nothing when the folder is not known.
+std::optional<std::string> shortcutFile(FrmTip& form, Place place)
+{
+    const EnvironmentLookup& environment = form.services().environment;
+    const auto folder = place == Place::Desktop ? desktopFolder(environment) : autostartFolder(environment);
+    if (!folder)
+        return std::nullopt;
+    return joinPath(*folder, std::string(kProductName) + ".desktop");
+}
+
+MenuId itemOf(Place place)
+{
+    return place == Place::Desktop ? MenuId::mnuSymbolDesktop : MenuId::mnuSymbolAutostart;
+}
+
+void create(FrmTip& form, Place place)
+{
+    const auto file = shortcutFile(form, place);
+    if (!file)
+        return;
+    const std::string icon = form.programPath(std::string(kProductName) + ".svg");
+    const DesktopEntry entry{
+        std::string(kProductName),
+        programFile(form),
+        form.services().programFolder,
+        fileExists(icon) ? icon : std::string(kStockIcon),
+    };
+    // The autostart folder often does not exist until something is put there.
+    createFolders(file->substr(0, file->rfind('/')));
+    if (!replaceFileAtomically(*file, desktopEntryText(entry)))
+        return;
+    // File managers run a launcher on the desktop only when it is executable.
+    if (place == Place::Desktop)
+        makeExecutable(*file);
+}
+
+void toggle(FrmTip& form, Place place)
+{
+    if (form.model().menu(itemOf(place)).checked) {
+        if (const auto file = shortcutFile(form, place))
+            removeFile(*file);
+    } else {
+        create(form, place);
+    }
+    Symbolchecken(form);
+}
+
+} // namespace
+
+void Symbolchecken(FrmTip& form)
+{
+    for (const Place place : {Place::Desktop, Place::Autostart}) {
+        const auto file = shortcutFile(form, place);
+        form.model().menu(itemOf(place)).checked = file && fileExists(*file);
+    }
+}
+
+void SymbolDesktopSchalten(FrmTip& form)
+{
+    toggle(form, Place::Desktop);
+}
+
+void SymbolAutostartSchalten(FrmTip& form)
+{
+    toggle(form, Place::Autostart);
+}
+
+void SymbolDesktopErstellen(FrmTip& form)
+{
+    create(form, Place::Desktop);
+}
+
+void SymbolAutostartErstellen(FrmTip& form)
+{
+    create(form, Place::Autostart);
+}
+
+} // namespace velunor

@@ -1,0 +1,69 @@
+#include "desktop/HelpCommand.h"
+#include "desktop/LaunchFailure.h"
+#include "support/FormFixture.h"
+
+#include <filesystem>
+
+namespace velunor::test {
+namespace {
+
+using Start = RecordingShell::Start;
+
+class Help : public FormFixture {
+protected:
+    void pressF1() { form->menuClicked(MenuId::mnuHilfe2); }
+};
+
+TEST_F(Help, ThePageOpensInTheBrowserAndIsCopiedUnderTheProductName)
+{
+    const std::string page = folder.write("Hilfe.htm", "<html>Hilfe</html>");
+    form->model().panel1.text = "vorher";
+    pressF1();
+    EXPECT_EQ(shell.starts, (std::vector<Start>{{"open", {page}}}));
+    EXPECT_EQ(readFile(programFile("Velunor_LE.htm")), "<html>Hilfe</html>");
+    EXPECT_EQ(form->model().panel1.text, "vorher");
+}
+
+TEST_F(Help, F1PausesAndResumesTheTimer)
+{
+    folder.write("Hilfe.htm", "<html/>");
+    form->model().timerRunning = true;
+    pressF1();
+    EXPECT_FALSE(form->model().timerRunning);
+    pressF1();
+    EXPECT_TRUE(form->model().timerRunning);
+}
+
+TEST_F(Help, AMissingPageShowsTheBuiltInHelp)
+{
+    form->model().checkBoxValue = Checked;
+    form->model().Text1.setFontSize(20);
+    pressF1();
+    EXPECT_TRUE(shell.starts.empty());
+    EXPECT_EQ(form->model().Text1.text(), kBuiltInHelp);
+    EXPECT_EQ(form->model().Text1.fontSize(), 10);
+    EXPECT_EQ(form->model().checkBoxValue, Unchecked);
+    EXPECT_EQ(form->model().panel1.text, programFile("Hilfe.htm") + " Nicht gefunden!");
+    EXPECT_FALSE(std::filesystem::exists(programFile("Velunor_LE.htm")));
+}
+
+TEST_F(Help, ACopyThatCannotBeMadeIsReportedButThePageStillOpens)
+{
+    // A folder in the place of the copy stops it as a read-only program folder would.
+    std::filesystem::create_directory(programFile("Velunor_LE.htm"));
+    const std::string page = folder.write("Hilfe.htm", "<html/>");
+    pressF1();
+    EXPECT_EQ(shell.starts, (std::vector<Start>{{"open", {page}}}));
+    EXPECT_EQ(form->model().panel1.text, kLaunchFailedMessage);
+}
+
+TEST_F(Help, ABrowserThatCannotBeStartedIsReported)
+{
+    folder.write("Hilfe.htm", "<html/>");
+    shell.failing = true;
+    pressF1();
+    EXPECT_EQ(form->model().panel1.text, kLaunchFailedMessage);
+}
+
+} // namespace
+} // namespace velunor::test

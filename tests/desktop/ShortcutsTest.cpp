@@ -1,0 +1,129 @@
+#include "DesktopFixture.h"
+
+#include <filesystem>
+
+namespace velunor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Shortcuts : public DesktopFixture {
+protected:
+    fs::path desktopFile() const { return home.path() / "Desktop" / "Velunor_LE.desktop"; }
+    fs::path autostartFile() const { return home.path() / ".config" / "autostart" / "Velunor_LE.desktop"; }
+
+    std::string expectedEntry(std::string_view exec, std::string_view icon = "accessories-text-editor") const
+    {
+        return "[Desktop Entry]\nType=Application\nName=Velunor_LE\nExec=" + std::string(exec) +
+               "\nPath=" + folder.string() + "\nIcon=" + std::string(icon) + "\nTerminal=false\n";
+    }
+};
+
+bool isExecutable(const fs::path& file)
+{
+    return (fs::status(file).permissions() & fs::perms::owner_exec) != fs::perms::none;
+}
+
+TEST_F(Shortcuts, WithNeitherFileBothItemsAreClearAtStart)
+{
+    form->model().menu(MenuId::mnuSymbolDesktop).checked = true;
+    start();
+    EXPECT_FALSE(ticked(MenuId::mnuSymbolDesktop));
+    EXPECT_FALSE(ticked(MenuId::mnuSymbolAutostart));
+}
+
+TEST_F(Shortcuts, TheDesktopItemCreatesAnExecutableLauncherAndRemovesIt)
+{
+    click(MenuId::mnuSymbolDesktop);
+    ASSERT_TRUE(fs::exists(desktopFile()));
+    EXPECT_EQ(readFile(desktopFile()), expectedEntry(folder.string() + "/Velunor_LE"));
+    EXPECT_TRUE(isExecutable(desktopFile()));
+    EXPECT_TRUE(ticked(MenuId::mnuSymbolDesktop));
+    EXPECT_FALSE(ticked(MenuId::mnuSymbolAutostart));
+
+    click(MenuId::mnuSymbolDesktop);
+    EXPECT_FALSE(fs::exists(desktopFile()));
+    EXPECT_FALSE(ticked(MenuId::mnuSymbolDesktop));
+}
+
+TEST_F(Shortcuts, TheAutostartItemCreatesItsFolderAndLeavesTheDesktopAlone)
+{
+    click(MenuId::mnuSymbolAutostart);
+    EXPECT_EQ(readFile(autostartFile()), expectedEntry(folder.string() + "/Velunor_LE"));
+    EXPECT_TRUE(ticked(MenuId::mnuSymbolAutostart));
+    EXPECT_FALSE(ticked(MenuId::mnuSymbolDesktop));
+
+    click(MenuId::mnuSymbolDesktop);
+    EXPECT_TRUE(ticked(MenuId::mnuSymbolAutostart));
+    EXPECT_TRUE(ticked(MenuId::mnuSymbolDesktop));
+
+    click(MenuId::mnuSymbolAutostart);
+    EXPECT_FALSE(fs::exists(autostartFile()));
+    EXPECT_TRUE(fs::exists(desktopFile()));
+}
+
+TEST_F(Shortcuts, TheFoldersFollowTheXdgSettings)
+{
+    const TempFolder config;
+    environment["XDG_CONFIG_HOME"] = config.string();
+    config.write("user-dirs.dirs", "# von xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+    rebuild();
+    click(MenuId::mnuSymbolDesktop);
+    click(MenuId::mnuSymbolAutostart);
+    EXPECT_TRUE(fs::exists(home.path() / "Schreibtisch" / "Velunor_LE.desktop"));
+    EXPECT_TRUE(fs::exists(config.path() / "autostart" / "Velunor_LE.desktop"));
+    EXPECT_FALSE(fs::exists(home.path() / ".config"));
+}
+
+TEST_F(Shortcuts, AProgramPathWithBlanksAndQuotesIsQuotedInExec)
+{
+    programFileName = folder.string() + R"(/Mein "Vers" $Ordner/Velunor_LE)";
+    rebuild();
+    click(MenuId::mnuSymbolAutostart);
+    EXPECT_EQ(readFile(autostartFile()),
+              expectedEntry(R"(")" + folder.string() + R"(/Mein \\"Vers\\" \\$Ordner/Velunor_LE")"));
+}
+
+TEST_F(Shortcuts, TheProgramsOwnIconIsUsedWhenItLiesBesideIt)
+{
+    const std::string icon = folder.write("Velunor_LE.svg", "<svg/>");
+    click(MenuId::mnuSymbolDesktop);
+    EXPECT_EQ(readFile(desktopFile()), expectedEntry(folder.string() + "/Velunor_LE", icon));
+}
+
+TEST_F(Shortcuts, TheCheckMarkDecidesAndTheFileShowsTheOutcome)
+{
+    // Deleted outside the program while ticked: the click removes nothing and clears.
+    click(MenuId::mnuSymbolDesktop);
+    fs::remove(desktopFile());
+    click(MenuId::mnuSymbolDesktop);
+    EXPECT_FALSE(ticked(MenuId::mnuSymbolDesktop));
+    click(MenuId::mnuSymbolDesktop);
+    EXPECT_TRUE(fs::exists(desktopFile()));
+    EXPECT_TRUE(ticked(MenuId::mnuSymbolDesktop));
+
+    // Made outside the program while clear: the click writes it anew.
+    const fs::path made = home.write(".config/autostart/Velunor_LE.desktop", "fremd");
+    click(MenuId::mnuSymbolAutostart);
+    EXPECT_EQ(readFile(made), expectedEntry(folder.string() + "/Velunor_LE"));
+    EXPECT_TRUE(ticked(MenuId::mnuSymbolAutostart));
+}
+
+TEST_F(Shortcuts, AShortcutThatCannotBeWrittenLeavesItsItemClear)
+{
+    // A home below a regular file cannot hold folders, even for root.
+    environment["HOME"] = home.write("kein Ordner", "") + "/home";
+    rebuild();
+    click(MenuId::mnuSymbolDesktop);
+    click(MenuId::mnuSymbolAutostart);
+    EXPECT_FALSE(ticked(MenuId::mnuSymbolDesktop));
+    EXPECT_FALSE(ticked(MenuId::mnuSymbolAutostart));
+
+    environment.clear(); // no home at all: no folders to look in
+    rebuild();
+    click(MenuId::mnuSymbolDesktop);
+    EXPECT_FALSE(ticked(MenuId::mnuSymbolDesktop));
+}
+
+} // namespace
+} // namespace velunor::test
