@@ -2,10 +2,13 @@
 
 #include "app/SystemServices.h"
 #include "app/TerminationSignal.h"
+#include "platform/Environment.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/ProcessShell.h"
 #include "ui/MainWindow.h"
+#include "ui/QtClipboard.h"
 #include "ui/QtServices.h"
+#include "ui/QtWindowPrinter.h"
 #include "window/TipWindow.h"
 
 #include <QApplication>
@@ -22,12 +25,17 @@ int main(int argc, char* argv[])
     velunor::QtLocale locale;
     velunor::QtDialogs dialogs;
     velunor::ProcessShell shell;
+    velunor::QtClipboard clipboard;
+    velunor::QtWindowPrinter printer;
 
     velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell,
-                             QCoreApplication::applicationDirPath().toStdString()});
+                             QCoreApplication::applicationDirPath().toStdString(), clipboard, printer,
+                             QCoreApplication::applicationFilePath().toStdString(),
+                             velunor::processEnvironment()});
     velunor::MainWindow window(form);
     events.setBeforeEvents([&window] { window.render(); });
     dialogs.setParent(&window);
+    printer.setWindow(&window, [&window] { window.render(); });
     velunor::TerminationSignal termination(&window);
 
     window.load();

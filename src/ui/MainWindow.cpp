@@ -373,6 +373,8 @@ void MainWindow::renderText()
     shownTextRevision_ = view.revision();
     text1_->setUpdatesEnabled(false);
     renderRichText(view, *text1_->document());
+    if (view.wholeContentSelected())
+        text1_->selectAll();
     text1_->setUpdatesEnabled(true);
     text1_->setVisible(view.visible());
     if (QAccessible::isActive()) {

@@ -1,0 +1,46 @@
+#include "ui/ClipboardViewerWindow.h"
+
+#include "platform/RichTextView.h"
+#include "platform/rtf/RtfReader.h"
+#include "ui/RichTextRenderer.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace velunor {
+
+ClipboardViewerWindow::ClipboardViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Zwischenablage"));
+    setWindowTitle(QStringLiteral("Zwischenablage"));
+    content_ = new QTextEdit(this);
+    content_->setReadOnly(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content_);
+    resize(420, 280);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardViewerWindow::showClipboard);
+    showClipboard();
+}
+
+void ClipboardViewerWindow::showClipboard()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    static const QString kRtf = QStringLiteral("text/rtf");
+    if (data && data->hasText()) {
+        content_->setPlainText(data->text());
+    } else if (data && data->hasFormat(kRtf)) {
+        // RTF alone is what the program copies from an RTF file: shown with its formatting.
+        const QByteArray rtf = data->data(kRtf);
+        RichTextView view;
+        view.setDocument(rtf::read(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size()))), true);
+        renderRichText(view, *content_->document());
+    } else {
+        content_->setPlainText(QStringLiteral("Die Zwischenablage enthält keinen Text."));
+    }
+}
+
+} // namespace velunor

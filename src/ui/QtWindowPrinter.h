@@ -1,0 +1,39 @@
+#pragma once
+// Prints a picture of the main window through Qt's print dialog and printer.
+
+#include "platform/WindowPrinter.h"
+
+#include <QPixmap>
+#include <QPrinter>
+
+#include <functional>
+
+class QMainWindow;
+
+namespace velunor {
+
+// The window's client area, from below the menu bar to the foot of the status bar.
+QPixmap clientAreaPicture(QMainWindow& window);
+
+class QtWindowPrinter final : public WindowPrinter {
+public:
+    // Asks for the printer; the print dialog unless a test gives another.
+    using PrinterChoice = std::function<bool(QPrinter& printer, QWidget* parent)>;
+
+    explicit QtWindowPrinter(PrinterChoice choice = {});
+
+    // `beforePicture` brings the window in line with the model first, since
+    // the command changed the status bar before it asked to print.
+    void setWindow(QMainWindow* window, std::function<void()> beforePicture);
+
+    bool choosePrinter() override;
+    bool printWindow() override;
+
+private:
+    PrinterChoice choice_;
+    QMainWindow* window_ = nullptr;
+    std::function<void()> beforePicture_;
+    QPrinter printer_{QPrinter::HighResolution};
+};
+
+} // namespace velunor

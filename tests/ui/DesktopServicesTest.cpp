@@ -1,0 +1,124 @@
+#include "DesktopServicesTest.h"
+
+#include "platform/rtf/RtfWriter.h"
+#include "support/Fakes.h"
+#include "support/TempFolder.h"
+#include "ui/MainWindow.h"
+#include "ui/QtClipboard.h"
+#include "ui/QtWindowPrinter.h"
+#include "window/TipWindow.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include <optional>
+
+namespace velunor {
+
+using namespace velunor::test;
+
+namespace {
+
+// The main window with the Qt clipboard and printer, the rest on fakes.
+struct Window {
+    Window(TempFolder& folder, QtWindowPrinter::PrinterChoice choice)
+        : printer(std::move(choice)),
+          form({settings, clock, random, events, locale, dialogs, shell, folder.string(), clipboard, printer}),
+          window(form)
+    {
+        printer.setWindow(&window, [this] { window.render(); });
+        window.load();
+    }
+    MemorySettingsStore settings;
+    FakeClock clock;
+    QueuedRandom random;
+    FakeEventLoop events;
+    GermanLocale locale;
+    FakeDialogs dialogs;
+    RecordingShell shell;
+    QtClipboard clipboard;
+    QtWindowPrinter printer;
+    TipWindow form;
+    MainWindow window;
+};
+
+QtWindowPrinter::PrinterChoice pdfInto(const QString& file)
+{
+    return [file](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    };
+}
+
+} // namespace
+
+void DesktopServicesTest::thePictureIsTheClientAreaWithTheStatusBar()
+{
+    TempFolder folder;
+    Window w(folder, {});
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    const QPixmap picture = clientAreaPicture(w.window);
+    const QWidget* client = w.window.centralWidget();
+    const QStatusBar* status = w.window.statusBar();
+    QCOMPARE(picture.deviceIndependentSize().toSize(),
+             QSize(w.window.width(), w.window.height() - client->y()));
+    QVERIFY(client->y() > 0); // the menu bar stays out
+    QCOMPARE(status->geometry().bottom() + 1, w.window.height());
+}
+
+void DesktopServicesTest::printingWritesThePictureIntoAPdfFile()
+{
+    TempFolder folder;
+    const QString pdf = QString::fromStdString(folder.string() + "/Fenster.pdf");
+    Window w(folder, pdfInto(pdf));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.form.model().panel1.text = "Verse.txt";
+
+    w.form.menuClicked(MenuId::mnuDrucken);
+
+    // The command changed the status bar before it printed: the picture shows that.
+    QCOMPARE(w.window.statusPanel(1)->text(), QStringLiteral("Verse.txt  Velunor_LE"));
+    const QByteArray bytes = QByteArray::fromStdString(readFile(pdf.toStdString()));
+    QVERIFY(bytes.startsWith("%PDF"));
+    QVERIFY(bytes.contains("/Subtype /Image"));
+}
+
+void DesktopServicesTest::theClipboardHoldsOneFormatOnly()
+{
+    QtClipboard clipboard;
+    QVERIFY(clipboard.putRtf("{\\rtf1 Gott ist Liebe\\par}"));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->formats(), QStringList{QStringLiteral("text/rtf")});
+    QCOMPARE(data->data(QStringLiteral("text/rtf")), QByteArray("{\\rtf1 Gott ist Liebe\\par}"));
+
+    QVERIFY(clipboard.putText("Zeile 1\r\nZeile 2"));
+    data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(!data->hasFormat(QStringLiteral("text/rtf")));
+    QCOMPARE(data->text(), QStringLiteral("Zeile 1\nZeile 2"));
+}
+
+void DesktopServicesTest::theOwnViewerShowsTextAndRtf()
+{
+    QtClipboard clipboard;
+    clipboard.putText("Ein Wort");
+    QVERIFY(clipboard.showViewer());
+    QVERIFY(clipboard.viewer()->isVisible());
+    QCOMPARE(clipboard.viewer()->content()->toPlainText(), QStringLiteral("Ein Wort"));
+
+    Paragraph paragraph;
+    CharFormat bold;
+    bold.bold = true;
+    paragraph.runs = {{"Gott ist ", {}}, {"Liebe", bold}};
+    clipboard.putRtf(rtf::writeParagraph(paragraph));
+    QCOMPARE(clipboard.viewer()->content()->toPlainText(), QStringLiteral("Gott ist Liebe"));
+}
+
+} // namespace velunor
+
+QTEST_MAIN(velunor::DesktopServicesTest)
