@@ -11,6 +11,9 @@ class ClickableLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // Shows a button caption: "&&" as an ampersand, "&x" as an underlined x.
+    void setCaption(const QString& caption);
+
 signals:
     void clicked();
     void mouseMoved();

@@ -12,13 +12,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -99,6 +100,7 @@ MainWindow::MainWindow(TipWindow& form)
     : form_(form), actions_(kMenuCount, nullptr), controls_(kControlCount, nullptr)
 {
     setObjectName(QStringLiteral("frmTip"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/velunor_le.svg")));
     buildMenus();
     buildControls();
 
@@ -167,7 +169,7 @@ void MainWindow::buildControls()
     central->setObjectName(QStringLiteral("frmTipClient"));
     central->setAutoFillBackground(true);
     setCentralWidget(central);
-    central->installEventFilter(this);
+    central->setMouseTracking(true); // the free area resets the flat labels
 
     auto* picture = new QFrame(central);
     picture->setAutoFillBackground(true);
@@ -198,9 +200,10 @@ void MainWindow::buildControls()
         return b;
     };
     auto* forwardButton = button(ControlId::CommandVor);
-    forwardButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    forwardButton->setIcon(QIcon(QStringLiteral(":/pictures/arrow_forward.svg")));
+    forwardButton->setMouseTracking(true); // its tool tip follows the quick start
     auto* backButton = button(ControlId::CommandZurück);
-    backButton->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    backButton->setIcon(QIcon(QStringLiteral(":/pictures/arrow_back.svg")));
 
     auto flatLabel = [&](ControlId id, const QFont& font) {
         auto* label = new ClickableLabel(central);
@@ -208,7 +211,9 @@ void MainWindow::buildControls()
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(true);
+        label->setMouseTracking(true);
         connect(label, &ClickableLabel::clicked, this, [this, id] { forward([this, id] { form_.controlClicked(id); }); });
+        connect(label, &ClickableLabel::mouseMoved, this, [this, id] { forward([this, id] { form_.mouseMoved(id); }); });
         return label;
     };
 
@@ -310,12 +315,17 @@ void MainWindow::render()
         const ControlState& state = model.controls[i];
         QWidget* widget = controls_[i];
         widget->setGeometry(twips.toPixels(state.place));
-        widget->setToolTip(qs(state.toolTip));
+        if (const QString tip = qs(state.toolTip); widget->toolTip() != tip)
+            widget->setToolTip(tip);
         if (id == ControlId::Picture1 || id == ControlId::Text1)
             continue;
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             if (button->icon().isNull())
                 button->setText(qs(state.caption));
+            else
+                button->setIconSize(QSize(1, 1) * (std::min(widget->width(), widget->height()) * 2 / 3));
+        } else if (auto* flat = qobject_cast<ClickableLabel*>(widget)) {
+            flat->setCaption(qs(state.caption));
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setText(qs(state.caption));
         } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
@@ -324,7 +334,9 @@ void MainWindow::render()
         if (id != ControlId::Label1 && id != ControlId::cmdOK && id != ControlId::cmdNextTip &&
             id != ControlId::CommandVor && id != ControlId::CommandZurück) {
             QPalette p = widget->palette();
-            p.setColor(QPalette::Window, colour(*this, state.backColour));
+            // The check box fills with the button role, the labels with the window role.
+            p.setColor(widget->backgroundRole(), colour(*this, state.backColour));
+            p.setColor(widget->foregroundRole(), colour(*this, state.foreColour));
             widget->setPalette(p);
         }
         widget->setVisible(state.visible);
@@ -401,6 +413,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             painted_ = true;
             // The start sequence runs on the first tick after the window has painted.
             QTimer::singleShot(0, this, [this] { render(); });
+        }
+        break;
+    case QEvent::MouseMove:
+        // A move over a child arrives here too when the child does not track the mouse.
+        if (watched == centralWidget()) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!centralWidget()->childAt(mouse->position().toPoint()))
+                forward([this] { form_.formMouseMoved(); });
+        } else if (watched == controlWidget(ControlId::CommandVor)) {
+            forward([this] { form_.mouseMoved(ControlId::CommandVor); });
         }
         break;
     case QEvent::ShortcutOverride:

@@ -3,6 +3,7 @@
 #include "desktop/DesktopCommands.h"
 #include "files/FileCommands.h"
 #include "files/RecentFiles.h"
+#include "settings/HoverFeedback.h"
 #include "settings/MenuSynchronisation.h"
 #include "settings/OptionMenus.h"
 #include "settings/SettingsCommands.h"
@@ -60,6 +61,24 @@ void TipWindow::Form_Resize(TwipsSize inner, double statusBarHeight)
     const auto places = layoutWindow(input);
     for (std::size_t i = 0; i < kControlCount; ++i)
         model().controls[i].place = places[i];
+}
+
+void TipWindow::mouseMoved(ControlId id)
+{
+    using enum ControlId;
+    switch (id) {
+    case Labelzurück: Labelzurück_MouseMove(*this); break;
+    case Labelvor: Labelvor_MouseMove(*this); break;
+    case LabelVers: LabelVers_MouseMove(*this); break;
+    case LabelBeenden: LabelBeenden_MouseMove(*this); break;
+    case CommandVor: CommandVor_MouseMove(*this); break;
+    default: break; // no other control reacts to the mouse
+    }
+}
+
+void TipWindow::formMouseMoved()
+{
+    Form_MouseMove(*this);
 }
 
 } // namespace velunor

@@ -26,6 +26,9 @@ public:
     // The user changed the "RTF-Fenster" box to this state.
     void checkBoxClicked(int value);
     void Form_Resize(TwipsSize inner, double statusBarHeight);
+    // The mouse moved over a control, or over the window's free area.
+    void mouseMoved(ControlId id);
+    void formMouseMoved();
 };
 
 } // namespace velunor

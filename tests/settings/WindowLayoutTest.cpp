@@ -56,5 +56,66 @@ TEST(WindowLayout, SizesThatComeOutNegativeKeepTheFormerPlace)
     EXPECT_EQ(at(places, cmdOK).left, 150 - 1530 - 100) << "the frame kept its width, so the row still fits";
 }
 
+TEST(WindowLayout, TheBuiltInSizeLaysTheRowFromTheRight)
+{
+    // The built-in outer size less a thin frame, a title and a menu bar.
+    const auto places = layoutAt(6375, 4605);
+    using enum ControlId;
+    const double rowTop = 4605 - 375 - 30 - 465 - 100 + 100;
+    EXPECT_EQ(at(places, chkLoadTipsAtStartup), (TwipsRect{100, rowTop, 1470, 315}));
+    EXPECT_EQ(at(places, cmdOK), (TwipsRect{6375 - 100 - 1530, rowTop, 1530, 465}));
+    EXPECT_EQ(at(places, cmdNextTip).left + 1575 + 100, at(places, cmdOK).left);
+    EXPECT_EQ(at(places, CommandVor).left + 540, at(places, cmdNextTip).left);
+    EXPECT_EQ(at(places, CommandZurück), (TwipsRect{at(places, CommandVor).left - 540, rowTop, 540, 465}))
+        << "placed although quick start hides it";
+    const std::pair<ControlId, ControlId> twins[] = {
+        {Labelzurück, CommandZurück}, {Labelvor, CommandVor}, {LabelVers, cmdNextTip}, {LabelBeenden, cmdOK}};
+    for (const auto& [label, button] : twins) {
+        const TwipsRect twin = at(places, button);
+        EXPECT_EQ(at(places, label), (TwipsRect{twin.left, twin.top, twin.width, 372}));
+    }
+}
+
+TEST(WindowLayout, TheRowNeverWrapsNorChangesItsControlsSizes)
+{
+    using enum ControlId;
+    const ControlId row[] = {chkLoadTipsAtStartup, CommandZurück, CommandVor, cmdNextTip, cmdOK};
+    const WindowModel model;
+    const struct {
+        double width;
+        double height;
+    } sizes[] = {{3000, 4800}, {1000, 1500}, {0, 0}, {-500, -500}, {20000, 15000}};
+    for (const auto& size : sizes) {
+        const auto places = layoutAt(size.width, size.height);
+        for (ControlId control : row) {
+            EXPECT_EQ(at(places, control).top, at(places, cmdOK).top) << size.width;
+            EXPECT_EQ(at(places, control).width, model.control(control).place.width) << size.width;
+        }
+        for (const TwipsRect& place : places) {
+            EXPECT_GE(place.width, 0) << size.width;
+            EXPECT_GE(place.height, 0) << size.width;
+        }
+    }
+    const auto narrow = layoutAt(3000, 4800);
+    EXPECT_EQ(at(narrow, cmdOK).left + 1530, 100 + 5655) << "runs past the right edge";
+    EXPECT_EQ(at(narrow, Text1).width, 3000 - 540 - 250);
+}
+
+TEST(WindowLayout, MinimisingAndRestoringGivesTheSameLayout)
+{
+    const WindowModel model;
+    LayoutInput input{{6375, 4605}, 375, {}};
+    for (std::size_t i = 0; i < kControlCount; ++i)
+        input.places[i] = model.controls[i].place;
+    const auto before = layoutWindow(input);
+    for (TwipsSize minimised : {TwipsSize{0, 0}, TwipsSize{-200, -200}}) {
+        input.places = before;
+        input.inner = minimised;
+        input.places = layoutWindow(input);
+        input.inner = {6375, 4605};
+        EXPECT_EQ(layoutWindow(input), before) << minimised.width;
+    }
+}
+
 } // namespace
 } // namespace velunor

@@ -1,0 +1,64 @@
+#include "settings/HoverFeedback.h"
+
+#include "core/FrmTip.h"
+
+namespace velunor {
+namespace {
+
+constexpr Rgb kHoverColour{255, 255, 255};
+
+void lightUp(FrmTip& form, ControlId label)
+{
+    StandardNull(form);
+    form.model().control(label).backColour = kHoverColour;
+}
+
+// In quick start the forward command first reads the whole file; the tip says so.
+void setForwardToolTip(FrmTip& form, ControlId control)
+{
+    form.model().control(control).toolTip = form.state().StartTipp != 0 ? "" : "Ganze Datei einlesen...?";
+}
+
+} // namespace
+
+void StandardNull(FrmTip& form)
+{
+    WindowModel& model = form.model();
+    using enum ControlId;
+    model.control(Labelzurück).backColour = model.control(chkLoadTipsAtStartup).backColour;
+    for (ControlId label : {Labelvor, LabelVers, LabelBeenden})
+        model.control(label).backColour = model.control(Labelzurück).backColour;
+}
+
+void Form_MouseMove(FrmTip& form)
+{
+    StandardNull(form);
+}
+
+void Labelzurück_MouseMove(FrmTip& form)
+{
+    lightUp(form, ControlId::Labelzurück);
+}
+
+void Labelvor_MouseMove(FrmTip& form)
+{
+    lightUp(form, ControlId::Labelvor);
+    setForwardToolTip(form, ControlId::Labelvor);
+}
+
+void LabelVers_MouseMove(FrmTip& form)
+{
+    lightUp(form, ControlId::LabelVers);
+}
+
+void LabelBeenden_MouseMove(FrmTip& form)
+{
+    lightUp(form, ControlId::LabelBeenden);
+}
+
+void CommandVor_MouseMove(FrmTip& form)
+{
+    setForwardToolTip(form, ControlId::CommandVor);
+}
+
+} // namespace velunor

@@ -1,0 +1,70 @@
+#include "core/Options.h"
+#include "support/FormFixture.h"
+
+#include <vector>
+
+namespace velunor::test {
+namespace {
+
+using DesignCommands = FormFixture;
+
+TEST_F(DesignCommands, EachItemSavesItsValuesAndTheWindowFollows)
+{
+    using enum MenuId;
+    const Colour grey = SystemColour::ButtonFace;
+    const struct {
+        std::vector<MenuId> clicks;
+        bool flat;
+        Colour window;
+        const char* schalter;
+        const char* fenster;
+    } cases[] = {
+        {{mnuRosa, mnuDesign1}, false, grey, "1", "1"},
+        {{mnuRosa, mnuDesign2}, true, Rgb{255, 192, 255}, "2", "6"},
+        {{mnuDesign2, mnuGelb}, true, Rgb{255, 255, 0}, "2", "2"},
+        {{mnuDesign2, mnuBlau}, true, Rgb{0, 0, 255}, "2", "3"},
+        {{mnuDesign2, mnuGrun}, true, Rgb{0, 255, 0}, "2", "4"},
+        {{mnuDesign2, mnuRot}, true, Rgb{255, 0, 0}, "2", "5"},
+        {{mnuDesign2, mnuGrau}, true, grey, "2", "1"},
+        {{mnuDesign1, mnuRot}, false, Rgb{255, 0, 0}, "1", "5"},
+    };
+    for (const auto& c : cases) {
+        settings.deleteSection(key::kOptionen);
+        form->model().backColour = SystemColour::WindowDefault;
+        for (MenuId click : c.clicks)
+            form->menuClicked(click);
+        const WindowModel& model = form->model();
+        const std::string label = "after " + std::to_string(static_cast<int>(c.clicks.back()));
+        EXPECT_EQ(model.control(ControlId::LabelVers).visible, c.flat) << label;
+        EXPECT_EQ(model.control(ControlId::cmdNextTip).visible, !c.flat) << label;
+        EXPECT_EQ(model.menu(mnuDesign2).checked, c.flat) << label;
+        EXPECT_EQ(model.backColour, c.window) << label;
+        EXPECT_EQ(model.control(ControlId::chkLoadTipsAtStartup).backColour, c.window) << label;
+        EXPECT_EQ(option(key::kSchalterDesign), c.schalter) << label;
+        EXPECT_EQ(option(key::kFensterDesign), c.fenster) << label;
+        EXPECT_FALSE(model.menu(mnuGelb).checked) << "colour items carry no check mark";
+    }
+}
+
+TEST_F(DesignCommands, FlatWithoutASchemeKeepsTheColourTheWindowHad)
+{
+    form->Menüchecken();
+    form->menuClicked(MenuId::mnuDesign2);
+    EXPECT_EQ(form->model().backColour, Colour{SystemColour::ButtonFace}) << "from the classic design before";
+
+    settings.deleteSection(key::kOptionen);
+    form->model().backColour = SystemColour::WindowDefault;
+    form->menuClicked(MenuId::mnuDesign2);
+    EXPECT_EQ(form->model().backColour, Colour{SystemColour::WindowDefault}) << "the built-in colour at a first start";
+}
+
+TEST_F(DesignCommands, AFailedSaveShowsTheValueTheStoreStillHolds)
+{
+    form->menuClicked(MenuId::mnuBlau);
+    settings.failWrites = true;
+    form->menuClicked(MenuId::mnuRot);
+    EXPECT_EQ(form->model().backColour, (Colour{Rgb{0, 0, 255}}));
+}
+
+} // namespace
+} // namespace velunor::test
