@@ -28,7 +28,7 @@ std::string_view skipBlanks(std::string_view text)
 // One line of user-dirs.dirs, read the way xdg-user-dirs reads it:
 // XDG_DESKTOP_DIR="$HOME/Schreibtisch" or an absolute path in quotes, with
 // a backslash escaping the next character.
-std::optional<std::string> desktopEntryOf(std::string_view line, const std::optional<std::string>& home)
+std::optional<std::string> desktopFolderIn(std::string_view line, const std::optional<std::string>& home)
 {
     constexpr std::string_view kName = "XDG_DESKTOP_DIR";
     line = skipBlanks(line);
@@ -80,7 +80,7 @@ std::optional<std::string> desktopFolder(const EnvironmentLookup& environment)
             while (!rest.empty()) {
                 const std::size_t end = rest.find('\n');
                 // The last valid line wins, as in xdg-user-dirs itself.
-                if (auto entry = desktopEntryOf(rest.substr(0, end), home))
+                if (auto entry = desktopFolderIn(rest.substr(0, end), home))
                     folder = std::move(entry);
                 rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
             }
