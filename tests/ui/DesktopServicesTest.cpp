@@ -103,6 +103,20 @@ void DesktopServicesTest::theClipboardHoldsOneFormatOnly()
     QCOMPARE(data->text(), QStringLiteral("Zeile 1\nZeile 2"));
 }
 
+void DesktopServicesTest::copyingSelectsTheWholeEntryInTheWindow()
+{
+    TempFolder folder;
+    Window w(folder, {});
+    w.form.model().Text1.setText("Zeile 1\r\nZeile 2");
+    w.window.render();
+    QVERIFY(!w.window.textView()->textCursor().hasSelection());
+
+    w.form.menuClicked(MenuId::mnuKopieren);
+    w.window.render();
+    QCOMPARE(w.window.textView()->textCursor().selectedText(), QStringLiteral("Zeile 1\u2029Zeile 2"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Zeile 1\nZeile 2"));
+}
+
 void DesktopServicesTest::theOwnViewerShowsTextAndRtf()
 {
     QtClipboard clipboard;

@@ -1,7 +1,7 @@
 #pragma once
 // The Qt side of the desktop commands on the offscreen platform: the printed
-// picture of the window, the clipboard's formats and the own clipboard
-// viewer. The slots live in DesktopServicesTest.cpp, out of moc's sight.
+// picture of the window, the clipboard's formats, the selection after a copy
+// and the own clipboard viewer. The slots live in DesktopServicesTest.cpp, out of moc's sight.
 
 #include <QObject>
 
@@ -14,6 +14,7 @@ private slots:
     void thePictureIsTheClientAreaWithTheStatusBar();
     void printingWritesThePictureIntoAPdfFile();
     void theClipboardHoldsOneFormatOnly();
+    void copyingSelectsTheWholeEntryInTheWindow();
     void theOwnViewerShowsTextAndRtf();
 };
 
