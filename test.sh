@@ -1,11 +1,18 @@
 #!/bin/bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test through CTest.
+# UndefinedBehaviorSanitizer, and runs every test through CTest: the logic,
+# the Qt window, the real program under Xvfb, and each fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/dependencies.sh
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVELUNOR_SANITIZE=ON -DVELUNOR_FUZZ=ON
+
+# clang builds the libFuzzer targets too; without it the fuzz runs are left out.
+compiler=()
+if command -v clang++ >/dev/null; then
+    compiler=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+fi
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVELUNOR_SANITIZE=ON -DVELUNOR_FUZZ=ON "${compiler[@]}"
 cmake --build build/test -j2
 cd build/test
 ctest --output-on-failure -j2

@@ -163,4 +163,3 @@ BENCHMARK(BM_RtfFullLoad)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

@@ -1,0 +1,82 @@
+#include "bench/BenchServices.h"
+
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace velunor::bench {
+namespace {
+
+// A field of /proc/self/status in bytes ("VmRSS:", "VmHWM:").
+double statusBytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    double kilobytes = 0;
+    while (status >> name) {
+        if (name == field) {
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
+} // namespace
+
+std::filesystem::path benchFolder()
+{
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / ("velunor-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+void removeBenchFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(benchFolder(), error);
+}
+
+std::string MemorySettings::get(std::string_view section, std::string_view key, std::string_view fallback) const
+{
+    auto it = values_.find({std::string(section), std::string(key)});
+    return it == values_.end() ? std::string(fallback) : it->second;
+}
+
+bool MemorySettings::save(std::string_view section, std::string_view key, std::string_view value)
+{
+    values_[{std::string(section), std::string(key)}] = value;
+    return true;
+}
+
+bool MemorySettings::deleteSection(std::string_view section)
+{
+    std::erase_if(values_, [&](const auto& entry) { return entry.first.first == section; });
+    return true;
+}
+
+KeyValueList MemorySettings::getAll(std::string_view section) const
+{
+    KeyValueList list;
+    for (const auto& [name, value] : values_)
+        if (name.first == section)
+            list.emplace_back(name.second, value);
+    return list;
+}
+
+PeakMemory::PeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5"; // resets the high-water mark
+    start_ = statusBytes("VmRSS:");
+}
+
+double PeakMemory::peakAboveStart() const
+{
+    return statusBytes("VmHWM:") - start_;
+}
+
+} // namespace velunor::bench

@@ -1,0 +1,152 @@
+// Reading plain-text tip files: the quick start at log-on, and the full read
+// with and without handing the event loop its turn every 51 lines.
+//
+// Counters: file_MiB the file's size; peak_per_file the most memory the
+// process held during the read beyond what it held before, over the size.
+
+#include "bench/BenchServices.h"
+#include "ui/QtServices.h"
+#include "window/TipWindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <fstream>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace velunor::bench {
+namespace {
+
+// German text with umlauts in Windows-1252 and now and then in UTF-8,
+// CR LF line ends, lines of varying length around `averageLength`.
+std::filesystem::path makeTipFile(const std::string& name, std::uint64_t bytes, int averageLength)
+{
+    const auto file = benchFolder() / name;
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) >= bytes)
+        return file;
+    std::ofstream out(file, std::ios::binary);
+    const std::string words[] = {"Denn", "also", "hat", "Gott", "die", "Welt", "geliebt,", "da\xdf",
+                                 "er", "seinen", "eingeborenen", "Sohn", "gab", "R\xf6m7,24", "Gr\xfc\xdf",
+                                 "Gem\xc3\xbc" "te"};
+    std::uint64_t written = 0;
+    std::uint64_t state = 12345;
+    std::string line;
+    while (written < bytes) {
+        line.clear();
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int length = averageLength / 2 + static_cast<int>((state >> 33) % static_cast<unsigned>(averageLength));
+        for (int w = 0; static_cast<int>(line.size()) < length; ++w)
+            line += words[(state >> (w % 50)) % std::size(words)] + ' ';
+        line += "\r\n";
+        out << line;
+        written += line.size();
+    }
+    return file;
+}
+
+struct Window {
+    explicit Window(EventLoop& events)
+        : form({settings, clock, random, events, locale, dialogs, shell, benchFolder().string()})
+    {
+    }
+    MemorySettings settings;
+    FixedClock clock;
+    SeededRandom random;
+    NeutralLocale locale;
+    SilentDialogs dialogs;
+    NoShell shell;
+    TipWindow form;
+};
+
+void load(TipWindow& form, const std::filesystem::path& file, int startTipp)
+{
+    form.state().Buch = file.string();
+    form.state().StartTipp = startTipp;
+    form.einlesen();
+}
+
+void BM_QuickStart(benchmark::State& state)
+{
+    const auto bytes = static_cast<std::uint64_t>(state.range(0));
+    const auto file = makeTipFile("quick_" + std::to_string(bytes) + ".txt", bytes, 100);
+    NoEventLoop events;
+    Window window(events);
+    for (auto _ : state) {
+        load(window.form, file, 0);
+        benchmark::DoNotOptimize(window.form.model().Text1.revision());
+    }
+    state.counters["file_MiB"] = static_cast<double>(bytes) / (1 << 20);
+}
+BENCHMARK(BM_QuickStart)->Arg(1 << 10)->Arg(std::int64_t(1) << 30)->Unit(benchmark::kMicrosecond);
+
+constexpr std::uint64_t kFullReadBytes = 200ull << 20; // about 2 million lines of ~100 bytes
+
+void fullRead(benchmark::State& state, EventLoop& events)
+{
+    const auto file = makeTipFile("full.txt", kFullReadBytes, 100);
+    Window window(events);
+    double peak = 0;
+    for (auto _ : state) {
+        window.form.state().Zeilenliste.clear();
+        window.form.state().Absatzliste.clear();
+        const PeakMemory memory;
+        load(window.form, file, 1);
+        peak = std::max(peak, memory.peakAboveStart());
+    }
+    state.counters["lines"] = static_cast<double>(window.form.state().Zeilenliste.size());
+    state.counters["file_MiB"] = static_cast<double>(kFullReadBytes) / (1 << 20);
+    state.counters["peak_per_file"] = peak / static_cast<double>(kFullReadBytes);
+}
+
+// The yields go to a real Qt event loop on the offscreen platform.
+void BM_FullRead(benchmark::State& state)
+{
+    ThrottledEventLoop events([] {});
+    fullRead(state, events);
+}
+BENCHMARK(BM_FullRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FullReadNoYield(benchmark::State& state)
+{
+    NoEventLoop events;
+    fullRead(state, events);
+}
+BENCHMARK(BM_FullReadNoYield)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The yardstick: counting the lines of the same file with wc -l.
+void BM_WcLines(benchmark::State& state)
+{
+    const std::string file = makeTipFile("full.txt", kFullReadBytes, 100).string();
+    for (auto _ : state) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        std::string program = "wc", option = "-l", path = file;
+        char* argv[] = {program.data(), option.data(), path.data(), nullptr};
+        pid_t pid;
+        if (posix_spawnp(&pid, "wc", &actions, nullptr, argv, environ) == 0)
+            waitpid(pid, nullptr, 0);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+}
+BENCHMARK(BM_WcLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+} // namespace velunor::bench
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    velunor::bench::removeBenchFolder();
+    return 0;
+}

@@ -1,0 +1,82 @@
+// libFuzzer target for reading tip files: any bytes must split into the same
+// lines as a plain reference does, seeking must land on whole lines, and
+// every line must decode to valid UTF-8.
+
+#include "core/EntryList.h"
+#include "platform/TextEncoding.h"
+#include "platform/TipFileReader.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> referenceLines(std::string_view bytes)
+{
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    std::vector<std::string> lines;
+    std::string current;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') {
+            current += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        lines.push_back(current);
+        current.clear();
+    }
+    if (!current.empty())
+        lines.push_back(current);
+    return lines;
+}
+
+const std::filesystem::path& scratchFile()
+{
+    static const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("velunor-tip-fuzz-" + std::to_string(::getpid()) + ".txt");
+    return file;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::ofstream(scratchFile(), std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(size));
+
+    velunor::TipFileReader reader;
+    if (!reader.open(scratchFile()))
+        __builtin_trap();
+    velunor::EntryList lines;
+    std::string_view line;
+    while (!reader.atEnd() && reader.nextLine(line)) {
+        lines.append(line);
+        if (!velunor::isValidUtf8(velunor::decodeLine(line)))
+            __builtin_trap();
+    }
+    const std::vector<std::string> expected = referenceLines(bytes);
+    if (lines.size() != expected.size())
+        __builtin_trap();
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        if (lines.at(static_cast<std::int64_t>(i + 1)) != expected[i])
+            __builtin_trap();
+
+    // A seek anywhere, then a skip, must leave the reader at the start of a line.
+    if (size > 0) {
+        reader.seek(data[0] % size);
+        reader.skipLine();
+        if (reader.nextLine(line) && line.find_first_of("\r\n") != std::string_view::npos)
+            __builtin_trap();
+        if (reader.seekToLastLine() && reader.nextLine(line) && !expected.empty() && line != expected.back())
+            __builtin_trap();
+    }
+    return 0;
+}
