@@ -5,7 +5,6 @@
 #include "core/Options.h"
 #include "platform/FileSystem.h"
 #include "platform/SettingsStore.h"
-#include "platform/TextEncoding.h"
 #include "platform/TipFileReader.h"
 
 namespace velunor {
@@ -14,14 +13,6 @@ namespace {
 // A quick-start draw that lands in the last line has no next line to show;
 // it draws again this many times before it takes the last line whole.
 constexpr int kQuickStartDraws = 8;
-
-void appendLine(EntryList& list, std::string_view bytes)
-{
-    if (isValidUtf8(bytes))
-        list.append(bytes);
-    else
-        list.append(windows1252ToUtf8(bytes));
-}
 
 } // namespace
 
@@ -114,7 +105,7 @@ bool FrmTip::loadPlainText()
             std::string_view line;
             if (!reader.nextLine(line))
                 break;
-            appendLine(state_.Zeilenliste, line);
+            state_.Zeilenliste.append(line);
         }
         if (yieldAndCheckCancel(state_.Zeilenliste.size())) {
             reader.close();
@@ -141,12 +132,12 @@ void FrmTip::readQuickStartLine(TipFileReader& reader)
         reader.seek(std::min(p, length) - 1);
         reader.skipLine();
         if (reader.nextLine(line)) {
-            appendLine(state_.Zeilenliste, line);
+            state_.Zeilenliste.append(line);
             return;
         }
     }
     if (reader.seekToLastLine() && reader.nextLine(line))
-        appendLine(state_.Zeilenliste, line);
+        state_.Zeilenliste.append(line);
 }
 
 bool FrmTip::yieldAndCheckCancel(std::size_t entriesSoFar)

@@ -29,6 +29,8 @@ struct FormState {
     int StartTipp = 0;         // 0: quick start, 1: the whole file is read
     bool SearchFlag = false;
     int Zähler = 0;
+    // Lines as the file holds them, decoded when one is shown: a full read of a
+    // large file then costs little more than reading it.
     EntryList Zeilenliste;
     EntryList Absatzliste;
     std::int64_t Tippindex = 0;

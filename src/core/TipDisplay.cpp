@@ -5,6 +5,7 @@
 #include "core/Options.h"
 #include "platform/FileSystem.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextEncoding.h"
 
 namespace velunor {
 
@@ -33,7 +34,7 @@ void FrmTip::DisplayCurrentTip()
         state_.Fensterumstellung = 1;
         mode = "Nur-Text";
         if (state_.Zeilenliste.contains(state_.Tippindex))
-            model_.Text1.setText(state_.Zeilenliste.at(state_.Tippindex));
+            model_.Text1.setText(decodeLine(state_.Zeilenliste.at(state_.Tippindex)));
         if (model_.Text1.text().empty())
             model_.Text1.setText("Leere Zeile");
         zoom = wholeNumber(readNumberOption(store, key::kNurTextSchriftgröße, 10));

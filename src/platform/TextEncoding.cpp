@@ -52,11 +52,11 @@ std::size_t asciiPrefix(std::string_view bytes)
 
 bool isValidUtf8(std::string_view bytes)
 {
-    std::size_t i = asciiPrefix(bytes);
+    std::size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) {
-            ++i;
+            i += asciiPrefix(bytes.substr(i));
             continue;
         }
         std::size_t length;
@@ -81,23 +81,33 @@ bool isValidUtf8(std::string_view bytes)
     return true;
 }
 
+void appendWindows1252(std::string_view bytes, std::string& out)
+{
+    // Runs of ASCII are copied whole; only the other bytes need the table.
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::size_t run = asciiPrefix(bytes.substr(i));
+        out.append(bytes.data() + i, run);
+        i += run;
+        if (i < bytes.size())
+            appendUtf8(windows1252Char(static_cast<unsigned char>(bytes[i++])), out);
+    }
+}
+
 std::string windows1252ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char byte : bytes)
-        appendUtf8(windows1252Char(static_cast<unsigned char>(byte)), out);
+    appendWindows1252(bytes, out);
     return out;
 }
 
 void appendDecodedLine(std::string_view bytes, std::string& out)
 {
-    if (asciiPrefix(bytes) == bytes.size() || isValidUtf8(bytes)) {
+    if (isValidUtf8(bytes))
         out.append(bytes);
-        return;
-    }
-    for (char byte : bytes)
-        appendUtf8(windows1252Char(static_cast<unsigned char>(byte)), out);
+    else
+        appendWindows1252(bytes, out);
 }
 
 std::string decodeLine(std::string_view bytes)

@@ -16,6 +16,7 @@ void appendDecodedLine(std::string_view bytes, std::string& out);
 std::string decodeLine(std::string_view bytes);
 
 std::string windows1252ToUtf8(std::string_view bytes);
+void appendWindows1252(std::string_view bytes, std::string& out);
 // Characters outside Windows-1252 become '?'.
 std::string utf8ToWindows1252(std::string_view text);
 

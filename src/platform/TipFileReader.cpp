@@ -7,6 +7,9 @@ namespace velunor {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 20;
+// The quick start reads a line or two after a seek: reading a whole buffer
+// there would make a huge file slower to start than a small one.
+constexpr std::size_t kFirstRead = 16 << 10;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
@@ -22,7 +25,9 @@ bool TipFileReader::open(const std::filesystem::path& file)
         return false;
     const auto size = std::filesystem::file_size(file, error);
     length_ = error ? 0 : size;
-    buffer_.resize(kBufferSize);
+    capacity_ = static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize, length_ + 1));
+    buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+    readSize_ = kFirstRead;
     begin_ = end_ = 0;
     eof_ = false;
     atFileStart_ = true;
@@ -34,8 +39,8 @@ void TipFileReader::close()
     if (stream_.is_open())
         stream_.close();
     stream_.clear();
-    buffer_.clear();
-    buffer_.shrink_to_fit();
+    buffer_.reset();
+    capacity_ = 0;
     spill_.clear();
     begin_ = end_ = 0;
     length_ = 0;
@@ -49,6 +54,7 @@ void TipFileReader::seek(std::uint64_t offset)
     stream_.clear();
     stream_.seekg(static_cast<std::streamoff>(offset));
     begin_ = end_ = 0;
+    readSize_ = kFirstRead;
     eof_ = !stream_;
     atFileStart_ = offset == 0;
 }
@@ -58,17 +64,19 @@ bool TipFileReader::fill()
     if (eof_)
         return false;
     if (begin_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
     }
-    stream_.read(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
+    const std::size_t wanted = std::min(readSize_, capacity_ - end_);
+    readSize_ = std::min(readSize_ * 4, capacity_);
+    stream_.read(buffer_.get() + end_, static_cast<std::streamsize>(wanted));
     const auto got = static_cast<std::size_t>(stream_.gcount());
     end_ += got;
     if (got == 0 || !stream_)
         eof_ = true;
     if (atFileStart_ && end_ - begin_ >= kByteOrderMark.size()) {
-        if (std::string_view(buffer_.data() + begin_, kByteOrderMark.size()) == kByteOrderMark)
+        if (std::string_view(buffer_.get() + begin_, kByteOrderMark.size()) == kByteOrderMark)
             begin_ += kByteOrderMark.size();
         atFileStart_ = false;
     } else if (atFileStart_ && eof_) {
@@ -96,7 +104,7 @@ bool TipFileReader::scanLine(std::string_view* line)
     for (;;) {
         if (begin_ == end_ && !fill())
             break;
-        const char* start = buffer_.data() + begin_;
+        const char* start = buffer_.get() + begin_;
         const std::size_t available = end_ - begin_;
         const char* lf = static_cast<const char*>(std::memchr(start, '\n', available));
         const std::size_t limit = lf ? static_cast<std::size_t>(lf - start) : available;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,9 @@ private:
 
     std::ifstream stream_;
     std::uint64_t length_ = 0;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t readSize_ = 0; // small after a seek, growing while reading on
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;

@@ -1,4 +1,5 @@
 #include "core/Options.h"
+#include "platform/TextEncoding.h"
 #include "support/FormFixture.h"
 
 namespace velunor::test {
@@ -18,7 +19,7 @@ protected:
         std::vector<std::string> list;
         const EntryList& lines = form->state().Zeilenliste;
         for (std::size_t i = 1; i <= lines.size(); ++i)
-            list.emplace_back(lines.at(static_cast<std::int64_t>(i)));
+            list.push_back(decodeLine(lines.at(static_cast<std::int64_t>(i))));
         return list;
     }
 };
