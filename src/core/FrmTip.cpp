@@ -26,13 +26,15 @@ void FrmTip::Form_Load(TwipsSize screen)
     if (left != 0) {
         TwipsRect geometry = model_.geometry;
         geometry.left = left;
-        auto restore = [&](std::string_view name, double& field) {
-            if (auto value = strictNumber(readOption(store, name, "0")))
+        if (auto top = strictNumber(readOption(store, key::kFensterPosOben, "0")))
+            geometry.top = *top;
+        // A window of no size could not be seen, let alone moved: such a size keeps the built-in one.
+        auto restoreSize = [&](std::string_view name, double& field) {
+            if (auto value = strictNumber(readOption(store, name, "0")); value && *value > 0)
                 field = *value;
         };
-        restore(key::kFensterPosOben, geometry.top);
-        restore(key::kFensterPosWeite, geometry.width);
-        restore(key::kFensterPosHöhe, geometry.height);
+        restoreSize(key::kFensterPosWeite, geometry.width);
+        restoreSize(key::kFensterPosHöhe, geometry.height);
         // Fit into the screen; a negative position stays as stored.
         if (geometry.width > screen.width)
             geometry.width = screen.width;

@@ -33,6 +33,7 @@ TEST_F(StartUp, StoredGeometryIsFittedIntoTheScreen)
         {"-300", "-200", "6000", "5000", {-300, -200, 6000, 5000}, true},   // negative stays
         {"0", "2000", "7000", "6000", {1515, 1185, 6495, 5460}, false},     // only the left key decides
         {"kaputt", "2000", "7000", "6000", {1515, 1185, 6495, 5460}, false},
+        {"3000", "2000", "0", "-5", {3000, 2000, 6495, 5460}, true},        // no size keeps the built-in one
     };
     for (const auto& c : cases) {
         form = std::make_unique<TipWindow>(services());

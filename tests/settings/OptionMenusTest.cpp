@@ -1,0 +1,125 @@
+#include "core/Options.h"
+#include "support/FormFixture.h"
+
+namespace velunor::test {
+namespace {
+
+class OptionMenus : public FormFixture {
+protected:
+    void SetUp() override
+    {
+        folder.write("TIPP_DES_TAGES.TXT", "\r\neins\r\nzwei");
+        start();
+    }
+};
+
+TEST_F(OptionMenus, ChoosingTheCheckedIntervalSwitchesAutoAdvanceOff)
+{
+    form->menuClicked(MenuId::mnuHTMLSekunden30);
+    EXPECT_EQ(option(key::kSekunden), "30");
+    EXPECT_TRUE(form->model().timerRunning);
+    EXPECT_TRUE(form->model().menu(MenuId::mnuHTMLSekunden30).checked);
+
+    form->menuClicked(MenuId::mnuHTMLSekunden60);
+    EXPECT_EQ(option(key::kSekunden), "60");
+    EXPECT_FALSE(form->model().menu(MenuId::mnuHTMLSekunden30).checked);
+    EXPECT_TRUE(form->model().menu(MenuId::mnuHTMLSekunden60).checked);
+
+    form->menuClicked(MenuId::mnuHTMLSekunden60);
+    EXPECT_EQ(option(key::kSekunden), "0");
+    EXPECT_FALSE(form->model().timerRunning);
+    EXPECT_FALSE(form->model().menu(MenuId::mnuHTMLSekunden60).checked);
+}
+
+TEST_F(OptionMenus, TheStartFileSwitchMarksTheStatusLineAndKeepsTheShownFile)
+{
+    const std::string shown = form->model().Text1.text();
+    form->menuClicked(MenuId::mnuStartdateiEinAus);
+    EXPECT_EQ(option(key::kStartdateiEinAus), "1");
+    EXPECT_TRUE(form->model().panel1.text.ends_with("   SD"));
+    EXPECT_EQ(form->model().Text1.text(), shown);
+    form->menuClicked(MenuId::mnuStartdateiEinAus);
+    EXPECT_EQ(option(key::kStartdateiEinAus), "0");
+    EXPECT_FALSE(form->model().panel1.text.ends_with("SD"));
+}
+
+TEST_F(OptionMenus, TheWindowPositionIsSavedThenForgottenButNeverDeleted)
+{
+    form->model().geometry = {2000, 1500, 7000, 6000};
+    form->menuClicked(MenuId::mnuFensterposition);
+    EXPECT_TRUE(form->model().menu(MenuId::mnuFensterposition).checked);
+    EXPECT_EQ(option(key::kFensterPosLinks), "2000");
+    EXPECT_EQ(option(key::kFensterPosHöhe), "6000");
+
+    form->menuClicked(MenuId::mnuFensterposition);
+    EXPECT_FALSE(form->model().menu(MenuId::mnuFensterposition).checked);
+    for (std::string_view name : {key::kFensterPosLinks, key::kFensterPosOben, key::kFensterPosWeite, key::kFensterPosHöhe})
+        EXPECT_EQ(option(name), "0") << name;
+}
+
+TEST_F(OptionMenus, PlainTextZoomStepsFromTheStoredSize)
+{
+    for (int i = 0; i < 3; ++i)
+        form->menuClicked(MenuId::mnuTextgrößer);
+    EXPECT_EQ(form->model().Text1.fontSize(), 13);
+    EXPECT_EQ(option(key::kNurTextSchriftgröße), "13");
+    EXPECT_TRUE(form->model().panel1.text.ends_with("Zoom:13"));
+
+    form->menuClicked(MenuId::mnuTextStandard);
+    EXPECT_EQ(form->model().Text1.fontSize(), 10);
+    EXPECT_EQ(option(key::kNurTextSchriftgröße), "10");
+    EXPECT_TRUE(form->model().panel1.text.ends_with("Zoom:13")) << "the figure changes with the next entry";
+
+    saveOption(settings, key::kNurTextSchriftgröße, "1");
+    form->menuClicked(MenuId::mnuTextkleiner);
+    EXPECT_EQ(option(key::kNurTextSchriftgröße), "1") << "a size the view refuses is not stored";
+}
+
+TEST_F(OptionMenus, ZoomLeavesOtherKindsOfFileAlone)
+{
+    form->state().Buch = programFile("Seite.htm");
+    form->menuClicked(MenuId::mnuTextgrößer);
+    EXPECT_EQ(option(key::kNurTextSchriftgröße), "<missing>");
+    EXPECT_EQ(option(key::kRtfTextSchriftgrößePlus), "<missing>");
+}
+
+TEST_F(OptionMenus, TheSettingsCommandListsTheOptionsAndDeletesThemOnOk)
+{
+    saveOption(settings, key::kSekunden, "30");
+    saveOption(settings, key::kDatei3, "/home/u/Seite.htm");
+    form->Menüchecken();
+
+    dialogs.answers = {MessageAnswer::Cancel};
+    form->menuClicked(MenuId::mnuStandardeinstellungen);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Sekunden = 30\r\nDatei 3 = /home/u/Seite.htm\r\n\r\nEinstellungen löschen?");
+    EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(option(key::kSekunden), "30");
+
+    dialogs.answers = {MessageAnswer::Ok};
+    form->menuClicked(MenuId::mnuStandardeinstellungen);
+    EXPECT_TRUE(settings.getAll(key::kOptionen).empty());
+    EXPECT_FALSE(form->model().timerRunning);
+    EXPECT_EQ(dialogs.messages.size(), 2u) << "an empty recent-file list asks nothing more";
+
+    form->menuClicked(MenuId::mnuStandardeinstellungen);
+    EXPECT_EQ(dialogs.messages.back().text, "keine Einstellungen gefunden");
+    EXPECT_EQ(dialogs.messages.back().buttons, MessageButtons::Ok);
+}
+
+TEST_F(OptionMenus, TheSettingsResetAsksAboutARecentFileListToo)
+{
+    settings.save(key::kMerkListe, "Recent1", programFile("TIPP_DES_TAGES.TXT"));
+    form->RecentDateien();
+    saveOption(settings, key::kSekunden, "5");
+    dialogs.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
+    form->menuClicked(MenuId::mnuStandardeinstellungen);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[1].text.starts_with("Die Merk-Liste"));
+    EXPECT_EQ(settings.get(key::kMerkListe, "Recent1", "1"), programFile("TIPP_DES_TAGES.TXT"));
+    EXPECT_TRUE(settings.getAll(key::kOptionen).empty());
+}
+
+} // namespace
+} // namespace velunor::test
