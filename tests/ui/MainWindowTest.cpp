@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <QTimer>
+
 #include <memory>
 
 namespace velunor {
@@ -47,6 +49,16 @@ static void startUp(Window& w)
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     QTRY_COMPARE(w.form.state().Start, 0);
 }
+
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
 
 } // namespace
 
@@ -133,6 +145,71 @@ void MainWindowTest::closingSavesTheLastFile()
     qobject_cast<QPushButton*>(w.window.controlWidget(ControlId::cmdOK))->click();
     QVERIFY(!w.window.isVisible());
     QCOMPARE(settings.get("Optionen", "letzte Datei", ""), folder.string() + "/TIPP_DES_TAGES.TXT");
+}
+
+void MainWindowTest::onePressOfAZoomKeyZoomsOnce()
+{
+    TempFolder folder;
+    MemorySettingsStore settings;
+    folder.write("TIPP_DES_TAGES.TXT", "\r\neins");
+    Window w(folder, settings);
+    startUp(w);
+    w.window.activateWindow();
+    w.window.textView()->setFocus();
+    QTRY_VERIFY(w.window.textView()->hasFocus());
+    QTest::keyClick(w.window.textView(), Qt::Key_F11);
+    QCOMPARE(settings.get("Optionen", "Nur-Text Schriftgröße", ""), std::string("9"));
+    QTest::keyClick(w.window.textView(), Qt::Key_Up);
+    QCOMPARE(settings.get("Optionen", "Nur-Text Schriftgröße", ""), std::string("10"));
+}
+
+void MainWindowTest::aLongReadRepaintsAndEscCancelsIt()
+{
+    TempFolder folder;
+    MemorySettingsStore settings;
+    std::string text;
+    for (int i = 1; i <= 400'000; ++i)
+        text += "Zeile " + std::to_string(i) + "\r\n";
+    folder.write("TIPP_DES_TAGES.TXT", text);
+
+    FakeClock clock;
+    QueuedRandom random;
+    GermanLocale locale;
+    FakeDialogs dialogs;
+    RecordingShell shell;
+    ThrottledEventLoop events({}, 1);
+    TipWindow form({settings, clock, random, events, locale, dialogs, shell, folder.string()});
+    MainWindow window(form);
+    events.setBeforeEvents([&window] { window.render(); });
+    window.load();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(form.state().Start, 0);
+    window.activateWindow();
+    window.textView()->setFocus();
+    QTRY_VERIFY(window.textView()->hasFocus());
+
+    PaintCounter counter;
+    window.statusPanel(2)->installEventFilter(&counter);
+    QStringList progress;
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, [&] {
+        progress << window.statusPanel(2)->text();
+        if (progress.size() == 3)
+            QTest::keyClick(window.textView(), Qt::Key_Escape);
+    });
+    probe.start(2);
+    qobject_cast<QPushButton*>(window.controlWidget(ControlId::CommandVor))->click();
+    probe.stop();
+
+    QCOMPARE(form.model().panel1.text, std::string("Abgebrochen..."));
+    QCOMPARE(window.statusPanel(1)->text(), QStringLiteral("Abgebrochen..."));
+    QVERIFY(form.state().Zeilenliste.size() > 0);
+    QVERIFY(form.state().Zeilenliste.size() < 400'000);
+    QVERIFY(counter.paints > 0);
+    bool counting = false;
+    for (const QString& shown : progress)
+        counting = counting || shown.toInt() > 0;
+    QVERIFY2(counting, qPrintable(progress.join(QLatin1Char(','))));
 }
 
 } // namespace velunor

@@ -16,6 +16,8 @@ private slots:
     void controlsCarryAccessibleNames();
     void commandKeysActWhereverTheFocusIs();
     void closingSavesTheLastFile();
+    void onePressOfAZoomKeyZoomsOnce();
+    void aLongReadRepaintsAndEscCancelsIt();
 };
 
 } // namespace velunor
