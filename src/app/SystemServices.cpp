@@ -1,24 +1,14 @@
 #include "app/SystemServices.h"
 
+#include "core/DateText.h"
+
 #include <chrono>
-#include <ctime>
 
 namespace velunor {
 
 LocalTime SystemClock::now() const
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    LocalTime time;
-    time.year = local.tm_year + 1900;
-    time.month = local.tm_mon + 1;
-    time.day = local.tm_mday;
-    time.dayOfWeek = local.tm_wday == 0 ? 7 : local.tm_wday;
-    time.hour = local.tm_hour;
-    time.minute = local.tm_min;
-    time.second = local.tm_sec;
-    return time;
+    return localTime(std::chrono::system_clock::now());
 }
 
 std::uint64_t SystemClock::seed() const

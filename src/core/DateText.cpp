@@ -1,6 +1,24 @@
 #include "core/DateText.h"
 
+#include <ctime>
+
 namespace velunor {
+
+LocalTime localTime(std::chrono::system_clock::time_point time)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    LocalTime result;
+    result.year = local.tm_year + 1900;
+    result.month = local.tm_mon + 1;
+    result.day = local.tm_mday;
+    result.dayOfWeek = local.tm_wday == 0 ? 7 : local.tm_wday;
+    result.hour = local.tm_hour;
+    result.minute = local.tm_min;
+    result.second = local.tm_sec;
+    return result;
+}
 
 std::string twoDigits(int value)
 {

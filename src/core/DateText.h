@@ -3,9 +3,13 @@
 
 #include "core/Services.h"
 
+#include <chrono>
 #include <string>
 
 namespace velunor {
+
+// A moment as the local clock shows it.
+LocalTime localTime(std::chrono::system_clock::time_point time);
 
 // "Ddd dd.mm.yyyy": "Sa 12.12.2026".
 std::string dateText(const LocalTime& time, const Locale& locale);

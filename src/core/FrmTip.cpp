@@ -78,6 +78,7 @@ void FrmTip::Starten()
         model_.menu(MenuId::mnuStartdateiEinAus).checked = true;
         state_.Buch = readOption(services_.settings, key::kStartdatei, "0");
         model_.menu(MenuId::mnuStartdateiwählen).caption = "Startdatei... " + state_.Buch;
+        model_.menu(MenuId::mnuStartdateiwählen).literalCaption = true;
     } else {
         model_.menu(MenuId::mnuStartdateiEinAus).checked = false;
         state_.Buch = readOption(services_.settings, key::kLetzteDatei, "0");

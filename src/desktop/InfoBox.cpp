@@ -8,28 +8,11 @@
 #include "platform/FileSystem.h"
 
 #include <cmath>
-#include <ctime>
 
 namespace velunor {
 namespace {
 
 constexpr std::string_view kNotFound = " Nicht gefunden!";
-
-LocalTime localTime(std::chrono::system_clock::time_point time)
-{
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    LocalTime result;
-    result.year = local.tm_year + 1900;
-    result.month = local.tm_mon + 1;
-    result.day = local.tm_mday;
-    result.dayOfWeek = local.tm_wday == 0 ? 7 : local.tm_wday;
-    result.hour = local.tm_hour;
-    result.minute = local.tm_min;
-    result.second = local.tm_sec;
-    return result;
-}
 
 // Whole kilobytes grouped by the locale; below one, the bytes as well.
 std::string sizeText(std::uint64_t bytes, const Locale& locale)

@@ -20,6 +20,14 @@ std::string escape(std::string_view text)
     return out;
 }
 
+// A key that begins with '[' would read back as a section header when its
+// value ends with ']'.
+std::string escapeKey(std::string_view key)
+{
+    std::string text = escape(key);
+    return !text.empty() && text.front() == '[' ? '\\' + text : text;
+}
+
 std::string unescape(std::string_view text)
 {
     std::string out;
@@ -78,7 +86,7 @@ std::string IniFile::serialize() const
     for (const IniSection& s : sections_) {
         text += '[' + escape(s.name) + "]\n";
         for (const auto& [key, value] : s.entries)
-            text += escape(key) + '=' + escape(value) + '\n';
+            text += escapeKey(key) + '=' + escape(value) + '\n';
         text += '\n';
     }
     return text;

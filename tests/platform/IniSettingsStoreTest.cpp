@@ -38,6 +38,7 @@ TEST_F(IniSettingsStoreTest, KeysAndValuesSurviveExactly)
         {"letzte Datei", "C:\\Texte\\a.txt"},
         {"Zeilen", "eins\nzwei\r\ndrei\\n"},
         {"leer", ""},
+        {"[Klammer", "zu]"}, // must not read back as a section
     };
     {
         IniSettingsStore store(file());
