@@ -135,4 +135,21 @@ public:
     std::vector<OpenRequest> openRequests;
 };
 
+// The window's everyday services, all fakes; the program folder is the caller's.
+struct FakeServices {
+    Services services(std::string programFolder, Clipboard& clipboard = noClipboard(),
+                      WindowPrinter& printer = noPrinter())
+    {
+        return {settings, clock, random, events, locale, dialogs, shell, std::move(programFolder), clipboard, printer};
+    }
+
+    MemorySettingsStore settings;
+    FakeClock clock;
+    QueuedRandom random;
+    FakeEventLoop events;
+    GermanLocale locale;
+    FakeDialogs dialogs;
+    RecordingShell shell;
+};
+
 } // namespace velunor::test

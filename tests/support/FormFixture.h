@@ -11,27 +11,17 @@
 
 namespace velunor::test {
 
-class FormFixture : public ::testing::Test {
+class FormFixture : public ::testing::Test, protected FakeServices {
 protected:
     FormFixture();
 
     // Runs the load handler and the first timer tick, as the window does at start.
     void start();
-    Services services()
-    {
-        return {settings, clock, random, events, locale, dialogs, shell, folder.string(), clipboard, printer};
-    }
+    Services services() { return FakeServices::services(folder.string(), clipboard, printer); }
     std::string programFile(std::string_view name) const { return (folder.path() / std::string(name)).string(); }
     std::string option(std::string_view key, std::string_view fallback = "<missing>") const;
 
     TempFolder folder;
-    MemorySettingsStore settings;
-    FakeClock clock;
-    QueuedRandom random;
-    FakeEventLoop events;
-    GermanLocale locale;
-    FakeDialogs dialogs;
-    RecordingShell shell;
     FakeClipboard clipboard;
     FakePrinter printer;
     std::unique_ptr<TipWindow> form;

@@ -25,22 +25,13 @@ using namespace velunor::test;
 namespace {
 
 // The main window with the Qt clipboard and printer, the rest on fakes.
-struct Window {
+struct Window : FakeServices {
     Window(TempFolder& folder, QtWindowPrinter::PrinterChoice choice)
-        : printer(std::move(choice)),
-          form({settings, clock, random, events, locale, dialogs, shell, folder.string(), clipboard, printer}),
-          window(form)
+        : printer(std::move(choice)), form(services(folder.string(), clipboard, printer)), window(form)
     {
         printer.setWindow(&window, [this] { window.render(); });
         window.load();
     }
-    MemorySettingsStore settings;
-    FakeClock clock;
-    QueuedRandom random;
-    FakeEventLoop events;
-    GermanLocale locale;
-    FakeDialogs dialogs;
-    RecordingShell shell;
     QtClipboard clipboard;
     QtWindowPrinter printer;
     TipWindow form;

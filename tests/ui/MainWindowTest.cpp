@@ -27,18 +27,8 @@ using namespace velunor::test;
 
 namespace {
 
-struct Window {
-    explicit Window(TempFolder& folder, MemorySettingsStore& settings)
-        : form({settings, clock, random, events, locale, dialogs, shell, folder.string()}), window(form)
-    {
-        window.load();
-    }
-    FakeClock clock;
-    QueuedRandom random;
-    FakeEventLoop events;
-    GermanLocale locale;
-    FakeDialogs dialogs;
-    RecordingShell shell;
+struct Window : FakeServices {
+    explicit Window(const TempFolder& folder) : form(services(folder.string())), window(form) { window.load(); }
     TipWindow form;
     MainWindow window;
 };
@@ -65,8 +55,7 @@ public:
 void MainWindowTest::theMenuBarFollowsTheMenuTable()
 {
     TempFolder folder;
-    MemorySettingsStore settings;
-    Window w(folder, settings);
+    Window w(folder);
     const QList<QAction*> top = w.window.menuBar()->actions();
     QCOMPARE(top.size(), 3);
     QCOMPARE(top[0]->text(), QStringLiteral("&Datei"));
@@ -82,9 +71,8 @@ void MainWindowTest::theMenuBarFollowsTheMenuTable()
 void MainWindowTest::startUpShowsALineAndItsStatus()
 {
     TempFolder folder;
-    MemorySettingsStore settings;
     folder.write("TIPP_DES_TAGES.TXT", "\r\nR\xf6m7,24 Ich elender Mensch!");
-    Window w(folder, settings);
+    Window w(folder);
     startUp(w);
     QCOMPARE(w.window.textView()->toPlainText(), QStringLiteral("Röm7,24 Ich elender Mensch!"));
     QCOMPARE(w.window.statusPanel(1)->text(), QString::fromStdString(folder.string() + "/TIPP_DES_TAGES.TXT"));
@@ -95,8 +83,7 @@ void MainWindowTest::startUpShowsALineAndItsStatus()
 void MainWindowTest::controlsCarryAccessibleNames()
 {
     TempFolder folder;
-    MemorySettingsStore settings;
-    Window w(folder, settings);
+    Window w(folder);
     startUp(w);
     for (ControlId id : {ControlId::cmdOK, ControlId::cmdNextTip, ControlId::CommandVor, ControlId::CommandZurück,
                          ControlId::chkLoadTipsAtStartup, ControlId::Text1}) {
@@ -114,9 +101,8 @@ void MainWindowTest::controlsCarryAccessibleNames()
 void MainWindowTest::commandKeysActWhereverTheFocusIs()
 {
     TempFolder folder;
-    MemorySettingsStore settings;
     folder.write("TIPP_DES_TAGES.TXT", "\r\neins\r\nzwei");
-    Window w(folder, settings);
+    Window w(folder);
     startUp(w);
     w.window.activateWindow();
     w.window.textView()->setFocus();
@@ -138,29 +124,27 @@ void MainWindowTest::commandKeysActWhereverTheFocusIs()
 void MainWindowTest::closingSavesTheLastFile()
 {
     TempFolder folder;
-    MemorySettingsStore settings;
     folder.write("TIPP_DES_TAGES.TXT", "\r\neins");
-    Window w(folder, settings);
+    Window w(folder);
     startUp(w);
     qobject_cast<QPushButton*>(w.window.controlWidget(ControlId::cmdOK))->click();
     QVERIFY(!w.window.isVisible());
-    QCOMPARE(settings.get("Optionen", "letzte Datei", ""), folder.string() + "/TIPP_DES_TAGES.TXT");
+    QCOMPARE(w.settings.get("Optionen", "letzte Datei", ""), folder.string() + "/TIPP_DES_TAGES.TXT");
 }
 
 void MainWindowTest::onePressOfAZoomKeyZoomsOnce()
 {
     TempFolder folder;
-    MemorySettingsStore settings;
     folder.write("TIPP_DES_TAGES.TXT", "\r\neins");
-    Window w(folder, settings);
+    Window w(folder);
     startUp(w);
     w.window.activateWindow();
     w.window.textView()->setFocus();
     QTRY_VERIFY(w.window.textView()->hasFocus());
     QTest::keyClick(w.window.textView(), Qt::Key_F11);
-    QCOMPARE(settings.get("Optionen", "Nur-Text Schriftgröße", ""), std::string("9"));
+    QCOMPARE(w.settings.get("Optionen", "Nur-Text Schriftgröße", ""), std::string("9"));
     QTest::keyClick(w.window.textView(), Qt::Key_Up);
-    QCOMPARE(settings.get("Optionen", "Nur-Text Schriftgröße", ""), std::string("10"));
+    QCOMPARE(w.settings.get("Optionen", "Nur-Text Schriftgröße", ""), std::string("10"));
 }
 
 void MainWindowTest::aLongReadRepaintsAndEscCancelsIt()

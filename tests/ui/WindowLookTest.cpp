@@ -27,7 +27,7 @@ QColor background(QWidget* widget)
 }
 
 // The window on fake services in the given design and colour scheme.
-struct Window {
+struct Window : FakeServices {
     Window(std::string_view design, std::string_view scheme)
     {
         folder.write("TIPP_DES_TAGES.TXT", "\r\neins\r\nzwei");
@@ -43,14 +43,7 @@ struct Window {
     QWidget* control(ControlId id) const { return window.controlWidget(id); }
 
     TempFolder folder;
-    MemorySettingsStore settings;
-    FakeClock clock;
-    QueuedRandom random;
-    FakeEventLoop events;
-    GermanLocale locale;
-    FakeDialogs dialogs;
-    RecordingShell shell;
-    TipWindow form{{settings, clock, random, events, locale, dialogs, shell, folder.string()}};
+    TipWindow form{services(folder.string())};
     MainWindow window{form};
 };
 
