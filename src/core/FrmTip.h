@@ -78,7 +78,7 @@ public:
     // runs the box's change reaction.
     void setCheckBox(int value);
 
-    // The program folder and the default tip files in it.
+    // The full path of a file in the program folder.
     std::string programPath(std::string_view name) const;
 
     // Procedures of the window's other subsystems.
@@ -92,13 +92,11 @@ public:
     virtual void mnuÖffnenRTFText() {}
     virtual void mnuRecentListelöschen() {}
 
-protected:
+private:
     // Counts one item of a load and lets the event loop run every 51 items.
     // True when the user cancelled meanwhile; the load must then end at once.
     bool yieldAndCheckCancel(std::size_t entriesSoFar);
     std::string timeStamp() const;
-
-private:
     void countSecond();
     void step(int direction);
     void showGuidance();
