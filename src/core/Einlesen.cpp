@@ -8,13 +8,6 @@
 #include "platform/TipFileReader.h"
 
 namespace velunor {
-namespace {
-
-// A quick-start draw that lands in the last line has no next line to show;
-// it draws again this many times before it takes the last line whole.
-constexpr int kQuickStartDraws = 8;
-
-} // namespace
 
 void FrmTip::einlesen()
 {
@@ -124,20 +117,25 @@ bool FrmTip::loadPlainText()
 // again; when every draw does, the last line is taken whole.
 void FrmTip::readQuickStartLine(TipFileReader& reader)
 {
-    const std::uint64_t length = reader.length();
     std::string_view line;
     for (int draw = 0; draw < kQuickStartDraws; ++draw) {
-        const double r = services_.random.next();
-        const auto p = static_cast<std::uint64_t>(static_cast<double>(length) * r + 1);
-        reader.seek(std::min(p, length) - 1);
-        reader.skipLine();
-        if (reader.nextLine(line)) {
+        if (readLineAfterRandomByte(reader, line)) {
             state_.Zeilenliste.append(line);
             return;
         }
     }
     if (reader.seekToLastLine() && reader.nextLine(line))
         state_.Zeilenliste.append(line);
+}
+
+bool FrmTip::readLineAfterRandomByte(TipFileReader& reader, std::string_view& line)
+{
+    // The byte Int(L × r + 1), counted from 1.
+    const std::uint64_t length = reader.length();
+    const auto p = static_cast<std::uint64_t>(static_cast<double>(length) * services_.random.next() + 1);
+    reader.seek(std::min(p, length) - 1);
+    reader.skipLine();
+    return reader.nextLine(line);
 }
 
 bool FrmTip::yieldAndCheckCancel(std::size_t entriesSoFar)

@@ -144,10 +144,7 @@ void FrmTip::CommandZurück_Click()
 
 void FrmTip::step(int direction)
 {
-    const EntryList* list = state_.Fensterumstellung == 1   ? &state_.Zeilenliste
-                            : state_.Fensterumstellung == 2 ? &state_.Absatzliste
-                                                            : nullptr;
-    if (list) {
+    if (const EntryList* list = activeList()) {
         const auto count = static_cast<std::int64_t>(list->size());
         state_.Tippindex += direction;
         if (state_.Tippindex > count)

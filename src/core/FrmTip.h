@@ -104,9 +104,18 @@ private:
     bool loadPlainText();
     bool loadRtf();
     void readQuickStartLine(TipFileReader& reader);
+    // Moves to a random byte of the file, drops the rest of its line and reads
+    // the next one. False when the byte lay in the last line.
+    bool readLineAfterRandomByte(TipFileReader& reader, std::string_view& line);
+    // Zeilenliste or Absatzliste as Fensterumstellung names it; none for any other value.
+    const EntryList* activeList() const;
     std::string quickStartRtfDocument();
     // Shows entry Tippindex of Absatzliste with the stored size offset; returns the offset.
     int showRtfEntry();
+
+    // A quick-start draw that finds no whole line (it landed in the last line,
+    // or in an RTF line without a paragraph mark) draws again this often.
+    static constexpr int kQuickStartDraws = 8;
 
     Services services_;
     WindowModel model_;

@@ -15,10 +15,6 @@
 namespace velunor {
 namespace {
 
-// A random line that holds no paragraph mark is part of a paragraph that a
-// writer wrapped over several lines: drawing again finds a whole one.
-constexpr int kQuickStartDraws = 8;
-
 bool holdsParagraphMark(std::string_view line)
 {
     return line.find("\\par") != std::string_view::npos;
@@ -85,12 +81,10 @@ std::string FrmTip::quickStartRtfDocument()
     if (!headerComplete)
         return document;
 
-    const std::uint64_t length = reader.length();
+    // A line without a paragraph mark is part of a paragraph that a writer
+    // wrapped over several lines: drawing again finds a whole one.
     for (int draw = 0; draw < kQuickStartDraws; ++draw) {
-        const auto p = static_cast<std::uint64_t>(static_cast<double>(length) * services_.random.next() + 1);
-        reader.seek(std::min(p, length) - 1);
-        reader.skipLine();
-        if (reader.nextLine(line) && holdsParagraphMark(line)) {
+        if (readLineAfterRandomByte(reader, line) && holdsParagraphMark(line)) {
             document.append(line);
             document += "\r\n";
             break;

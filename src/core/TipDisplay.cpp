@@ -9,12 +9,18 @@
 
 namespace velunor {
 
+const EntryList* FrmTip::activeList() const
+{
+    switch (state_.Fensterumstellung) {
+    case 1: return &state_.Zeilenliste;
+    case 2: return &state_.Absatzliste;
+    default: return nullptr;
+    }
+}
+
 void FrmTip::ZufallsTipp()
 {
-    const EntryList* list = state_.Fensterumstellung == 1   ? &state_.Zeilenliste
-                            : state_.Fensterumstellung == 2 ? &state_.Absatzliste
-                                                            : nullptr;
-    if (list) {
+    if (const EntryList* list = activeList()) {
         const auto count = static_cast<std::int64_t>(list->size());
         const double r = services_.random.next();
         state_.Tippindex = static_cast<std::int64_t>(static_cast<double>(count) * r + 1);

@@ -68,7 +68,7 @@ void Menüchecken(FrmTip& form)
         model.panel2.toolTip = "Zeile / Zeilenanzahl";
     }
 
-    if (readNumberOption(store, key::kStartdateiEinAus, 0) > 0)
+    if (startFile)
         model.panel1.text = model.panel1.toolTip + "   SD";
 }
 

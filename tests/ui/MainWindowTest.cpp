@@ -40,6 +40,14 @@ static void startUp(Window& w)
     QTRY_COMPARE(w.form.state().Start, 0);
 }
 
+// Gives the keyboard focus to a control of the active window.
+void focus(QWidget* widget)
+{
+    widget->window()->activateWindow();
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+}
+
 class PaintCounter : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override
@@ -104,9 +112,7 @@ void MainWindowTest::commandKeysActWhereverTheFocusIs()
     folder.write("TIPP_DES_TAGES.TXT", "\r\neins\r\nzwei");
     Window w(folder);
     startUp(w);
-    w.window.activateWindow();
-    w.window.textView()->setFocus();
-    QTRY_VERIFY(w.window.textView()->hasFocus());
+    focus(w.window.textView());
 
     const int reseeds = w.random.reseeds;
     QTest::keyClick(w.window.textView(), Qt::Key_A, Qt::ControlModifier);
@@ -115,8 +121,7 @@ void MainWindowTest::commandKeysActWhereverTheFocusIs()
     w.form.model().timerRunning = true;
     w.window.render();
     QWidget* button = w.window.controlWidget(ControlId::cmdNextTip);
-    button->setFocus();
-    QTRY_VERIFY(button->hasFocus());
+    focus(button);
     QTest::keyClick(button, Qt::Key_Escape);
     QVERIFY(!w.form.model().timerRunning);
 }
@@ -138,9 +143,7 @@ void MainWindowTest::onePressOfAZoomKeyZoomsOnce()
     folder.write("TIPP_DES_TAGES.TXT", "\r\neins");
     Window w(folder);
     startUp(w);
-    w.window.activateWindow();
-    w.window.textView()->setFocus();
-    QTRY_VERIFY(w.window.textView()->hasFocus());
+    focus(w.window.textView());
     QTest::keyClick(w.window.textView(), Qt::Key_F11);
     QCOMPARE(w.settings.get("Optionen", "Nur-Text Schriftgröße", ""), std::string("9"));
     QTest::keyClick(w.window.textView(), Qt::Key_Up);
@@ -168,9 +171,7 @@ void MainWindowTest::aLongReadRepaintsAndEscCancelsIt()
     window.load();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(form.state().Start, 0);
-    window.activateWindow();
-    window.textView()->setFocus();
-    QTRY_VERIFY(window.textView()->hasFocus());
+    focus(window.textView());
 
     PaintCounter counter;
     window.statusPanel(2)->installEventFilter(&counter);
