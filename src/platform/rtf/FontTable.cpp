@@ -1,6 +1,7 @@
 #include "platform/rtf/FontTable.h"
 
 #include "platform/rtf/CodePage.h"
+#include "platform/rtf/EntryName.h"
 
 namespace velunor::rtf {
 
@@ -40,9 +41,7 @@ void FontTable::endEntry()
     if (!open_)
         return;
     std::string& name = pending_.name;
-    const auto first = name.find_first_not_of(' ');
-    name.erase(0, first == std::string::npos ? name.size() : first);
-    name.erase(name.find_last_not_of(' ') + 1);
+    trimBlanks(name);
     // The first definition of a number wins, as in the writers that repeat one.
     fonts_.try_emplace(pendingNumber_, std::move(pending_));
     pending_ = FontEntry{};

@@ -1,5 +1,7 @@
 #include "platform/rtf/StyleSheet.h"
 
+#include "platform/rtf/EntryName.h"
+
 namespace velunor::rtf {
 
 void StyleSheet::setNumber(int number)
@@ -19,9 +21,7 @@ void StyleSheet::endEntry()
     if (!open_)
         return;
     std::string& name = pending_.name;
-    const auto first = name.find_first_not_of(' ');
-    name.erase(0, first == std::string::npos ? name.size() : first);
-    name.erase(name.find_last_not_of(' ') + 1);
+    trimBlanks(name);
     if (!name.empty())
         styles_.push_back(std::move(pending_));
     pending_ = StyleEntry{};
