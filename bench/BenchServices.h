@@ -2,8 +2,8 @@
 // Quiet stand-ins for the window's services, a folder for the generated
 // files, and the process's peak memory.
 
-#include "core/Services.h"
-#include "platform/SettingsStore.h"
+#include "services/Services.h"
+#include "services/SettingsStore.h"
 
 #include <filesystem>
 #include <map>

@@ -6,9 +6,9 @@
 // Counters: file_MiB is its size; peak_MiB the most heap the load held at
 // once beyond the input itself, and peak_per_file that peak over the size.
 
-#include "platform/rtf/ParagraphSplit.h"
-#include "platform/rtf/RtfReader.h"
-#include "platform/rtf/RtfWriter.h"
+#include "rtf/ParagraphSplit.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 #include <benchmark/benchmark.h>
 

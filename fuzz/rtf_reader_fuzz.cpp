@@ -1,9 +1,9 @@
 // libFuzzer target for the RTF reader: any input must read without a fault,
 // and every paragraph read must come back unchanged through the writer.
 
-#include "platform/rtf/FontSizeShift.h"
-#include "platform/rtf/RtfReader.h"
-#include "platform/rtf/RtfWriter.h"
+#include "rtf/FontSizeShift.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 #include <cstddef>
 #include <cstdint>

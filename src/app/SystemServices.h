@@ -1,7 +1,7 @@
 #pragma once
 // The clock and the random source of the running program.
 
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <random>
 

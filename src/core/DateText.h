@@ -1,7 +1,7 @@
 #pragma once
 // Dates and times as the window writes them.
 
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <chrono>
 #include <string>

@@ -3,7 +3,7 @@
 #include "core/DateText.h"
 #include "core/Options.h"
 #include "platform/FileSystem.h"
-#include "platform/SettingsStore.h"
+#include "services/SettingsStore.h"
 
 namespace velunor {
 
@@ -34,7 +34,7 @@ void FrmTip::Form_Load(TwipsSize screen)
                 field = *value;
         };
         restoreSize(key::kFensterPosWeite, geometry.width);
-        restoreSize(key::kFensterPosHöhe, geometry.height);
+        restoreSize(key::kFensterPosHoehe, geometry.height);
         // Fit into the screen; a negative position stays as stored.
         if (geometry.width > screen.width)
             geometry.width = screen.width;
@@ -77,14 +77,14 @@ void FrmTip::Starten()
     if (readNumberOption(services_.settings, key::kStartdateiEinAus, 0) != 0) {
         model_.menu(MenuId::mnuStartdateiEinAus).checked = true;
         state_.Buch = readOption(services_.settings, key::kStartdatei, "0");
-        model_.menu(MenuId::mnuStartdateiwählen).caption = "Startdatei... " + state_.Buch;
-        model_.menu(MenuId::mnuStartdateiwählen).literalCaption = true;
+        model_.menu(MenuId::mnuStartdateiwaehlen).caption = "Startdatei... " + state_.Buch;
+        model_.menu(MenuId::mnuStartdateiwaehlen).literalCaption = true;
     } else {
         model_.menu(MenuId::mnuStartdateiEinAus).checked = false;
         state_.Buch = readOption(services_.settings, key::kLetzteDatei, "0");
     }
     einlesen();
-    Menüchecken();
+    Menuechecken();
     Symbolchecken();
     RecentDateien();
 }
@@ -130,14 +130,14 @@ void FrmTip::CommandVor_Click()
 {
     if (state_.StartTipp == 0) {
         state_.StartTipp = 1;
-        Menüchecken();
+        Menuechecken();
         einlesen();
         return;
     }
     step(+1);
 }
 
-void FrmTip::CommandZurück_Click()
+void FrmTip::CommandZurueck_Click()
 {
     step(-1);
 }
@@ -171,15 +171,15 @@ void FrmTip::Form_KeyUp(Key key, int shift)
     case Key::F12:
     case Key::Right:
     case Key::Up:
-        mnuTextgrößer();
+        mnuTextgroesser();
         break;
     case Key::F1:
         if (shift == CtrlKey)
-            mnuÖffnenNurText();
+            mnuOeffnenNurText();
         break;
     case Key::F2:
         if (shift == CtrlKey)
-            mnuÖffnenRTFText();
+            mnuOeffnenRTFText();
         break;
     case Key::Other:
         break;

@@ -6,7 +6,7 @@
 // the window does, and the complete window supplies them.
 
 #include "core/EntryList.h"
-#include "core/Services.h"
+#include "services/Services.h"
 #include "core/WindowModel.h"
 
 #include <cstdint>
@@ -28,7 +28,7 @@ struct FormState {
     std::string Zeit;
     int StartTipp = 0;         // 0: quick start, 1: the whole file is read
     bool SearchFlag = false;
-    int Zähler = 0;
+    int Zaehler = 0;
     // Lines as the file holds them, decoded when one is shown: a full read of a
     // large file then costs little more than reading it.
     EntryList Zeilenliste;
@@ -71,7 +71,7 @@ public:
     void cmdOK_Click();
     void cmdNextTip_Click();
     void CommandVor_Click();
-    void CommandZurück_Click();
+    void CommandZurueck_Click();
     void mnuAktualisieren_Click() { einlesen(); }
 
     // Sets "RTF-Fenster" as the program or the user does; a change of state
@@ -82,15 +82,15 @@ public:
     std::string programPath(std::string_view name) const;
 
     // Procedures of the window's other subsystems.
-    virtual void Menüchecken() {}
+    virtual void Menuechecken() {}
     virtual void Symbolchecken() {}
     virtual void RecentDateien() {}
     virtual void chkLoadTipsAtStartup_Click() {}
     virtual void mnuTextkleiner() {}
-    virtual void mnuTextgrößer() {}
-    virtual void mnuÖffnenNurText() {}
-    virtual void mnuÖffnenRTFText() {}
-    virtual void mnuRecentListelöschen() {}
+    virtual void mnuTextgroesser() {}
+    virtual void mnuOeffnenNurText() {}
+    virtual void mnuOeffnenRTFText() {}
+    virtual void mnuRecentListeloeschen() {}
 
 private:
     // Counts one item of a load and lets the event loop run every 51 items.

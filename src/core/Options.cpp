@@ -1,6 +1,6 @@
 #include "core/Options.h"
 
-#include "platform/SettingsStore.h"
+#include "services/SettingsStore.h"
 
 #include <charconv>
 #include <cmath>

@@ -22,12 +22,12 @@ inline constexpr std::string_view kDatei3 = "Datei 3";
 inline constexpr std::string_view kFensterPosLinks = "FensterPosLinks";
 inline constexpr std::string_view kFensterPosOben = "FensterPosOben";
 inline constexpr std::string_view kFensterPosWeite = "FensterPosWeite";
-inline constexpr std::string_view kFensterPosHöhe = "FensterPosHöhe";
+inline constexpr std::string_view kFensterPosHoehe = "FensterPosHöhe";
 inline constexpr std::string_view kSchalterDesign = "SchalterDesign";
 inline constexpr std::string_view kFensterDesign = "FensterDesign";
 inline constexpr std::string_view kSekunden = "Sekunden";
-inline constexpr std::string_view kNurTextSchriftgröße = "Nur-Text Schriftgröße";
-inline constexpr std::string_view kRtfTextSchriftgrößePlus = "RTF-Text SchriftgrößePlus";
+inline constexpr std::string_view kNurTextSchriftgroesse = "Nur-Text Schriftgröße";
+inline constexpr std::string_view kRtfTextSchriftgroessePlus = "RTF-Text SchriftgrößePlus";
 } // namespace key
 
 // The number a text begins with: leading blanks skipped, then an optional

@@ -8,9 +8,9 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
 #include "platform/TipFileReader.h"
-#include "platform/rtf/FontSizeShift.h"
-#include "platform/rtf/RtfReader.h"
-#include "platform/rtf/RtfWriter.h"
+#include "rtf/FontSizeShift.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 namespace velunor {
 namespace {
@@ -97,7 +97,7 @@ std::string FrmTip::quickStartRtfDocument()
 
 int FrmTip::showRtfEntry()
 {
-    const int offset = wholeNumber(readNumberOption(services_.settings, key::kRtfTextSchriftgrößePlus, 0));
+    const int offset = wholeNumber(readNumberOption(services_.settings, key::kRtfTextSchriftgroessePlus, 0));
     std::string entry(state_.Absatzliste.at(state_.Tippindex));
     if (offset != 0)
         entry = rtf::shiftFontSizes(entry, offset);

@@ -4,7 +4,7 @@
 
 #include "core/Options.h"
 #include "platform/FileSystem.h"
-#include "platform/SettingsStore.h"
+#include "services/SettingsStore.h"
 #include "platform/TextEncoding.h"
 
 namespace velunor {
@@ -43,7 +43,7 @@ void FrmTip::DisplayCurrentTip()
             model_.Text1.setText(decodeLine(state_.Zeilenliste.at(state_.Tippindex)));
         if (model_.Text1.text().empty())
             model_.Text1.setText("Leere Zeile");
-        zoom = wholeNumber(readNumberOption(store, key::kNurTextSchriftgröße, 10));
+        zoom = wholeNumber(readNumberOption(store, key::kNurTextSchriftgroesse, 10));
     }
     if (model_.checkBoxValue != Unchecked && extension == "rtf") {
         state_.Fensterumstellung = 2;

@@ -17,11 +17,11 @@ WindowModel::WindowModel()
     control(cmdOK) = {"Be&enden", "Esc", true, SystemColour::ButtonFace, {4815, 4290, 1530, 465}};
     control(cmdNextTip) = {"&Tipp", "Zufall / Los", true, SystemColour::ButtonFace, {3135, 4290, 1575, 465}};
     control(CommandVor) = {">", "", true, SystemColour::ButtonFace, {2595, 4290, 540, 465}};
-    control(CommandZurück) = {"<", "", true, SystemColour::ButtonFace, {2055, 4290, 540, 465}};
+    control(CommandZurueck) = {"<", "", true, SystemColour::ButtonFace, {2055, 4290, 540, 465}};
     control(LabelBeenden) = {"Be&enden", "", false, SystemColour::WindowDefault, {4815, 4290, 1530, 372}};
     control(LabelVers) = {"&Tipp", "", false, SystemColour::WindowDefault, {3135, 4290, 1575, 372}};
     control(Labelvor) = {">", "", false, SystemColour::WindowDefault, {2595, 4290, 540, 372}};
-    control(Labelzurück) = {"<", "", false, SystemColour::WindowDefault, {2055, 4290, 540, 372}};
+    control(Labelzurueck) = {"<", "", false, SystemColour::WindowDefault, {2055, 4290, 540, 372}};
     control(chkLoadTipsAtStartup) = {"RTF-Fenster", "RTF-Fenster für Dateien im Format *.rtf", true,
                                      SystemColour::WindowDefault, {100, 4290, 1470, 315}};
 }

@@ -4,8 +4,8 @@
 // draws it after every event.
 
 #include "core/MenuTable.h"
-#include "platform/RichDocument.h"
-#include "platform/RichTextView.h"
+#include "rtf/RichDocument.h"
+#include "core/RichTextView.h"
 
 #include <array>
 #include <cstdint>
@@ -42,11 +42,11 @@ enum class ControlId {
     cmdOK,
     cmdNextTip,
     CommandVor,
-    CommandZurück,
+    CommandZurueck,
     LabelBeenden,
     LabelVers,
     Labelvor,
-    Labelzurück,
+    Labelzurueck,
     chkLoadTipsAtStartup,
     Count
 };

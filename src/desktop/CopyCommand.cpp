@@ -1,8 +1,8 @@
 #include "desktop/CopyCommand.h"
 
 #include "core/FrmTip.h"
-#include "platform/Clipboard.h"
-#include "platform/rtf/RtfWriter.h"
+#include "services/Clipboard.h"
+#include "rtf/RtfWriter.h"
 
 namespace velunor {
 namespace {

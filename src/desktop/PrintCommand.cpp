@@ -1,7 +1,7 @@
 #include "desktop/PrintCommand.h"
 
 #include "core/FrmTip.h"
-#include "platform/WindowPrinter.h"
+#include "services/WindowPrinter.h"
 
 namespace velunor {
 

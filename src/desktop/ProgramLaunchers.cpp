@@ -3,7 +3,7 @@
 #include "core/FrmTip.h"
 #include "core/MenuTable.h"
 #include "desktop/LaunchFailure.h"
-#include "platform/Clipboard.h"
+#include "services/Clipboard.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
 

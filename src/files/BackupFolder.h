@@ -1,7 +1,7 @@
 #pragma once
 // The name of the dated folder that keeps a copy of the program folder.
 
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <string>
 

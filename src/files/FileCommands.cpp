@@ -8,13 +8,13 @@
 
 namespace velunor {
 
-void mnuÖffnenNurText_Click(FrmTip& form)
+void mnuOeffnenNurText_Click(FrmTip& form)
 {
     form.state().Buch = form.programPath(kDefaultTextFile);
     form.einlesen();
 }
 
-void mnuÖffnenRTFText_Click(FrmTip& form)
+void mnuOeffnenRTFText_Click(FrmTip& form)
 {
     form.state().Buch = form.programPath(kDefaultRtfFile);
     form.einlesen();
@@ -24,13 +24,13 @@ bool handleFileMenu(FrmTip& form, MenuId id)
 {
     using enum MenuId;
     switch (id) {
-    case mnuÖffnen: mnuÖffnen_Click(form); return true;
-    case mnuÖffnenNurText: mnuÖffnenNurText_Click(form); return true;
-    case mnuÖffnenRTFText: mnuÖffnenRTFText_Click(form); return true;
+    case mnuOeffnen: mnuOeffnen_Click(form); return true;
+    case mnuOeffnenNurText: mnuOeffnenNurText_Click(form); return true;
+    case mnuOeffnenRTFText: mnuOeffnenRTFText_Click(form); return true;
     case mnuBeispieltext: mnuBeispieltext_Click(form); return true;
     case mnuEntpacken: mnuEntpacken_Click(form); return true;
-    case mnuStartdateiwählen: mnuStartdateiwählen_Click(form); return true;
-    case mnuRecentListelöschen: mnuRecentListelöschen_Click(form); return true;
+    case mnuStartdateiwaehlen: mnuStartdateiwaehlen_Click(form); return true;
+    case mnuRecentListeloeschen: mnuRecentListeloeschen_Click(form); return true;
     default:
         for (int number = 1; number <= 9; ++number) {
             if (id == recentMenu(number)) {

@@ -11,7 +11,7 @@ class FrmTip;
 // Runs the command of a menu item of this subsystem; false for other items.
 bool handleFileMenu(FrmTip& form, MenuId id);
 
-void mnuÖffnenNurText_Click(FrmTip& form);
-void mnuÖffnenRTFText_Click(FrmTip& form);
+void mnuOeffnenNurText_Click(FrmTip& form);
+void mnuOeffnenRTFText_Click(FrmTip& form);
 
 } // namespace velunor

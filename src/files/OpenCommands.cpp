@@ -5,7 +5,7 @@
 #include "files/PackageUnpacking.h"
 #include "files/RecentFiles.h"
 #include "platform/FileSystem.h"
-#include "platform/SettingsStore.h"
+#include "services/SettingsStore.h"
 
 #include <string>
 #include <vector>
@@ -51,7 +51,7 @@ std::optional<std::string> pickFile(FrmTip& form, std::string_view title, const 
 
 } // namespace
 
-void mnuÖffnen_Click(FrmTip& form)
+void mnuOeffnen_Click(FrmTip& form)
 {
     const std::optional<std::string> picked = pickFile(form, "Öffnen", openFilters());
     if (!picked)
@@ -85,7 +85,7 @@ void mnuÖffnen_Click(FrmTip& form)
     form.einlesen();
 }
 
-void mnuStartdateiwählen_Click(FrmTip& form)
+void mnuStartdateiwaehlen_Click(FrmTip& form)
 {
     const std::optional<std::string> picked = pickFile(form, "Startdatei wählen", startFileFilters());
     SettingsStore& store = form.services().settings;
@@ -105,7 +105,7 @@ void mnuStartdateiwählen_Click(FrmTip& form)
     }
     saveOption(store, key::kStartdatei, path);
 
-    MenuItemState& item = form.model().menu(MenuId::mnuStartdateiwählen);
+    MenuItemState& item = form.model().menu(MenuId::mnuStartdateiwaehlen);
     item.caption = "Startdatei... " + path;
     item.literalCaption = true;
     saveOption(store, key::kStartdateiEinAus, "1");

@@ -6,7 +6,7 @@ namespace velunor {
 
 class FrmTip;
 
-void mnuÖffnen_Click(FrmTip& form);
-void mnuStartdateiwählen_Click(FrmTip& form);
+void mnuOeffnen_Click(FrmTip& form);
+void mnuStartdateiwaehlen_Click(FrmTip& form);
 
 } // namespace velunor

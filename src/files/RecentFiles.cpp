@@ -3,7 +3,7 @@
 #include "core/FrmTip.h"
 #include "core/Options.h"
 #include "platform/FileSystem.h"
-#include "platform/SettingsStore.h"
+#include "services/SettingsStore.h"
 
 #include <array>
 #include <string>
@@ -34,7 +34,7 @@ void RecentDateien(FrmTip& form)
         item.literalCaption = true;
     }
     form.state().Recentzahl = number - 1;
-    model.menu(MenuId::mnuRecentListelöschen).enabled = form.state().Recentzahl != 0;
+    model.menu(MenuId::mnuRecentListeloeschen).enabled = form.state().Recentzahl != 0;
 }
 
 void addRecentFile(FrmTip& form, std::string_view path)
@@ -43,13 +43,13 @@ void addRecentFile(FrmTip& form, std::string_view path)
     ++count;
     if (count > kCapacity) {
         count = kCapacity;
-        Runterrücken(form);
+        Runterruecken(form);
     }
     form.services().settings.save(key::kMerkListe, recentKey(count), path);
     RecentDateien(form);
 }
 
-void Runterrücken(FrmTip& form)
+void Runterruecken(FrmTip& form)
 {
     SettingsStore& store = form.services().settings;
     std::array<std::string, kCapacity> entries;
@@ -70,7 +70,7 @@ void Recentindexlesen(FrmTip& form)
     form.einlesen();
 }
 
-void mnuRecentListelöschen_Click(FrmTip& form)
+void mnuRecentListeloeschen_Click(FrmTip& form)
 {
     SettingsStore& store = form.services().settings;
     std::string listing;

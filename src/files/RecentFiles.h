@@ -15,12 +15,12 @@ void RecentDateien(FrmTip& form);
 void addRecentFile(FrmTip& form, std::string_view path);
 
 // Moves entries 2 to 9 down to 1 to 8; entry 9 keeps its value for the caller.
-void Runterrücken(FrmTip& form);
+void Runterruecken(FrmTip& form);
 
 // Opens entry number Recentindex.
 void Recentindexlesen(FrmTip& form);
 
 // Shows the list and, once the user agrees, deletes it.
-void mnuRecentListelöschen_Click(FrmTip& form);
+void mnuRecentListeloeschen_Click(FrmTip& form);
 
 } // namespace velunor

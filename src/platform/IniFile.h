@@ -3,7 +3,7 @@
 // kept exactly (leading blanks, '=', ';', '#', any UTF-8); the three characters
 // that would break a line (backslash, CR, LF) are written as \\, \r and \n.
 
-#include "platform/SettingsStore.h"
+#include "services/SettingsStore.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 // under an exclusive lock that replaces the file atomically (write, flush,
 // rename), so neither a second copy nor a crash can lose or tear the file.
 
-#include "platform/SettingsStore.h"
+#include "services/SettingsStore.h"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 // sees a path or a text, so blanks, quotes, ';', '$' or a leading '-' in them
 // reach the program unchanged as one argument.
 
-#include "platform/Shell.h"
+#include "services/Shell.h"
 
 #include <string>
 

@@ -25,9 +25,9 @@ void StandardNull(FrmTip& form)
 {
     WindowModel& model = form.model();
     using enum ControlId;
-    model.control(Labelzurück).backColour = model.control(chkLoadTipsAtStartup).backColour;
+    model.control(Labelzurueck).backColour = model.control(chkLoadTipsAtStartup).backColour;
     for (ControlId label : {Labelvor, LabelVers, LabelBeenden})
-        model.control(label).backColour = model.control(Labelzurück).backColour;
+        model.control(label).backColour = model.control(Labelzurueck).backColour;
 }
 
 void Form_MouseMove(FrmTip& form)
@@ -35,9 +35,9 @@ void Form_MouseMove(FrmTip& form)
     StandardNull(form);
 }
 
-void Labelzurück_MouseMove(FrmTip& form)
+void Labelzurueck_MouseMove(FrmTip& form)
 {
-    lightUp(form, ControlId::Labelzurück);
+    lightUp(form, ControlId::Labelzurueck);
 }
 
 void Labelvor_MouseMove(FrmTip& form)

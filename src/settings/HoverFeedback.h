@@ -12,7 +12,7 @@ void StandardNull(FrmTip& form);
 // Reactions to the mouse moving over the window's free area, one of the flat
 // labels or the forward push button.
 void Form_MouseMove(FrmTip& form);
-void Labelzurück_MouseMove(FrmTip& form);
+void Labelzurueck_MouseMove(FrmTip& form);
 void Labelvor_MouseMove(FrmTip& form);
 void LabelVers_MouseMove(FrmTip& form);
 void LabelBeenden_MouseMove(FrmTip& form);

@@ -15,11 +15,11 @@ void showButtonDesign(FrmTip& form, bool flat)
     const bool backVisible = form.state().StartTipp != 0;
     model.menu(MenuId::mnuDesign1).checked = !flat;
     model.menu(MenuId::mnuDesign2).checked = flat;
-    model.control(CommandZurück).visible = !flat && backVisible;
+    model.control(CommandZurueck).visible = !flat && backVisible;
     model.control(CommandVor).visible = !flat;
     model.control(cmdNextTip).visible = !flat;
     model.control(cmdOK).visible = !flat;
-    model.control(Labelzurück).visible = flat && backVisible;
+    model.control(Labelzurueck).visible = flat && backVisible;
     model.control(Labelvor).visible = flat;
     model.control(LabelVers).visible = flat;
     model.control(LabelBeenden).visible = flat;
@@ -33,7 +33,7 @@ void showButtonDesign(FrmTip& form, bool flat)
 
 } // namespace
 
-void Menüchecken(FrmTip& form)
+void Menuechecken(FrmTip& form)
 {
     WindowModel& model = form.model();
     const SettingsStore& store = form.services().settings;

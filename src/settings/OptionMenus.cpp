@@ -13,14 +13,14 @@ void mnuHTMLSekunden_Click(FrmTip& form, int seconds)
         if (item.seconds == seconds)
             checked = form.model().menu(item.id).checked;
     saveOption(form.services().settings, key::kSekunden, checked ? "0" : std::to_string(seconds));
-    form.Menüchecken();
+    form.Menuechecken();
 }
 
 void mnuStartdateiEinAus_Click(FrmTip& form)
 {
     const bool on = form.model().menu(MenuId::mnuStartdateiEinAus).checked;
     saveOption(form.services().settings, key::kStartdateiEinAus, on ? "0" : "1");
-    form.Menüchecken();
+    form.Menuechecken();
 }
 
 void chkLoadTipsAtStartup_Click(FrmTip& form)
@@ -39,7 +39,7 @@ void mnuFensterposition_Click(FrmTip& form)
     SettingsStore& store = form.services().settings;
     MenuItemState& item = model.menu(MenuId::mnuFensterposition);
     const std::string_view keys[] = {key::kFensterPosLinks, key::kFensterPosOben, key::kFensterPosWeite,
-                                     key::kFensterPosHöhe};
+                                     key::kFensterPosHoehe};
     if (item.checked) {
         for (std::string_view name : keys)
             saveOption(store, name, "0");

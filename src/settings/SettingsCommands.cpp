@@ -3,7 +3,7 @@
 #include "core/FrmTip.h"
 #include "core/Options.h"
 #include "settings/OptionMenus.h"
-#include "settings/SettingsCommand.h"
+#include "settings/SettingsReset.h"
 #include "settings/TextZoom.h"
 
 namespace velunor {
@@ -14,7 +14,7 @@ void saveDesign(FrmTip& form, std::initializer_list<std::pair<std::string_view, 
 {
     for (const auto& [name, value] : values)
         saveOption(form.services().settings, name, value);
-    form.Menüchecken();
+    form.Menuechecken();
 }
 
 } // namespace
@@ -33,7 +33,7 @@ bool handleSettingsMenu(FrmTip& form, MenuId id)
     case mnuFensterposition: mnuFensterposition_Click(form); return true;
     case mnuStandardeinstellungen: mnuStandardeinstellungen_Click(form); return true;
     case mnuTextkleiner: mnuTextkleiner_Click(form); return true;
-    case mnuTextgrößer: mnuTextgrößer_Click(form); return true;
+    case mnuTextgroesser: mnuTextgroesser_Click(form); return true;
     case mnuTextStandard: mnuTextStandard_Click(form); return true;
     case mnuDesign1: saveDesign(form, {{key::kSchalterDesign, "1"}, {key::kFensterDesign, "1"}}); return true;
     case mnuDesign2: saveDesign(form, {{key::kSchalterDesign, "2"}}); return true;

@@ -22,27 +22,27 @@ void zoom(FrmTip& form, int step)
     RichTextView& view = form.model().Text1;
     const std::string kind = kindOf(form);
     if (kind == "txt") {
-        if (auto stored = strictNumber(readOption(store, key::kNurTextSchriftgröße, "10")))
+        if (auto stored = strictNumber(readOption(store, key::kNurTextSchriftgroesse, "10")))
             view.setFontSize(*stored);
         // A size the view refuses leaves it as it is, and the store follows the view.
         view.setFontSize(std::nearbyint(view.fontSize() + step));
-        saveOption(store, key::kNurTextSchriftgröße, numberText(std::nearbyint(view.fontSize())));
+        saveOption(store, key::kNurTextSchriftgroesse, numberText(std::nearbyint(view.fontSize())));
     }
     if (kind == "rtf") {
-        const double stored = strictNumber(readOption(store, key::kRtfTextSchriftgrößePlus, "0")).value_or(0);
+        const double stored = strictNumber(readOption(store, key::kRtfTextSchriftgroessePlus, "0")).value_or(0);
         const bool fits = stored >= std::numeric_limits<std::int16_t>::min() &&
                           stored <= std::numeric_limits<std::int16_t>::max();
         const int offset = fits ? wholeNumber(stored) : 0;
         const int next = offset + step;
         if (next >= std::numeric_limits<std::int16_t>::min() && next <= std::numeric_limits<std::int16_t>::max())
-            saveOption(store, key::kRtfTextSchriftgrößePlus, std::to_string(next));
+            saveOption(store, key::kRtfTextSchriftgroessePlus, std::to_string(next));
     }
     form.DisplayCurrentTip();
 }
 
 } // namespace
 
-void mnuTextgrößer_Click(FrmTip& form)
+void mnuTextgroesser_Click(FrmTip& form)
 {
     zoom(form, +1);
 }
@@ -56,11 +56,11 @@ void mnuTextStandard_Click(FrmTip& form)
 {
     const std::string kind = kindOf(form);
     if (kind == "txt") {
-        saveOption(form.services().settings, key::kNurTextSchriftgröße, "10");
+        saveOption(form.services().settings, key::kNurTextSchriftgroesse, "10");
         form.model().Text1.setFontSize(10);
     }
     if (kind == "rtf") {
-        saveOption(form.services().settings, key::kRtfTextSchriftgrößePlus, "0");
+        saveOption(form.services().settings, key::kRtfTextSchriftgroessePlus, "0");
         form.DisplayCurrentTip();
     }
 }

@@ -6,7 +6,7 @@ namespace velunor {
 
 class FrmTip;
 
-void mnuTextgrößer_Click(FrmTip& form);
+void mnuTextgroesser_Click(FrmTip& form);
 void mnuTextkleiner_Click(FrmTip& form);
 void mnuTextStandard_Click(FrmTip& form);
 

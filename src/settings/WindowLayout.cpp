@@ -27,7 +27,7 @@ std::array<TwipsRect, kControlCount> layoutWindow(const LayoutInput& input)
                      at(Picture1).height - at(Text1).top - 100});
 
     const double rowWidth = at(cmdOK).width + at(cmdNextTip).width + at(CommandVor).width +
-                            at(CommandZurück).width + at(chkLoadTipsAtStartup).width;
+                            at(CommandZurueck).width + at(chkLoadTipsAtStartup).width;
     if (at(Picture1).width >= rowWidth) {
         TwipsRect& ok = at(cmdOK);
         move(ok, {width - ok.width - 100, at(Picture1).height + 100, ok.width, ok.height});
@@ -35,14 +35,14 @@ std::array<TwipsRect, kControlCount> layoutWindow(const LayoutInput& input)
         move(next, {ok.left - next.width - 100, ok.top, next.width, ok.height});
         TwipsRect& forward = at(CommandVor);
         move(forward, {next.left - forward.width, ok.top, forward.width, ok.height});
-        TwipsRect& back = at(CommandZurück);
+        TwipsRect& back = at(CommandZurueck);
         move(back, {forward.left - back.width, ok.top, back.width, ok.height});
         TwipsRect& box = at(chkLoadTipsAtStartup);
         move(box, {at(Picture1).left, ok.top, box.width, box.height});
     } else {
         TwipsRect& box = at(chkLoadTipsAtStartup);
         move(box, {at(Picture1).left, at(Picture1).height + 100, box.width, box.height});
-        TwipsRect& back = at(CommandZurück);
+        TwipsRect& back = at(CommandZurueck);
         move(back, {box.left + box.width, box.top, back.width, back.height});
         TwipsRect& forward = at(CommandVor);
         move(forward, {back.left + back.width, box.top, forward.width, back.height});
@@ -53,7 +53,7 @@ std::array<TwipsRect, kControlCount> layoutWindow(const LayoutInput& input)
     }
 
     const std::pair<ControlId, ControlId> twins[] = {
-        {Labelzurück, CommandZurück}, {Labelvor, CommandVor}, {LabelVers, cmdNextTip}, {LabelBeenden, cmdOK}};
+        {Labelzurueck, CommandZurueck}, {Labelvor, CommandVor}, {LabelVers, cmdNextTip}, {LabelBeenden, cmdOK}};
     for (const auto& [label, button] : twins) {
         const TwipsRect& twin = at(button);
         move(at(label), {twin.left, twin.top, twin.width, twin.height * 0.8});

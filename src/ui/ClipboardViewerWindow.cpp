@@ -1,7 +1,7 @@
 #include "ui/ClipboardViewerWindow.h"
 
-#include "platform/RichTextView.h"
-#include "platform/rtf/RtfReader.h"
+#include "core/RichTextView.h"
+#include "rtf/RtfReader.h"
 #include "ui/RichTextRenderer.h"
 
 #include <QClipboard>

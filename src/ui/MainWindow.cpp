@@ -36,7 +36,7 @@ QString qs(std::string_view text)
 bool actsOnRelease(MenuId id)
 {
     using enum MenuId;
-    return id == mnuTextkleiner || id == mnuTextgrößer || id == mnuÖffnenNurText || id == mnuÖffnenRTFText;
+    return id == mnuTextkleiner || id == mnuTextgroesser || id == mnuOeffnenNurText || id == mnuOeffnenRTFText;
 }
 
 Key keyOf(int qtKey)
@@ -74,11 +74,11 @@ constexpr ControlNames kControlNames[] = {
     {ControlId::cmdOK, "cmdOK", "Beenden"},
     {ControlId::cmdNextTip, "cmdNextTip", "Tipp"},
     {ControlId::CommandVor, "CommandVor", "Weiter (nächster Eintrag)"},
-    {ControlId::CommandZurück, "CommandZurück", "Zurück (vorheriger Eintrag)"},
+    {ControlId::CommandZurueck, "CommandZurueck", "Zurück (vorheriger Eintrag)"},
     {ControlId::LabelBeenden, "LabelBeenden", "Beenden"},
     {ControlId::LabelVers, "LabelVers", "Tipp"},
     {ControlId::Labelvor, "Labelvor", "Weiter (nächster Eintrag)"},
-    {ControlId::Labelzurück, "Labelzurück", "Zurück (vorheriger Eintrag)"},
+    {ControlId::Labelzurueck, "Labelzurueck", "Zurück (vorheriger Eintrag)"},
     {ControlId::chkLoadTipsAtStartup, "chkLoadTipsAtStartup", "RTF-Fenster"},
 };
 
@@ -202,7 +202,7 @@ void MainWindow::buildControls()
     auto* forwardButton = button(ControlId::CommandVor);
     forwardButton->setIcon(QIcon(QStringLiteral(":/pictures/arrow_forward.svg")));
     forwardButton->setMouseTracking(true); // its tool tip follows the quick start
-    auto* backButton = button(ControlId::CommandZurück);
+    auto* backButton = button(ControlId::CommandZurueck);
     backButton->setIcon(QIcon(QStringLiteral(":/pictures/arrow_back.svg")));
 
     auto flatLabel = [&](ControlId id, const QFont& font) {
@@ -229,11 +229,11 @@ void MainWindow::buildControls()
     controls_[size_t(cmdOK)] = button(cmdOK);
     controls_[size_t(cmdNextTip)] = button(cmdNextTip);
     controls_[size_t(CommandVor)] = forwardButton;
-    controls_[size_t(CommandZurück)] = backButton;
+    controls_[size_t(CommandZurueck)] = backButton;
     controls_[size_t(LabelBeenden)] = flatLabel(LabelBeenden, buttonFont);
     controls_[size_t(LabelVers)] = flatLabel(LabelVers, buttonFont);
     controls_[size_t(Labelvor)] = flatLabel(Labelvor, arrowFont);
-    controls_[size_t(Labelzurück)] = flatLabel(Labelzurück, arrowFont);
+    controls_[size_t(Labelzurueck)] = flatLabel(Labelzurueck, arrowFont);
     controls_[size_t(chkLoadTipsAtStartup)] = checkBox_;
 
     for (const ControlNames& names : kControlNames) {
@@ -332,7 +332,7 @@ void MainWindow::render()
             box->setText(qs(state.caption));
         }
         if (id != ControlId::Label1 && id != ControlId::cmdOK && id != ControlId::cmdNextTip &&
-            id != ControlId::CommandVor && id != ControlId::CommandZurück) {
+            id != ControlId::CommandVor && id != ControlId::CommandZurueck) {
             QPalette p = widget->palette();
             // The check box fills with the button role, the labels with the window role.
             p.setColor(widget->backgroundRole(), colour(*this, state.backColour));

@@ -2,6 +2,9 @@
 // The Qt face of the window: builds the widgets from the window model,
 // forwards every event to the logic and then draws the model again.
 
+#include "core/MenuTable.h"
+#include "core/WindowModel.h"
+
 #include <QMainWindow>
 
 #include <cstdint>
@@ -18,9 +21,6 @@ class QWidget;
 namespace velunor {
 
 class TipWindow;
-// Only declared here: moc cannot read the window model's German identifiers.
-enum class MenuId;
-enum class ControlId;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT

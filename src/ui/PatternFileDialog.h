@@ -3,7 +3,7 @@
 // whole: Qt's name filters split a pattern at its blanks, which would turn
 // "* AT *.*" into three patterns, one of them "*".
 
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <QFileDialog>
 

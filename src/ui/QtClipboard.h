@@ -3,7 +3,7 @@
 // there to the clipboard manager when the program quits, so a copied entry
 // outlives the window where the desktop runs one.
 
-#include "platform/Clipboard.h"
+#include "services/Clipboard.h"
 #include "ui/ClipboardViewerWindow.h"
 
 #include <QPointer>

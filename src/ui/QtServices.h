@@ -2,7 +2,7 @@
 // The services of the window's logic that need Qt: locale, dialogs and the
 // event loop that a long load yields to.
 
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <QElapsedTimer>
 #include <QLocale>

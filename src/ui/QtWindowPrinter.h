@@ -1,7 +1,7 @@
 #pragma once
 // Prints a picture of the main window through Qt's print dialog and printer.
 
-#include "platform/WindowPrinter.h"
+#include "services/WindowPrinter.h"
 
 #include <QPixmap>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the text view's document into a Qt text document.
 
-#include "platform/RichTextView.h"
+#include "core/RichTextView.h"
 
 class QTextDocument;
 

@@ -12,15 +12,15 @@
 
 namespace velunor {
 
-void TipWindow::Menüchecken() { velunor::Menüchecken(*this); }
+void TipWindow::Menuechecken() { velunor::Menuechecken(*this); }
 void TipWindow::Symbolchecken() { velunor::Symbolchecken(*this); }
 void TipWindow::RecentDateien() { velunor::RecentDateien(*this); }
 void TipWindow::chkLoadTipsAtStartup_Click() { velunor::chkLoadTipsAtStartup_Click(*this); }
 void TipWindow::mnuTextkleiner() { mnuTextkleiner_Click(*this); }
-void TipWindow::mnuTextgrößer() { mnuTextgrößer_Click(*this); }
-void TipWindow::mnuÖffnenNurText() { mnuÖffnenNurText_Click(*this); }
-void TipWindow::mnuÖffnenRTFText() { mnuÖffnenRTFText_Click(*this); }
-void TipWindow::mnuRecentListelöschen() { handleFileMenu(*this, MenuId::mnuRecentListelöschen); }
+void TipWindow::mnuTextgroesser() { mnuTextgroesser_Click(*this); }
+void TipWindow::mnuOeffnenNurText() { mnuOeffnenNurText_Click(*this); }
+void TipWindow::mnuOeffnenRTFText() { mnuOeffnenRTFText_Click(*this); }
+void TipWindow::mnuRecentListeloeschen() { handleFileMenu(*this, MenuId::mnuRecentListeloeschen); }
 
 void TipWindow::menuClicked(MenuId id)
 {
@@ -42,8 +42,8 @@ void TipWindow::controlClicked(ControlId id)
     case LabelVers: cmdNextTip_Click(); break;
     case CommandVor:
     case Labelvor: CommandVor_Click(); break;
-    case CommandZurück:
-    case Labelzurück: CommandZurück_Click(); break;
+    case CommandZurueck:
+    case Labelzurueck: CommandZurueck_Click(); break;
     default: break;
     }
 }
@@ -67,7 +67,7 @@ void TipWindow::mouseMoved(ControlId id)
 {
     using enum ControlId;
     switch (id) {
-    case Labelzurück: Labelzurück_MouseMove(*this); break;
+    case Labelzurueck: Labelzurueck_MouseMove(*this); break;
     case Labelvor: Labelvor_MouseMove(*this); break;
     case LabelVers: LabelVers_MouseMove(*this); break;
     case LabelBeenden: LabelBeenden_MouseMove(*this); break;

@@ -11,15 +11,15 @@ class TipWindow : public FrmTip {
 public:
     using FrmTip::FrmTip;
 
-    void Menüchecken() override;
+    void Menuechecken() override;
     void Symbolchecken() override;
     void RecentDateien() override;
     void chkLoadTipsAtStartup_Click() override;
     void mnuTextkleiner() override;
-    void mnuTextgrößer() override;
-    void mnuÖffnenNurText() override;
-    void mnuÖffnenRTFText() override;
-    void mnuRecentListelöschen() override;
+    void mnuTextgroesser() override;
+    void mnuOeffnenNurText() override;
+    void mnuOeffnenRTFText() override;
+    void mnuRecentListeloeschen() override;
 
     void menuClicked(MenuId id);
     void controlClicked(ControlId id);

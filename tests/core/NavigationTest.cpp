@@ -19,20 +19,20 @@ TEST_F(Navigation, TheFirstForwardReadsTheWholeFileThenStepsWrapAround)
     form->CommandVor_Click();
     EXPECT_EQ(form->state().StartTipp, 1);
     EXPECT_EQ(form->state().Zeilenliste.size(), 4u);
-    EXPECT_TRUE(form->model().control(ControlId::CommandZurück).visible);
+    EXPECT_TRUE(form->model().control(ControlId::CommandZurueck).visible);
 
     form->state().Tippindex = 4;
     form->CommandVor_Click();
     EXPECT_EQ(form->state().Tippindex, 1);
     EXPECT_EQ(form->model().panel2.text, "1/4");
-    form->CommandZurück_Click();
+    form->CommandZurueck_Click();
     EXPECT_EQ(form->state().Tippindex, 4);
     EXPECT_EQ(form->model().Text1.text(), "drei");
 }
 
 TEST_F(Navigation, TheRandomCommandDrawsFromTheFileOrFromMemory)
 {
-    EXPECT_FALSE(form->model().control(ControlId::CommandZurück).visible);
+    EXPECT_FALSE(form->model().control(ControlId::CommandZurueck).visible);
     const int reseeds = random.reseeds;
     form->cmdNextTip_Click();
     EXPECT_EQ(random.reseeds, reseeds + 1) << "quick start reads the file again";
@@ -49,7 +49,7 @@ TEST_F(Navigation, AutoAdvanceComesEveryIntervalPlusOneCountedSeconds)
 {
     form->CommandVor_Click();
     saveOption(settings, key::kSekunden, "5");
-    form->Menüchecken();
+    form->Menuechecken();
     ASSERT_TRUE(form->model().timerRunning);
 
     std::vector<int> advances;
@@ -77,9 +77,9 @@ TEST_F(Navigation, KeysReachTheirCommands)
     struct Recorder : TipWindow {
         using TipWindow::TipWindow;
         void mnuTextkleiner() override { calls.push_back("kleiner"); }
-        void mnuTextgrößer() override { calls.push_back("größer"); }
-        void mnuÖffnenNurText() override { calls.push_back("Nur-Text"); }
-        void mnuÖffnenRTFText() override { calls.push_back("RTF-Text"); }
+        void mnuTextgroesser() override { calls.push_back("größer"); }
+        void mnuOeffnenNurText() override { calls.push_back("Nur-Text"); }
+        void mnuOeffnenRTFText() override { calls.push_back("RTF-Text"); }
         std::vector<std::string> calls;
     } recorder(services());
 

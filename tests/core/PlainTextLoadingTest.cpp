@@ -87,7 +87,7 @@ TEST_F(PlainTextLoading, FullReadYieldsEvery51LinesAndCountsAcrossLoads)
     events.onYield = [&] { progress.push_back(form->model().panel2.text); };
     load(file, 1);
     EXPECT_EQ(progress, (std::vector<std::string>{"51", "102"}));
-    EXPECT_EQ(form->state().Zähler, 120 - 102);
+    EXPECT_EQ(form->state().Zaehler, 120 - 102);
     load(file, 1);
     EXPECT_EQ(progress.size(), 4u);
     EXPECT_EQ(progress[2], "33") << "the count runs on from the last load";
@@ -144,7 +144,7 @@ TEST_F(PlainTextLoading, BadFilesNeitherCrashNorHang)
 
 TEST_F(PlainTextLoading, TheStoredSizeSetsTheViewsFont)
 {
-    saveOption(settings, key::kNurTextSchriftgröße, "14");
+    saveOption(settings, key::kNurTextSchriftgroesse, "14");
     load(folder.write("t.txt", "\r\nx"), 0);
     EXPECT_EQ(form->model().Text1.fontName(), "Arial");
     EXPECT_EQ(form->model().Text1.fontSize(), 14);

@@ -1,5 +1,5 @@
 #include "core/Options.h"
-#include "platform/rtf/RtfReader.h"
+#include "rtf/RtfReader.h"
 #include "support/FormFixture.h"
 
 #include <filesystem>
@@ -116,8 +116,8 @@ TEST_F(RtfLoading, TheZoomShiftsEverySizeOfTheShownEntry)
     load(kThreeVerses, 1);
     form->mnuTextkleiner();
     form->mnuTextkleiner();
-    EXPECT_EQ(option(key::kRtfTextSchriftgrößePlus), "-2");
-    EXPECT_EQ(option(key::kNurTextSchriftgröße), "<missing>") << "the kinds zoom independently";
+    EXPECT_EQ(option(key::kRtfTextSchriftgroessePlus), "-2");
+    EXPECT_EQ(option(key::kNurTextSchriftgroesse), "<missing>") << "the kinds zoom independently";
     std::vector<double> sizes;
     for (const TextRun& run : form->model().Text1.document().paragraphs.at(0).runs)
         sizes.push_back(run.format.sizePoints);
@@ -126,7 +126,7 @@ TEST_F(RtfLoading, TheZoomShiftsEverySizeOfTheShownEntry)
     EXPECT_EQ(form->model().panel1.text, "Verse.rtf    Text  Zoom:-2");
 
     form->menuClicked(MenuId::mnuTextStandard);
-    EXPECT_EQ(option(key::kRtfTextSchriftgrößePlus), "0");
+    EXPECT_EQ(option(key::kRtfTextSchriftgroessePlus), "0");
     EXPECT_EQ(form->model().Text1.document().paragraphs.at(0).runs.front().format.sizePoints, 12);
 }
 

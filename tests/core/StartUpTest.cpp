@@ -40,7 +40,7 @@ TEST_F(StartUp, StoredGeometryIsFittedIntoTheScreen)
         saveOption(settings, key::kFensterPosLinks, c.left);
         saveOption(settings, key::kFensterPosOben, c.top);
         saveOption(settings, key::kFensterPosWeite, c.width);
-        saveOption(settings, key::kFensterPosHöhe, c.height);
+        saveOption(settings, key::kFensterPosHoehe, c.height);
         form->Form_Load({15000, 12000});
         EXPECT_EQ(form->model().geometry, c.expected) << c.left;
         EXPECT_EQ(form->model().menu(MenuId::mnuFensterposition).checked, c.restored) << c.left;
@@ -92,7 +92,7 @@ TEST_F(StartUp, TheStartFileWinsWhileTheSwitchIsOn)
     start();
     EXPECT_EQ(form->model().Text1.text(), "Startvers");
     EXPECT_TRUE(form->model().menu(MenuId::mnuStartdateiEinAus).checked);
-    EXPECT_EQ(form->model().menu(MenuId::mnuStartdateiwählen).caption, "Startdatei... " + startFile);
+    EXPECT_EQ(form->model().menu(MenuId::mnuStartdateiwaehlen).caption, "Startdatei... " + startFile);
 }
 
 TEST_F(StartUp, SwitchOnWithoutAStartFileFallsBackToTheDefaultFile)

@@ -16,7 +16,7 @@ protected:
 
 TEST_F(TipDisplay, StatusLineNamesFileKindZoomIntervalAndStartFile)
 {
-    saveOption(settings, key::kNurTextSchriftgröße, "12");
+    saveOption(settings, key::kNurTextSchriftgroesse, "12");
     saveOption(settings, key::kSekunden, "10");
     saveOption(settings, key::kStartdateiEinAus, "1");
     loadFull("a\r\nb");

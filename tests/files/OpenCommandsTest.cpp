@@ -13,7 +13,7 @@ protected:
 
 TEST_F(OpenCommand, TheDialogOffersTheSevenFiltersWithTheFirstPreselected)
 {
-    form->menuClicked(MenuId::mnuÖffnen);
+    form->menuClicked(MenuId::mnuOeffnen);
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     const FakeDialogs::OpenRequest& request = dialogs.openRequests[0];
     EXPECT_EQ(request.title, "Öffnen");
@@ -40,7 +40,7 @@ TEST_F(OpenCommand, CancelOrAnEmptyNameChangesNothing)
         form->state().Buch = "/alt/Verse.txt";
         form->model().panel1.text = "vorher";
         dialogs.files.push_back(answer);
-        form->menuClicked(MenuId::mnuÖffnen);
+        form->menuClicked(MenuId::mnuOeffnen);
         EXPECT_EQ(form->state().Buch, "/alt/Verse.txt");
         EXPECT_EQ(form->model().panel1.text, "vorher");
         EXPECT_EQ(form->state().Recentzahl, 0);
@@ -84,7 +84,7 @@ TEST_F(OpenCommand, EachKindOfFileTakesItsOwnWay)
         form->state().Buch = current;
 
         dialogs.files.push_back(picked);
-        form->menuClicked(MenuId::mnuÖffnen);
+        form->menuClicked(MenuId::mnuOeffnen);
 
         EXPECT_EQ(form->state().Buch, c.becomesCurrent ? picked : current);
         EXPECT_EQ(option(key::kDatei1), c.fileKey == key::kDatei1 ? picked : "<missing>");
@@ -106,7 +106,7 @@ TEST_F(OpenCommand, AnHtmlPageThatCannotBeOpenedStillCountsAsPicked)
     const std::string page = folder.write("Seite.htm", "<html></html>");
     shell.failing = true;
     dialogs.files.push_back(page);
-    form->menuClicked(MenuId::mnuÖffnen);
+    form->menuClicked(MenuId::mnuOeffnen);
     EXPECT_EQ(recent(1), page);
     EXPECT_EQ(random.reseeds, 1);
 }
@@ -123,7 +123,7 @@ TEST_F(OpenCommand, TheScratchFileIsRefusedOnlyInTheProgramFolder)
         form->state().Buch = "/alt/Verse.txt";
         form->model().panel1.text.clear();
         dialogs.files.push_back(path);
-        form->menuClicked(MenuId::mnuÖffnen);
+        form->menuClicked(MenuId::mnuOeffnen);
         EXPECT_EQ(form->model().panel1.text, refusedMessage);
         EXPECT_EQ(form->state().Buch, "/alt/Verse.txt");
         EXPECT_TRUE(settings.getAll(key::kOptionen).empty());
@@ -134,7 +134,7 @@ TEST_F(OpenCommand, TheScratchFileIsRefusedOnlyInTheProgramFolder)
 
     const std::string elsewhere = folder.write("andere/Velunor_LE.rtf", "{\\rtf1 anderswo\\par}");
     dialogs.files.push_back(elsewhere);
-    form->menuClicked(MenuId::mnuÖffnen);
+    form->menuClicked(MenuId::mnuOeffnen);
     EXPECT_EQ(form->state().Buch, elsewhere);
     EXPECT_EQ(option(key::kDatei2), elsewhere);
     EXPECT_EQ(settings.get(key::kMerkListe, "Recent1", ""), elsewhere);
@@ -147,9 +147,9 @@ TEST_F(StartFileCommand, CancelStoresZeroAndLeavesTheSwitchAlone)
     saveOption(settings, key::kStartdatei, "/alt/Start.txt");
     saveOption(settings, key::kStartdateiEinAus, "1");
     form->model().menu(MenuId::mnuStartdateiEinAus).checked = true;
-    form->model().menu(MenuId::mnuStartdateiwählen).caption = "Startdatei... /alt/Start.txt";
+    form->model().menu(MenuId::mnuStartdateiwaehlen).caption = "Startdatei... /alt/Start.txt";
 
-    form->menuClicked(MenuId::mnuStartdateiwählen);
+    form->menuClicked(MenuId::mnuStartdateiwaehlen);
 
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     const FakeDialogs::OpenRequest& request = dialogs.openRequests[0];
@@ -168,7 +168,7 @@ TEST_F(StartFileCommand, CancelStoresZeroAndLeavesTheSwitchAlone)
     EXPECT_EQ(option(key::kStartdatei), "0");
     EXPECT_EQ(option(key::kStartdateiEinAus), "1");
     EXPECT_TRUE(form->model().menu(MenuId::mnuStartdateiEinAus).checked);
-    EXPECT_EQ(form->model().menu(MenuId::mnuStartdateiwählen).caption, "Startdatei... /alt/Start.txt");
+    EXPECT_EQ(form->model().menu(MenuId::mnuStartdateiwaehlen).caption, "Startdatei... /alt/Start.txt");
     EXPECT_EQ(random.reseeds, 0);
 }
 
@@ -193,14 +193,14 @@ TEST_F(StartFileCommand, AnyFileBecomesTheStartFileAndSwitchesItOn)
         const std::string picked = folder.write("andere/" + c.name, "\r\nstart");
 
         dialogs.files.push_back(picked);
-        form->menuClicked(MenuId::mnuStartdateiwählen);
+        form->menuClicked(MenuId::mnuStartdateiwaehlen);
 
         for (std::string_view fileKey : {key::kDatei1, key::kDatei2, key::kDatei3})
             EXPECT_EQ(option(fileKey), fileKey == c.fileKey ? picked : "<missing>") << fileKey;
         EXPECT_EQ(form->state().Buch, c.fileKey.empty() ? current : picked);
         EXPECT_EQ(option(key::kStartdatei), picked);
         EXPECT_EQ(option(key::kStartdateiEinAus), "1");
-        const MenuItemState& item = form->model().menu(MenuId::mnuStartdateiwählen);
+        const MenuItemState& item = form->model().menu(MenuId::mnuStartdateiwaehlen);
         EXPECT_EQ(item.caption, "Startdatei... " + picked);
         EXPECT_TRUE(item.literalCaption) << "an '&' in the path is no access key";
         EXPECT_TRUE(form->model().menu(MenuId::mnuStartdateiEinAus).checked);
@@ -214,9 +214,9 @@ using DefaultFiles = FormFixture;
 TEST_F(DefaultFiles, OpenTheProgramFolderFilesAndRememberNothing)
 {
     const std::string text = folder.write("TIPP_DES_TAGES.TXT", "\r\nNur-Text");
-    form->menuClicked(MenuId::mnuÖffnenNurText);
+    form->menuClicked(MenuId::mnuOeffnenNurText);
     EXPECT_EQ(form->state().Buch, text);
-    form->menuClicked(MenuId::mnuÖffnenRTFText);
+    form->menuClicked(MenuId::mnuOeffnenRTFText);
     EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.RTF"));
     EXPECT_TRUE(settings.getAll(key::kOptionen).empty());
     EXPECT_TRUE(settings.getAll(key::kMerkListe).empty());

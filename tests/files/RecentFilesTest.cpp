@@ -14,7 +14,7 @@ protected:
     void pick(const std::string& path)
     {
         dialogs.files.push_back(path);
-        form->menuClicked(MenuId::mnuÖffnen);
+        form->menuClicked(MenuId::mnuOeffnen);
     }
     const MenuItemState& item(int number) const { return form->model().menu(recentMenu(number)); }
 };
@@ -51,7 +51,7 @@ TEST_F(RecentFiles, TheRebuildShowsEntriesUpToTheFirstGapOrFileNamedOne)
             }
         }
         EXPECT_TRUE(form->model().menu(MenuId::LinieRecent).visible);
-        EXPECT_EQ(form->model().menu(MenuId::mnuRecentListelöschen).enabled, !c.captions.empty());
+        EXPECT_EQ(form->model().menu(MenuId::mnuRecentListeloeschen).enabled, !c.captions.empty());
     }
 }
 
@@ -146,7 +146,7 @@ TEST_F(RecentFiles, TheClearCommandListsAllNineLinesAndClearsOnlyOnOk)
     store(2, "/b/y.rtf");
     form->RecentDateien();
 
-    form->menuClicked(MenuId::mnuRecentListelöschen);
+    form->menuClicked(MenuId::mnuRecentListeloeschen);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     const FakeDialogs::Message& question = dialogs.messages[0];
     EXPECT_EQ(question.text,
@@ -159,14 +159,14 @@ TEST_F(RecentFiles, TheClearCommandListsAllNineLinesAndClearsOnlyOnOk)
     EXPECT_TRUE(item(2).visible);
 
     dialogs.answers.push_back(MessageAnswer::Ok);
-    form->menuClicked(MenuId::mnuRecentListelöschen);
+    form->menuClicked(MenuId::mnuRecentListeloeschen);
     EXPECT_TRUE(settings.getAll(key::kMerkListe).empty());
     for (int number = 1; number <= 9; ++number) {
         EXPECT_FALSE(item(number).visible);
         EXPECT_EQ(item(number).caption, "");
     }
     EXPECT_EQ(form->state().Recentzahl, 0);
-    EXPECT_FALSE(form->model().menu(MenuId::mnuRecentListelöschen).enabled);
+    EXPECT_FALSE(form->model().menu(MenuId::mnuRecentListeloeschen).enabled);
 
     const std::string picked = folder.write("neu.txt", "\r\nneu");
     pick(picked);

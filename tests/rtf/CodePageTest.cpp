@@ -1,4 +1,4 @@
-#include "platform/rtf/CodePage.h"
+#include "rtf/CodePage.h"
 
 #include <gtest/gtest.h>
 

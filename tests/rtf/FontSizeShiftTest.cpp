@@ -1,5 +1,5 @@
-#include "platform/rtf/FontSizeShift.h"
-#include "platform/rtf/RtfReader.h"
+#include "rtf/FontSizeShift.h"
+#include "rtf/RtfReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/rtf/ParagraphSplit.h"
-#include "platform/rtf/RtfReader.h"
-#include "platform/rtf/RtfWriter.h"
+#include "rtf/ParagraphSplit.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 #include <gtest/gtest.h>
 

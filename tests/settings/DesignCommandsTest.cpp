@@ -48,7 +48,7 @@ TEST_F(DesignCommands, EachItemSavesItsValuesAndTheWindowFollows)
 
 TEST_F(DesignCommands, FlatWithoutASchemeKeepsTheColourTheWindowHad)
 {
-    form->Menüchecken();
+    form->Menuechecken();
     form->menuClicked(MenuId::mnuDesign2);
     EXPECT_EQ(form->model().backColour, Colour{SystemColour::ButtonFace}) << "from the classic design before";
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlue{0, 0, 255};
-constexpr ControlId kLabels[] = {ControlId::Labelzurück, ControlId::Labelvor, ControlId::LabelVers,
+constexpr ControlId kLabels[] = {ControlId::Labelzurueck, ControlId::Labelvor, ControlId::LabelVers,
                                  ControlId::LabelBeenden};
 
 // The flat design in blue, so that the rest colour differs from every built-in one.
@@ -18,7 +18,7 @@ protected:
     {
         saveOption(settings, key::kSchalterDesign, "2");
         saveOption(settings, key::kFensterDesign, "3");
-        form->Menüchecken();
+        form->Menuechecken();
     }
 
     // The one label that is white, if any; every other one must rest in `rest`.
@@ -43,7 +43,7 @@ TEST_F(Hover, OnlyTheLabelUnderTheMouseIsWhite)
         ControlId over;
         std::optional<ControlId> white;
     } cases[] = {
-        {LabelVers, LabelVers},     {LabelBeenden, LabelBeenden}, {Labelzurück, Labelzurück},
+        {LabelVers, LabelVers},     {LabelBeenden, LabelBeenden}, {Labelzurueck, Labelzurueck},
         {Labelvor, Labelvor},       {CommandVor, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -62,7 +62,7 @@ TEST_F(Hover, TheHighlightMovesWithTheMouseAndStaysOverControlsThatDoNotReact)
     form->mouseMoved(LabelVers);
     form->mouseMoved(LabelBeenden);
     EXPECT_EQ(whiteLabel(kBlue), LabelBeenden) << "moving straight from one label to the next";
-    for (ControlId quiet : {cmdOK, cmdNextTip, CommandZurück, chkLoadTipsAtStartup, Picture1, Text1}) {
+    for (ControlId quiet : {cmdOK, cmdNextTip, CommandZurueck, chkLoadTipsAtStartup, Picture1, Text1}) {
         form->mouseMoved(quiet);
         EXPECT_EQ(whiteLabel(kBlue), LabelBeenden) << static_cast<int>(quiet);
     }
@@ -93,7 +93,7 @@ TEST_F(Hover, TheForwardControlsOfferToReadTheWholeFileOnlyInQuickStart)
             EXPECT_EQ(form->model().control(control).toolTip, c.toolTip) << c.startTipp;
         }
     }
-    EXPECT_EQ(form->model().control(ControlId::Labelzurück).toolTip, "");
+    EXPECT_EQ(form->model().control(ControlId::Labelzurueck).toolTip, "");
 }
 
 TEST_F(FormFixture, FlatLabelsRestInTheWindowsBuiltInColourWhenNoSchemeIsStored)

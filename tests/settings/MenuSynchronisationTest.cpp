@@ -10,13 +10,13 @@ TEST_F(MenuSync, NoOptionsGiveClassicButtonsNoTimerAndThePath)
 {
     form->model().panel1.toolTip = "/pfad/Verse.txt";
     form->model().panel1.text = "anderer Text";
-    form->Menüchecken();
+    form->Menuechecken();
     const WindowModel& model = form->model();
     EXPECT_TRUE(model.menu(MenuId::mnuDesign1).checked);
     EXPECT_FALSE(model.menu(MenuId::mnuDesign2).checked);
     EXPECT_TRUE(model.control(ControlId::cmdOK).visible);
     EXPECT_FALSE(model.control(ControlId::LabelBeenden).visible);
-    EXPECT_FALSE(model.control(ControlId::CommandZurück).visible) << "quick start hides the back button";
+    EXPECT_FALSE(model.control(ControlId::CommandZurueck).visible) << "quick start hides the back button";
     EXPECT_EQ(model.backColour, Colour{SystemColour::ButtonFace});
     EXPECT_FALSE(model.timerRunning);
     EXPECT_EQ(model.panel1.text, "/pfad/Verse.txt");
@@ -42,7 +42,7 @@ TEST_F(MenuSync, IntervalAndStartFileMarkTheStatusLine)
     for (const auto& c : cases) {
         saveOption(settings, key::kSekunden, c.seconds);
         saveOption(settings, key::kStartdateiEinAus, c.startFile);
-        form->Menüchecken();
+        form->Menuechecken();
         EXPECT_EQ(form->model().panel1.text, c.panel1);
         EXPECT_EQ(form->model().timerRunning, c.timer);
         for (const SecondsItem& item : kSecondsItems)
@@ -56,10 +56,10 @@ TEST_F(MenuSync, FlatDesignShowsTheLabelsAndAPackageEnablesUnpacking)
     saveOption(settings, key::kFensterDesign, "6");
     folder.write("Psalmen_entpacken.exe", "");
     form->state().StartTipp = 1;
-    form->Menüchecken();
+    form->Menuechecken();
     const WindowModel& model = form->model();
     EXPECT_FALSE(model.control(ControlId::cmdOK).visible);
-    EXPECT_TRUE(model.control(ControlId::Labelzurück).visible);
+    EXPECT_TRUE(model.control(ControlId::Labelzurueck).visible);
     EXPECT_EQ(model.control(ControlId::LabelVers).toolTip, "Zufall / Los");
     EXPECT_EQ(model.backColour, (Colour{Rgb{255, 192, 255}}));
     EXPECT_EQ(model.control(ControlId::chkLoadTipsAtStartup).backColour, model.backColour);

@@ -49,45 +49,45 @@ TEST_F(OptionMenus, TheWindowPositionIsSavedThenForgottenButNeverDeleted)
     form->menuClicked(MenuId::mnuFensterposition);
     EXPECT_TRUE(form->model().menu(MenuId::mnuFensterposition).checked);
     EXPECT_EQ(option(key::kFensterPosLinks), "2000");
-    EXPECT_EQ(option(key::kFensterPosHöhe), "6000");
+    EXPECT_EQ(option(key::kFensterPosHoehe), "6000");
 
     form->menuClicked(MenuId::mnuFensterposition);
     EXPECT_FALSE(form->model().menu(MenuId::mnuFensterposition).checked);
-    for (std::string_view name : {key::kFensterPosLinks, key::kFensterPosOben, key::kFensterPosWeite, key::kFensterPosHöhe})
+    for (std::string_view name : {key::kFensterPosLinks, key::kFensterPosOben, key::kFensterPosWeite, key::kFensterPosHoehe})
         EXPECT_EQ(option(name), "0") << name;
 }
 
 TEST_F(OptionMenus, PlainTextZoomStepsFromTheStoredSize)
 {
     for (int i = 0; i < 3; ++i)
-        form->menuClicked(MenuId::mnuTextgrößer);
+        form->menuClicked(MenuId::mnuTextgroesser);
     EXPECT_EQ(form->model().Text1.fontSize(), 13);
-    EXPECT_EQ(option(key::kNurTextSchriftgröße), "13");
+    EXPECT_EQ(option(key::kNurTextSchriftgroesse), "13");
     EXPECT_TRUE(form->model().panel1.text.ends_with("Zoom:13"));
 
     form->menuClicked(MenuId::mnuTextStandard);
     EXPECT_EQ(form->model().Text1.fontSize(), 10);
-    EXPECT_EQ(option(key::kNurTextSchriftgröße), "10");
+    EXPECT_EQ(option(key::kNurTextSchriftgroesse), "10");
     EXPECT_TRUE(form->model().panel1.text.ends_with("Zoom:13")) << "the figure changes with the next entry";
 
-    saveOption(settings, key::kNurTextSchriftgröße, "1");
+    saveOption(settings, key::kNurTextSchriftgroesse, "1");
     form->menuClicked(MenuId::mnuTextkleiner);
-    EXPECT_EQ(option(key::kNurTextSchriftgröße), "1") << "a size the view refuses is not stored";
+    EXPECT_EQ(option(key::kNurTextSchriftgroesse), "1") << "a size the view refuses is not stored";
 }
 
 TEST_F(OptionMenus, ZoomLeavesOtherKindsOfFileAlone)
 {
     form->state().Buch = programFile("Seite.htm");
-    form->menuClicked(MenuId::mnuTextgrößer);
-    EXPECT_EQ(option(key::kNurTextSchriftgröße), "<missing>");
-    EXPECT_EQ(option(key::kRtfTextSchriftgrößePlus), "<missing>");
+    form->menuClicked(MenuId::mnuTextgroesser);
+    EXPECT_EQ(option(key::kNurTextSchriftgroesse), "<missing>");
+    EXPECT_EQ(option(key::kRtfTextSchriftgroessePlus), "<missing>");
 }
 
 TEST_F(OptionMenus, TheSettingsCommandListsTheOptionsAndDeletesThemOnOk)
 {
     saveOption(settings, key::kSekunden, "30");
     saveOption(settings, key::kDatei3, "/home/u/Seite.htm");
-    form->Menüchecken();
+    form->Menuechecken();
 
     dialogs.answers = {MessageAnswer::Cancel};
     form->menuClicked(MenuId::mnuStandardeinstellungen);

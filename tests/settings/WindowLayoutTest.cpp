@@ -28,7 +28,7 @@ TEST(WindowLayout, TheRowFitsFromTheRightAtTheSwitchOverWidth)
     EXPECT_EQ(at(places, cmdOK).left, 5855 - 1530 - 100);
     EXPECT_EQ(at(places, cmdNextTip).left, at(places, cmdOK).left - 1575 - 100);
     EXPECT_EQ(at(places, CommandVor).left, at(places, cmdNextTip).left - 540);
-    EXPECT_EQ(at(places, CommandZurück).left, at(places, CommandVor).left - 540);
+    EXPECT_EQ(at(places, CommandZurueck).left, at(places, CommandVor).left - 540);
     EXPECT_EQ(at(places, chkLoadTipsAtStartup).left, 100);
     EXPECT_EQ(at(places, cmdOK).top, at(places, Picture1).height + 100);
     EXPECT_EQ(at(places, Text1), (TwipsRect{540, 720, 5855 - 540 - 250, at(places, Picture1).height - 720 - 100}));
@@ -40,7 +40,7 @@ TEST(WindowLayout, ANarrowerWindowPacksTheRowFromTheLeft)
     const auto places = layoutAt(5854, 4800);
     using enum ControlId;
     EXPECT_EQ(at(places, chkLoadTipsAtStartup).left, 100);
-    EXPECT_EQ(at(places, CommandZurück).left, 100 + 1470);
+    EXPECT_EQ(at(places, CommandZurueck).left, 100 + 1470);
     EXPECT_EQ(at(places, CommandVor).left, 100 + 1470 + 540);
     EXPECT_EQ(at(places, cmdNextTip).left, 100 + 1470 + 1080);
     EXPECT_EQ(at(places, cmdOK).left, 100 + 1470 + 1080 + 1575);
@@ -66,10 +66,10 @@ TEST(WindowLayout, TheBuiltInSizeLaysTheRowFromTheRight)
     EXPECT_EQ(at(places, cmdOK), (TwipsRect{6375 - 100 - 1530, rowTop, 1530, 465}));
     EXPECT_EQ(at(places, cmdNextTip).left + 1575 + 100, at(places, cmdOK).left);
     EXPECT_EQ(at(places, CommandVor).left + 540, at(places, cmdNextTip).left);
-    EXPECT_EQ(at(places, CommandZurück), (TwipsRect{at(places, CommandVor).left - 540, rowTop, 540, 465}))
+    EXPECT_EQ(at(places, CommandZurueck), (TwipsRect{at(places, CommandVor).left - 540, rowTop, 540, 465}))
         << "placed although quick start hides it";
     const std::pair<ControlId, ControlId> twins[] = {
-        {Labelzurück, CommandZurück}, {Labelvor, CommandVor}, {LabelVers, cmdNextTip}, {LabelBeenden, cmdOK}};
+        {Labelzurueck, CommandZurueck}, {Labelvor, CommandVor}, {LabelVers, cmdNextTip}, {LabelBeenden, cmdOK}};
     for (const auto& [label, button] : twins) {
         const TwipsRect twin = at(places, button);
         EXPECT_EQ(at(places, label), (TwipsRect{twin.left, twin.top, twin.width, 372}));
@@ -79,7 +79,7 @@ TEST(WindowLayout, TheBuiltInSizeLaysTheRowFromTheRight)
 TEST(WindowLayout, TheRowNeverWrapsNorChangesItsControlsSizes)
 {
     using enum ControlId;
-    const ControlId row[] = {chkLoadTipsAtStartup, CommandZurück, CommandVor, cmdNextTip, cmdOK};
+    const ControlId row[] = {chkLoadTipsAtStartup, CommandZurueck, CommandVor, cmdNextTip, cmdOK};
     const WindowModel model;
     const struct {
         double width;

@@ -2,10 +2,10 @@
 // Fakes of the window's services. Answers of dialogs and random numbers are
 // queued before the action that needs them, so a test reads as the user's story.
 
-#include "core/Services.h"
-#include "platform/Clipboard.h"
-#include "platform/SettingsStore.h"
-#include "platform/WindowPrinter.h"
+#include "services/Services.h"
+#include "services/Clipboard.h"
+#include "services/SettingsStore.h"
+#include "services/WindowPrinter.h"
 
 #include <deque>
 #include <functional>

@@ -1,6 +1,25 @@
-#include "DesktopServicesTest.h"
+// The Qt side of the desktop commands on the offscreen platform: the printed
+// picture of the window, the clipboard's formats, the selection after a copy
+// and the own clipboard viewer.
 
-#include "platform/rtf/RtfWriter.h"
+#include <QObject>
+
+namespace velunor {
+
+class DesktopServicesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void thePictureIsTheClientAreaWithTheStatusBar();
+    void printingWritesThePictureIntoAPdfFile();
+    void theClipboardHoldsOneFormatOnly();
+    void copyingSelectsTheWholeEntryInTheWindow();
+    void theOwnViewerShowsTextAndRtf();
+};
+
+} // namespace velunor
+
+#include "rtf/RtfWriter.h"
 #include "support/Fakes.h"
 #include "support/TempFolder.h"
 #include "ui/MainWindow.h"
@@ -127,3 +146,5 @@ void DesktopServicesTest::theOwnViewerShowsTextAndRtf()
 } // namespace velunor
 
 QTEST_MAIN(velunor::DesktopServicesTest)
+
+#include "DesktopServicesTest.moc"

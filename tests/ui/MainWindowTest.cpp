@@ -1,4 +1,23 @@
-#include "MainWindowTest.h"
+// The Qt window on fake services, on the offscreen platform.
+
+#include <QObject>
+
+namespace velunor {
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theMenuBarFollowsTheMenuTable();
+    void startUpShowsALineAndItsStatus();
+    void controlsCarryAccessibleNames();
+    void commandKeysActWhereverTheFocusIs();
+    void closingSavesTheLastFile();
+    void onePressOfAZoomKeyZoomsOnce();
+    void aLongReadRepaintsAndEscCancelsIt();
+};
+
+} // namespace velunor
 
 #include "core/Options.h"
 #include "support/Fakes.h"
@@ -68,9 +87,9 @@ void MainWindowTest::theMenuBarFollowsTheMenuTable()
     QCOMPARE(top.size(), 3);
     QCOMPARE(top[0]->text(), QStringLiteral("&Datei"));
     QCOMPARE(top[2]->text(), QStringLiteral("&?"));
-    QCOMPARE(w.window.menuAction(MenuId::mnuÖffnen)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    QVERIFY(w.window.menuAction(MenuId::mnuTextgrößer)->text().endsWith(QStringLiteral("\tF12")));
-    QVERIFY(w.window.menuAction(MenuId::mnuTextgrößer)->shortcut().isEmpty());
+    QCOMPARE(w.window.menuAction(MenuId::mnuOeffnen)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QVERIFY(w.window.menuAction(MenuId::mnuTextgroesser)->text().endsWith(QStringLiteral("\tF12")));
+    QVERIFY(w.window.menuAction(MenuId::mnuTextgroesser)->shortcut().isEmpty());
     QVERIFY(!w.window.menuAction(MenuId::mnuRecent1)->isVisible());
     QVERIFY(!w.window.menuAction(MenuId::mnuHTMLText)->isEnabled());
     QVERIFY(w.window.windowTitle().startsWith(QStringLiteral("Velunor_LE         Heute ist Mo 02.12.2002 n.Chr.")));
@@ -93,7 +112,7 @@ void MainWindowTest::controlsCarryAccessibleNames()
     TempFolder folder;
     Window w(folder);
     startUp(w);
-    for (ControlId id : {ControlId::cmdOK, ControlId::cmdNextTip, ControlId::CommandVor, ControlId::CommandZurück,
+    for (ControlId id : {ControlId::cmdOK, ControlId::cmdNextTip, ControlId::CommandVor, ControlId::CommandZurueck,
                          ControlId::chkLoadTipsAtStartup, ControlId::Text1}) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w.window.controlWidget(id));
         QVERIFY(accessible);
@@ -200,3 +219,5 @@ void MainWindowTest::aLongReadRepaintsAndEscCancelsIt()
 } // namespace velunor
 
 QTEST_MAIN(velunor::MainWindowTest)
+
+#include "MainWindowTest.moc"

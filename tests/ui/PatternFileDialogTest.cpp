@@ -1,4 +1,19 @@
-#include "PatternFileDialogTest.h"
+// Qt's own file dialog with the program's filter patterns, on the offscreen
+// platform.
+
+#include <QObject>
+
+namespace velunor {
+
+class PatternFileDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aBlankIsPartOfThePattern();
+    void theDialogReturnsThePickedPath();
+};
+
+} // namespace velunor
 
 #include "support/TempFolder.h"
 #include "ui/PatternFileDialog.h"
@@ -93,3 +108,5 @@ void PatternFileDialogTest::theDialogReturnsThePickedPath()
 } // namespace velunor
 
 QTEST_MAIN(velunor::PatternFileDialogTest)
+
+#include "PatternFileDialogTest.moc"

@@ -1,4 +1,21 @@
-#include "WindowLookTest.h"
+// The window's looks on the offscreen platform: designs, colours, hover
+// feedback and pictures.
+
+#include <QObject>
+
+namespace velunor {
+
+class WindowLookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void flatLabelsLightUpUnderTheMouse();
+    void aSchemeColoursTheWindowAndTheBoxButNotTheFrameOrTheButtons();
+    void theArrowButtonsAndTheWindowShowPictures();
+    void aNarrowWindowRunsTheRowPastItsEdge();
+};
+
+} // namespace velunor
 
 #include "core/Options.h"
 #include "support/Fakes.h"
@@ -96,7 +113,7 @@ void WindowLookTest::theArrowButtonsAndTheWindowShowPictures()
     Window w("1", "0");
     QVERIFY(w.started());
     QVERIFY(!w.window.windowIcon().isNull());
-    for (ControlId id : {ControlId::CommandVor, ControlId::CommandZurück}) {
+    for (ControlId id : {ControlId::CommandVor, ControlId::CommandZurueck}) {
         auto* button = qobject_cast<QPushButton*>(w.control(id));
         QVERIFY(!button->icon().isNull());
         QVERIFY(!button->icon().pixmap(64, 64).isNull());
@@ -114,9 +131,11 @@ void WindowLookTest::aNarrowWindowRunsTheRowPastItsEdge()
     w.window.resize(client->width() / 2, w.window.height());
     QTRY_VERIFY(quit->geometry().right() > client->width());
     QCOMPARE(quit->y(), box->y());
-    QVERIFY(box->x() < w.control(ControlId::CommandZurück)->x());
+    QVERIFY(box->x() < w.control(ControlId::CommandZurueck)->x());
 }
 
 } // namespace velunor
 
 QTEST_MAIN(velunor::WindowLookTest)
+
+#include "WindowLookTest.moc"

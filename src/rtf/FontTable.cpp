@@ -1,7 +1,7 @@
-#include "platform/rtf/FontTable.h"
+#include "rtf/FontTable.h"
 
-#include "platform/rtf/CodePage.h"
-#include "platform/rtf/EntryName.h"
+#include "rtf/CodePage.h"
+#include "rtf/EntryName.h"
 
 namespace velunor::rtf {
 

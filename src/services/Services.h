@@ -2,10 +2,10 @@
 // What the window's logic needs of the world outside it. The program passes
 // the real ones; tests pass fakes.
 
-#include "platform/Clipboard.h"
-#include "platform/Environment.h"
-#include "platform/Shell.h"
-#include "platform/WindowPrinter.h"
+#include "services/Clipboard.h"
+#include "services/Environment.h"
+#include "services/Shell.h"
+#include "services/WindowPrinter.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 // The \colortbl: entries separated by ';'. An entry without components is
 // "auto" (the view's colour), as the customary empty first entry is.
 
-#include "platform/RichDocument.h"
+#include "rtf/RichDocument.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "platform/rtf/StyleSheet.h"
+#include "rtf/StyleSheet.h"
 
-#include "platform/rtf/EntryName.h"
+#include "rtf/EntryName.h"
 
 namespace velunor::rtf {
 

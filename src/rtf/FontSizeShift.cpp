@@ -1,4 +1,4 @@
-#include "platform/rtf/FontSizeShift.h"
+#include "rtf/FontSizeShift.h"
 
 #include <charconv>
 

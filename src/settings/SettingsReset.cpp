@@ -1,8 +1,8 @@
-#include "settings/SettingsCommand.h"
+#include "settings/SettingsReset.h"
 
 #include "core/FrmTip.h"
 #include "core/Options.h"
-#include "platform/SettingsStore.h"
+#include "services/SettingsStore.h"
 
 namespace velunor {
 
@@ -23,9 +23,9 @@ void mnuStandardeinstellungen_Click(FrmTip& form)
     store.deleteSection(key::kOptionen);
     form.model().menu(MenuId::mnuFensterposition).checked = false;
     if (form.model().menu(MenuId::mnuRecent1).visible)
-        form.mnuRecentListelöschen();
+        form.mnuRecentListeloeschen();
     form.einlesen();
-    form.Menüchecken();
+    form.Menuechecken();
 }
 
 } // namespace velunor

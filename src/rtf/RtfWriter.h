@@ -1,7 +1,7 @@
 #pragma once
 // Writes one paragraph, or a whole document, as a complete RTF document.
 
-#include "platform/RichDocument.h"
+#include "rtf/RichDocument.h"
 
 #include <string>
 

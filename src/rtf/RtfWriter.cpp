@@ -1,8 +1,8 @@
-#include "platform/rtf/RtfWriter.h"
+#include "rtf/RtfWriter.h"
 
-#include "platform/rtf/CodePage.h"
-#include "platform/rtf/GroupState.h"
-#include "platform/rtf/Utf8.h"
+#include "rtf/CodePage.h"
+#include "rtf/GroupState.h"
+#include "rtf/Utf8.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "platform/rtf/EntryName.h"
+#include "rtf/EntryName.h"
 
 namespace velunor::rtf {
 

@@ -4,7 +4,7 @@
 
 #include "core/Options.h"
 #include "platform/FileSystem.h"
-#include "platform/SettingsStore.h"
+#include "services/SettingsStore.h"
 #include "platform/TipFileReader.h"
 
 namespace velunor {
@@ -86,7 +86,7 @@ bool FrmTip::loadPlainText()
     state_.Fensterumstellung = 1;
     model_.Text1.setFontName("Arial");
     // The size is handed over as the text it is stored as: only a number as a whole counts.
-    if (auto size = strictNumber(readOption(services_.settings, key::kNurTextSchriftgröße, "10")))
+    if (auto size = strictNumber(readOption(services_.settings, key::kNurTextSchriftgroesse, "10")))
         model_.Text1.setFontSize(*size);
 
     TipFileReader reader;
@@ -140,10 +140,10 @@ bool FrmTip::readLineAfterRandomByte(TipFileReader& reader, std::string_view& li
 
 bool FrmTip::yieldAndCheckCancel(std::size_t entriesSoFar)
 {
-    ++state_.Zähler;
+    ++state_.Zaehler;
     state_.SearchFlag = true;
-    if (state_.Zähler > 50) {
-        state_.Zähler = 0;
+    if (state_.Zaehler > 50) {
+        state_.Zaehler = 0;
         model_.panel2.text = std::to_string(entriesSoFar);
         services_.events.yield();
     }

@@ -4,14 +4,14 @@
 // destination decides where its text goes; a DocumentBuilder collects the
 // visible text into paragraphs.
 
-#include "platform/RichDocument.h"
-#include "platform/rtf/ColorTable.h"
-#include "platform/rtf/DocumentBuilder.h"
-#include "platform/rtf/FontTable.h"
-#include "platform/rtf/GroupState.h"
-#include "platform/rtf/Keywords.h"
-#include "platform/rtf/RtfTokenizer.h"
-#include "platform/rtf/StyleSheet.h"
+#include "rtf/RichDocument.h"
+#include "rtf/ColorTable.h"
+#include "rtf/DocumentBuilder.h"
+#include "rtf/FontTable.h"
+#include "rtf/GroupState.h"
+#include "rtf/Keywords.h"
+#include "rtf/RtfTokenizer.h"
+#include "rtf/StyleSheet.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // What one RTF group carries: every property is restored when the group ends.
 
-#include "platform/RichDocument.h"
+#include "rtf/RichDocument.h"
 
 #include <cstdint>
 

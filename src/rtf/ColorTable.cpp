@@ -1,4 +1,4 @@
-#include "platform/rtf/ColorTable.h"
+#include "rtf/ColorTable.h"
 
 #include <algorithm>
 

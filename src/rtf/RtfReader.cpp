@@ -1,8 +1,8 @@
-#include "platform/rtf/RtfReader.h"
+#include "rtf/RtfReader.h"
 
-#include "platform/rtf/CodePage.h"
-#include "platform/rtf/Keywords.h"
-#include "platform/rtf/Utf8.h"
+#include "rtf/CodePage.h"
+#include "rtf/Keywords.h"
+#include "rtf/Utf8.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // default font, a visible flag and the operations the window needs. The Qt
 // layer draws it; `revision` tells it when there is something new to draw.
 
-#include "platform/RichDocument.h"
+#include "rtf/RichDocument.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // The end of the reading pipeline: collects formatted text into runs and
 // hands each finished paragraph to a sink.
 
-#include "platform/RichDocument.h"
+#include "rtf/RichDocument.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "platform/RichTextView.h"
+#include "core/RichTextView.h"
 
 namespace velunor {
 

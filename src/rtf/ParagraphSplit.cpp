@@ -1,7 +1,7 @@
-#include "platform/rtf/ParagraphSplit.h"
+#include "rtf/ParagraphSplit.h"
 
-#include "platform/rtf/RtfReader.h"
-#include "platform/rtf/RtfWriter.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 namespace velunor::rtf {
 

@@ -1,4 +1,4 @@
-#include "platform/rtf/Utf8.h"
+#include "rtf/Utf8.h"
 
 namespace velunor::rtf {
 

@@ -1,4 +1,4 @@
-#include "platform/RichDocument.h"
+#include "rtf/RichDocument.h"
 
 namespace velunor {
 

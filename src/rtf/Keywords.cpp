@@ -1,4 +1,4 @@
-#include "platform/rtf/Keywords.h"
+#include "rtf/Keywords.h"
 
 #include <unordered_map>
 
