@@ -27,11 +27,12 @@ int main(int argc, char* argv[])
     velunor::ProcessShell shell;
     velunor::QtClipboard clipboard;
     velunor::QtWindowPrinter printer;
+    velunor::QtLog log;
 
     velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell,
                              QCoreApplication::applicationDirPath().toStdString(), clipboard, printer,
                              QCoreApplication::applicationFilePath().toStdString(),
-                             velunor::processEnvironment()});
+                             velunor::processEnvironment(), log});
     velunor::MainWindow window(form);
     events.setBeforeEvents([&window] { window.render(); });
     dialogs.setParent(&window);

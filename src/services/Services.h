@@ -4,6 +4,7 @@
 
 #include "services/Clipboard.h"
 #include "services/Environment.h"
+#include "services/Log.h"
 #include "services/Shell.h"
 #include "services/WindowPrinter.h"
 
@@ -95,6 +96,7 @@ struct Services {
     WindowPrinter& printer = noPrinter();
     std::string programFile{}; // the running program; empty: the product name in the program folder
     EnvironmentLookup environment{};
+    Log& log = noLog();
 };
 
 } // namespace velunor

@@ -3,11 +3,14 @@
 #include "ui/PatternFileDialog.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace velunor {
 namespace {
+
+Q_LOGGING_CATEGORY(failures, "velunor")
 
 QString qs(std::string_view text)
 {
@@ -23,6 +26,11 @@ QLocale systemOrGerman()
 } // namespace
 
 QtLocale::QtLocale() : locale_(systemOrGerman()) {}
+
+void QtLog::failure(std::string_view message)
+{
+    qCWarning(failures).noquote() << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+}
 
 std::string QtLocale::shortDayName(int dayOfWeek) const
 {

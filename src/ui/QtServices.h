@@ -42,6 +42,13 @@ private:
     int intervalMs_;
 };
 
+// Writes failures through the logging category "velunor", so they reach the
+// journal or the terminal the program was started from.
+class QtLog final : public Log {
+public:
+    void failure(std::string_view message) override;
+};
+
 class QtDialogs final : public Dialogs {
 public:
     void setParent(QWidget* parent) { parent_ = parent; }

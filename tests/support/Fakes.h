@@ -28,6 +28,14 @@ private:
     std::vector<std::pair<std::string, KeyValueList>> sections_;
 };
 
+// Keeps every failure it is told of.
+class RecordingLog final : public Log {
+public:
+    void failure(std::string_view message) override { failures.emplace_back(message); }
+
+    std::vector<std::string> failures;
+};
+
 class FakeClock final : public Clock {
 public:
     LocalTime now() const override { return time; }
@@ -140,7 +148,8 @@ struct FakeServices {
     Services services(std::string programFolder, Clipboard& clipboard = noClipboard(),
                       WindowPrinter& printer = noPrinter())
     {
-        return {settings, clock, random, events, locale, dialogs, shell, std::move(programFolder), clipboard, printer};
+        return {settings, clock,     random,  events, locale, dialogs, shell, std::move(programFolder),
+                clipboard, printer, {},      {},     log};
     }
 
     MemorySettingsStore settings;
@@ -150,6 +159,7 @@ struct FakeServices {
     GermanLocale locale;
     FakeDialogs dialogs;
     RecordingShell shell;
+    RecordingLog log;
 };
 
 } // namespace velunor::test
