@@ -22,19 +22,19 @@ std::string FrmTip::timeStamp() const
 void FrmTip::Form_Load(TwipsSize screen)
 {
     const SettingsStore& store = services_.settings;
-    const double left = strictNumber(readOption(store, key::kFensterPosLinks, "0")).value_or(0);
+    const double left = option::kFensterPosLinks.read(store).value_or(0);
     if (left != 0) {
         TwipsRect geometry = model_.geometry;
         geometry.left = left;
-        if (auto top = strictNumber(readOption(store, key::kFensterPosOben, "0")))
+        if (auto top = option::kFensterPosOben.read(store))
             geometry.top = *top;
         // A window of no size could not be seen, let alone moved: such a size keeps the built-in one.
-        auto restoreSize = [&](std::string_view name, double& field) {
-            if (auto value = strictNumber(readOption(store, name, "0")); value && *value > 0)
+        auto restoreSize = [&](const StrictNumberOption& size, double& field) {
+            if (auto value = size.read(store); value && *value > 0)
                 field = *value;
         };
-        restoreSize(key::kFensterPosWeite, geometry.width);
-        restoreSize(key::kFensterPosHoehe, geometry.height);
+        restoreSize(option::kFensterPosWeite, geometry.width);
+        restoreSize(option::kFensterPosHoehe, geometry.height);
         // Fit into the screen; a negative position stays as stored.
         if (geometry.width > screen.width)
             geometry.width = screen.width;
@@ -74,14 +74,14 @@ void FrmTip::Starten()
 {
     // Cleared first: a tick during a yield of the load below must not start again.
     state_.Start = 0;
-    if (readNumberOption(services_.settings, key::kStartdateiEinAus, 0) != 0) {
+    if (option::kStartdateiEinAus.read(services_.settings) != 0) {
         model_.menu(MenuId::mnuStartdateiEinAus).checked = true;
-        state_.Buch = readOption(services_.settings, key::kStartdatei, "0");
+        state_.Buch = option::kStartdatei.read(services_.settings);
         model_.menu(MenuId::mnuStartdateiwaehlen).caption = "Startdatei... " + state_.Buch;
         model_.menu(MenuId::mnuStartdateiwaehlen).literalCaption = true;
     } else {
         model_.menu(MenuId::mnuStartdateiEinAus).checked = false;
-        state_.Buch = readOption(services_.settings, key::kLetzteDatei, "0");
+        state_.Buch = option::kLetzteDatei.read(services_.settings);
     }
     einlesen();
     Menuechecken();
@@ -98,7 +98,7 @@ void FrmTip::Form_Unload()
 {
     // A load that is yielding must not go on once the window is gone.
     state_.SearchFlag = false;
-    saveOption(services_.settings, key::kLetzteDatei, state_.Buch);
+    (void)option::kLetzteDatei.save(services_.settings, state_.Buch);
 }
 
 void FrmTip::setCheckBox(int value)
@@ -193,7 +193,7 @@ void FrmTip::countSecond()
         return;
     state_.Uhr = stamp;
     ++state_.Sekunden;
-    state_.SekundenSoll = wholeNumber(readNumberOption(services_.settings, key::kSekunden, 0));
+    state_.SekundenSoll = wholeNumber(option::kSekunden.read(services_.settings));
     if (state_.Sekunden <= state_.SekundenSoll)
         return;
     if (state_.StartTipp == 1)

@@ -97,7 +97,7 @@ std::string FrmTip::quickStartRtfDocument()
 
 int FrmTip::showRtfEntry()
 {
-    const int offset = wholeNumber(readNumberOption(services_.settings, key::kRtfTextSchriftgroessePlus, 0));
+    const int offset = wholeNumber(option::kRtfTextSchriftgroessePlus.readShown(services_.settings));
     std::string entry(state_.Absatzliste.at(state_.Tippindex));
     if (offset != 0)
         entry = rtf::shiftFontSizes(entry, offset);

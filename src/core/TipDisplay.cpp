@@ -43,7 +43,7 @@ void FrmTip::DisplayCurrentTip()
             model_.Text1.setText(decodeLine(state_.Zeilenliste.at(state_.Tippindex)));
         if (model_.Text1.text().empty())
             model_.Text1.setText("Leere Zeile");
-        zoom = wholeNumber(readNumberOption(store, key::kNurTextSchriftgroesse, 10));
+        zoom = wholeNumber(option::kNurTextSchriftgroesse.readShown(store));
     }
     if (model_.checkBoxValue != Unchecked && extension == "rtf") {
         state_.Fensterumstellung = 2;
@@ -52,9 +52,9 @@ void FrmTip::DisplayCurrentTip()
     }
 
     std::string interval;
-    if (const double seconds = readNumberOption(store, key::kSekunden, 0); seconds > 0)
+    if (const double seconds = option::kSekunden.read(store); seconds > 0)
         interval = " Sek.:" + std::to_string(wholeNumber(seconds));
-    if (readNumberOption(store, key::kStartdateiEinAus, 0) > 0)
+    if (option::kStartdateiEinAus.read(store) > 0)
         interval += ", SD";
 
     model_.panel1.text = fileName(state_.Buch) + "    " + mode + "  Zoom:" + std::to_string(zoom) + interval;

@@ -86,7 +86,7 @@ bool FrmTip::loadPlainText()
     state_.Fensterumstellung = 1;
     model_.Text1.setFontName("Arial");
     // The size is handed over as the text it is stored as: only a number as a whole counts.
-    if (auto size = strictNumber(readOption(services_.settings, key::kNurTextSchriftgroesse, "10")))
+    if (auto size = option::kNurTextSchriftgroesse.readApplied(services_.settings))
         model_.Text1.setFontSize(*size);
 
     TipFileReader reader;

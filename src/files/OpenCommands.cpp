@@ -74,11 +74,11 @@ void mnuOeffnen_Click(FrmTip& form)
     // Stored before einlesen: the reload on switching the RTF box reads these keys.
     if (extension == "txt") {
         form.state().Buch = path;
-        saveOption(store, key::kDatei1, path);
+        (void)option::kDatei1.save(store, path);
     }
     if (extension == "rtf") {
         form.state().Buch = path;
-        saveOption(store, key::kDatei2, path);
+        (void)option::kDatei2.save(store, path);
     }
 
     addRecentFile(form, path);
@@ -89,26 +89,26 @@ void mnuStartdateiwaehlen_Click(FrmTip& form)
 {
     const std::optional<std::string> picked = pickFile(form, "Startdatei wählen", startFileFilters());
     SettingsStore& store = form.services().settings;
-    saveOption(store, key::kStartdatei, "0");
+    (void)option::kStartdatei.save(store, "0");
     if (!picked)
         return;
     const std::string& path = *picked;
 
     const std::string extension = toLower(extensionName(path));
-    const std::string_view fileKey = extension == "txt"          ? key::kDatei1
-                                     : extension == "rtf"        ? key::kDatei2
-                                     : extension.starts_with("htm") ? key::kDatei3
-                                                                 : std::string_view{};
-    if (!fileKey.empty()) {
+    const PathOption* fileKey = extension == "txt"                ? &option::kDatei1
+                                : extension == "rtf"                ? &option::kDatei2
+                                : extension.starts_with("htm") ? &option::kDatei3
+                                                               : nullptr;
+    if (fileKey) {
         form.state().Buch = path;
-        saveOption(store, fileKey, path);
+        (void)fileKey->save(store, path);
     }
-    saveOption(store, key::kStartdatei, path);
+    (void)option::kStartdatei.save(store, path);
 
     MenuItemState& item = form.model().menu(MenuId::mnuStartdateiwaehlen);
     item.caption = "Startdatei... " + path;
     item.literalCaption = true;
-    saveOption(store, key::kStartdateiEinAus, "1");
+    (void)option::kStartdateiEinAus.save(store, "1");
     form.model().menu(MenuId::mnuStartdateiEinAus).checked = true;
     form.einlesen();
 }

@@ -144,7 +144,7 @@ TEST_F(PlainTextLoading, BadFilesNeitherCrashNorHang)
 
 TEST_F(PlainTextLoading, TheStoredSizeSetsTheViewsFont)
 {
-    saveOption(settings, key::kNurTextSchriftgroesse, "14");
+    presetOption(settings, option::kNurTextSchriftgroesse, "14");
     load(folder.write("t.txt", "\r\nx"), 0);
     EXPECT_EQ(form->model().Text1.fontName(), "Arial");
     EXPECT_EQ(form->model().Text1.fontSize(), 14);

@@ -22,7 +22,7 @@ protected:
     {
         // Stored first, as the open commands do: switching the box to RTF reloads "Datei 2".
         form->state().Buch = folder.write(name, text);
-        saveOption(settings, key::kDatei2, form->state().Buch);
+        presetOption(settings, option::kDatei2, form->state().Buch);
         form->model().checkBoxValue = Greyed; // an RTF file is shown already: no reload through the box
         form->state().StartTipp = startTipp;
         form->einlesen();
@@ -116,8 +116,8 @@ TEST_F(RtfLoading, TheZoomShiftsEverySizeOfTheShownEntry)
     load(kThreeVerses, 1);
     form->mnuTextkleiner();
     form->mnuTextkleiner();
-    EXPECT_EQ(option(key::kRtfTextSchriftgroessePlus), "-2");
-    EXPECT_EQ(option(key::kNurTextSchriftgroesse), "<missing>") << "the kinds zoom independently";
+    EXPECT_EQ(option(option::kRtfTextSchriftgroessePlus), "-2");
+    EXPECT_EQ(option(option::kNurTextSchriftgroesse), "<missing>") << "the kinds zoom independently";
     std::vector<double> sizes;
     for (const TextRun& run : form->model().Text1.document().paragraphs.at(0).runs)
         sizes.push_back(run.format.sizePoints);
@@ -126,7 +126,7 @@ TEST_F(RtfLoading, TheZoomShiftsEverySizeOfTheShownEntry)
     EXPECT_EQ(form->model().panel1.text, "Verse.rtf    Text  Zoom:-2");
 
     form->menuClicked(MenuId::mnuTextStandard);
-    EXPECT_EQ(option(key::kRtfTextSchriftgroessePlus), "0");
+    EXPECT_EQ(option(option::kRtfTextSchriftgroessePlus), "0");
     EXPECT_EQ(form->model().Text1.document().paragraphs.at(0).runs.front().format.sizePoints, 12);
 }
 
@@ -150,8 +150,8 @@ TEST_F(RtfLoading, TickingTheBoxSwitchesToTheRtfFileAndReadsItTwice)
 TEST_F(RtfLoading, TwoStoredFilesNamingEachOthersKindEndTheChain)
 {
     // "Datei 1" holds an RTF file and "Datei 2" a text file: each reload flips the box.
-    saveOption(settings, key::kDatei1, folder.write("a.rtf", kThreeVerses));
-    saveOption(settings, key::kDatei2, folder.write("b.txt", "\r\nText"));
+    presetOption(settings, option::kDatei1, folder.write("a.rtf", kThreeVerses));
+    presetOption(settings, option::kDatei2, folder.write("b.txt", "\r\nText"));
     form->state().Buch = folder.write("c.txt", "\r\nStart");
     form->einlesen();
     form->checkBoxClicked(Checked);

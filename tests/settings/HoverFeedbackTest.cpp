@@ -16,8 +16,8 @@ class Hover : public FormFixture {
 protected:
     Hover()
     {
-        saveOption(settings, key::kSchalterDesign, "2");
-        saveOption(settings, key::kFensterDesign, "3");
+        presetOption(settings, option::kSchalterDesign, "2");
+        presetOption(settings, option::kFensterDesign, "3");
         form->Menuechecken();
     }
 
@@ -98,7 +98,7 @@ TEST_F(Hover, TheForwardControlsOfferToReadTheWholeFileOnlyInQuickStart)
 
 TEST_F(FormFixture, FlatLabelsRestInTheWindowsBuiltInColourWhenNoSchemeIsStored)
 {
-    saveOption(settings, key::kSchalterDesign, "2");
+    presetOption(settings, option::kSchalterDesign, "2");
     start();
     form->mouseMoved(ControlId::Labelvor);
     form->formMouseMoved();

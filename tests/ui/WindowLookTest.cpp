@@ -48,8 +48,8 @@ struct Window : FakeServices {
     Window(std::string_view design, std::string_view scheme)
     {
         folder.write("TIPP_DES_TAGES.TXT", "\r\neins\r\nzwei");
-        saveOption(settings, key::kSchalterDesign, design);
-        saveOption(settings, key::kFensterDesign, scheme);
+        presetOption(settings, option::kSchalterDesign, design);
+        presetOption(settings, option::kFensterDesign, scheme);
         window.load();
     }
     // True once the window is shown and its start sequence has run.
