@@ -74,16 +74,17 @@ void FrmTip::Starten()
 {
     // Cleared first: a tick during a yield of the load below must not start again.
     state_.Start = 0;
+    std::string file;
     if (option::kStartdateiEinAus.read(services_.settings) != 0) {
         model_.menu(MenuId::mnuStartdateiEinAus).checked = true;
-        state_.Buch = option::kStartdatei.read(services_.settings);
-        model_.menu(MenuId::mnuStartdateiwaehlen).caption = "Startdatei... " + state_.Buch;
+        file = option::kStartdatei.read(services_.settings);
+        model_.menu(MenuId::mnuStartdateiwaehlen).caption = "Startdatei... " + file;
         model_.menu(MenuId::mnuStartdateiwaehlen).literalCaption = true;
     } else {
         model_.menu(MenuId::mnuStartdateiEinAus).checked = false;
-        state_.Buch = option::kLetzteDatei.read(services_.settings);
+        file = option::kLetzteDatei.read(services_.settings);
     }
-    einlesen();
+    openFile(std::move(file));
     Menuechecken();
     Symbolchecken();
     RecentDateien();

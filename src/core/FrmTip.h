@@ -6,6 +6,7 @@
 // the window does, and the complete window supplies them.
 
 #include "core/EntryList.h"
+#include "core/TipKind.h"
 #include "services/Services.h"
 #include "core/WindowModel.h"
 
@@ -62,6 +63,8 @@ public:
 
     // Start-up, loading and showing.
     void Starten();
+    // Makes `path` the current file and loads it: the one way a file is opened.
+    void openFile(std::string path);
     void einlesen();
     void LoadTips();
     void ZufallsTipp();

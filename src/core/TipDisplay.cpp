@@ -32,11 +32,11 @@ void FrmTip::ZufallsTipp()
 void FrmTip::DisplayCurrentTip()
 {
     const SettingsStore& store = services_.settings;
-    const std::string extension = toLower(extensionName(state_.Buch));
+    const TipKind kind = kindOf(state_.Buch);
     int zoom = wholeNumber(model_.Text1.fontSize());
     std::string mode;
 
-    if (model_.checkBoxValue == Unchecked && extension == "txt") {
+    if (model_.checkBoxValue == Unchecked && kind == TipKind::PlainText) {
         state_.Fensterumstellung = 1;
         mode = "Nur-Text";
         if (state_.Zeilenliste.contains(state_.Tippindex))
@@ -45,7 +45,7 @@ void FrmTip::DisplayCurrentTip()
             model_.Text1.setText("Leere Zeile");
         zoom = wholeNumber(option::kNurTextSchriftgroesse.readShown(store));
     }
-    if (model_.checkBoxValue != Unchecked && extension == "rtf") {
+    if (model_.checkBoxValue != Unchecked && kind == TipKind::Rtf) {
         state_.Fensterumstellung = 2;
         mode = "Text";
         zoom = showRtfEntry();

@@ -9,9 +9,15 @@
 
 namespace velunor {
 
+void FrmTip::openFile(std::string path)
+{
+    state_.Buch = std::move(path);
+    einlesen();
+}
+
 void FrmTip::einlesen()
 {
-    const bool rtfKind = toLower(extensionName(state_.Buch)).starts_with("rtf");
+    const bool rtfKind = kindOf(state_.Buch, KindRule::RtfPrefix) == TipKind::Rtf;
     setCheckBox(rtfKind ? Greyed : Unchecked);
     if (!fileExists(state_.Buch))
         state_.Buch = programPath(rtfKind ? kDefaultRtfFile : kDefaultTextFile);
@@ -68,12 +74,12 @@ void FrmTip::LoadTips()
     state_.Zeilenliste.clear();
     state_.Absatzliste.clear();
 
-    const std::string extension = toLower(extensionName(state_.Buch));
     bool cancelled = false;
-    if (extension == "txt")
-        cancelled = !loadPlainText();
-    else if (extension == "rtf")
-        cancelled = !loadRtf();
+    switch (kindOf(state_.Buch)) {
+    case TipKind::PlainText: cancelled = !loadPlainText(); break;
+    case TipKind::Rtf: cancelled = !loadRtf(); break;
+    case TipKind::None: break;
+    }
     if (cancelled)
         return;
 

@@ -71,18 +71,18 @@ void mnuOeffnen_Click(FrmTip& form)
     }
     if (extension.starts_with("htm") && !form.services().shell.openWithDefaultApplication(path))
         form.model().panel1.text = "FEHLER. Datei oder Programm nicht gefunden.";
-    // Stored before einlesen: the reload on switching the RTF box reads these keys.
-    if (extension == "txt") {
-        form.state().Buch = path;
+    // Stored before the load: the reload on switching the RTF box reads these keys.
+    const TipKind kind = kindOf(path);
+    if (kind == TipKind::PlainText)
         (void)option::kDatei1.save(store, path);
-    }
-    if (extension == "rtf") {
-        form.state().Buch = path;
+    if (kind == TipKind::Rtf)
         (void)option::kDatei2.save(store, path);
-    }
 
     addRecentFile(form, path);
-    form.einlesen();
+    if (kind == TipKind::None)
+        form.einlesen();
+    else
+        form.openFile(path);
 }
 
 void mnuStartdateiwaehlen_Click(FrmTip& form)
@@ -94,15 +94,13 @@ void mnuStartdateiwaehlen_Click(FrmTip& form)
         return;
     const std::string& path = *picked;
 
-    const std::string extension = toLower(extensionName(path));
-    const PathOption* fileKey = extension == "txt"                ? &option::kDatei1
-                                : extension == "rtf"                ? &option::kDatei2
-                                : extension.starts_with("htm") ? &option::kDatei3
-                                                               : nullptr;
-    if (fileKey) {
-        form.state().Buch = path;
+    const TipKind kind = kindOf(path);
+    const PathOption* fileKey = kind == TipKind::PlainText                           ? &option::kDatei1
+                                : kind == TipKind::Rtf                               ? &option::kDatei2
+                                : toLower(extensionName(path)).starts_with("htm") ? &option::kDatei3
+                                                                                    : nullptr;
+    if (fileKey)
         (void)fileKey->save(store, path);
-    }
     (void)option::kStartdatei.save(store, path);
 
     MenuItemState& item = form.model().menu(MenuId::mnuStartdateiwaehlen);
@@ -110,7 +108,11 @@ void mnuStartdateiwaehlen_Click(FrmTip& form)
     item.literalCaption = true;
     (void)option::kStartdateiEinAus.save(store, "1");
     form.model().menu(MenuId::mnuStartdateiEinAus).checked = true;
-    form.einlesen();
+    // An HTML start file becomes the current file as well.
+    if (fileKey)
+        form.openFile(path);
+    else
+        form.einlesen();
 }
 
 } // namespace velunor

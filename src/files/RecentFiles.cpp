@@ -61,13 +61,13 @@ void Runterruecken(FrmTip& form)
 
 void Recentindexlesen(FrmTip& form)
 {
-    FormState& state = form.state();
-    state.Buch = form.services().settings.get(section::kMerkListe, recentKey(state.Recentindex), "Nicht gefunden.");
+    std::string path =
+        form.services().settings.get(section::kMerkListe, recentKey(form.state().Recentindex), "Nicht gefunden.");
     // Remembered as the last file of its kind, so that a reload on switching
     // the RTF box comes back to this same file.
-    const bool rtfKind = toLower(extensionName(state.Buch)).starts_with("rtf");
-    (void)(rtfKind ? option::kDatei2 : option::kDatei1).save(form.services().settings, state.Buch);
-    form.einlesen();
+    const bool rtfKind = kindOf(path, KindRule::RtfPrefix) == TipKind::Rtf;
+    (void)(rtfKind ? option::kDatei2 : option::kDatei1).save(form.services().settings, path);
+    form.openFile(std::move(path));
 }
 
 void mnuRecentListeloeschen_Click(FrmTip& form)

@@ -26,11 +26,10 @@ void mnuStartdateiEinAus_Click(FrmTip& form)
 void chkLoadTipsAtStartup_Click(FrmTip& form)
 {
     const bool plainText = form.model().checkBoxValue == Unchecked;
-    std::string& buch = form.state().Buch;
-    buch = (plainText ? option::kDatei1 : option::kDatei2).read(form.services().settings);
-    if (!fileExists(buch))
-        buch = form.programPath(plainText ? kDefaultTextFile : kDefaultRtfFile);
-    form.einlesen();
+    std::string path = (plainText ? option::kDatei1 : option::kDatei2).read(form.services().settings);
+    if (!fileExists(path))
+        path = form.programPath(plainText ? kDefaultTextFile : kDefaultRtfFile);
+    form.openFile(std::move(path));
 }
 
 void mnuFensterposition_Click(FrmTip& form)

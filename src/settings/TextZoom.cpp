@@ -2,7 +2,6 @@
 
 #include "core/FrmTip.h"
 #include "core/Options.h"
-#include "platform/FileSystem.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,24 +10,19 @@
 namespace velunor {
 namespace {
 
-std::string kindOf(const FrmTip& form)
-{
-    return toLower(extensionName(form.state().Buch));
-}
-
 void zoom(FrmTip& form, int step)
 {
     SettingsStore& store = form.services().settings;
     RichTextView& view = form.model().Text1;
-    const std::string kind = kindOf(form);
-    if (kind == "txt") {
+    const TipKind kind = kindOf(form.state().Buch);
+    if (kind == TipKind::PlainText) {
         if (auto stored = option::kNurTextSchriftgroesse.readApplied(store))
             view.setFontSize(*stored);
         // A size the view refuses leaves it as it is, and the store follows the view.
         view.setFontSize(std::nearbyint(view.fontSize() + step));
         (void)option::kNurTextSchriftgroesse.save(store, numberText(std::nearbyint(view.fontSize())));
     }
-    if (kind == "rtf") {
+    if (kind == TipKind::Rtf) {
         const double stored = option::kRtfTextSchriftgroessePlus.readApplied(store).value_or(0);
         const bool fits = stored >= std::numeric_limits<std::int16_t>::min() &&
                           stored <= std::numeric_limits<std::int16_t>::max();
@@ -54,12 +48,12 @@ void mnuTextkleiner_Click(FrmTip& form)
 
 void mnuTextStandard_Click(FrmTip& form)
 {
-    const std::string kind = kindOf(form);
-    if (kind == "txt") {
+    const TipKind kind = kindOf(form.state().Buch);
+    if (kind == TipKind::PlainText) {
         (void)option::kNurTextSchriftgroesse.save(form.services().settings, "10");
         form.model().Text1.setFontSize(10);
     }
-    if (kind == "rtf") {
+    if (kind == TipKind::Rtf) {
         (void)option::kRtfTextSchriftgroessePlus.save(form.services().settings, "0");
         form.DisplayCurrentTip();
     }
