@@ -52,18 +52,18 @@ void FrmTip::Form_Load(TwipsSize screen)
     }
 
     model_.caption += "         Heute ist " + dateText(services_.clock.now(), services_.locale) + " n.Chr.";
-    state_.StartTipp = 0;
-    state_.Start = 1;
+    state_.StartTipp = LoadMode::QuickStart;
+    state_.Start = StartPhase::Shown;
 }
 
 void FrmTip::Timer1_Timer()
 {
     const std::string stamp = timeStamp();
-    if (stamp != state_.Zeit && state_.Start > 0) {
+    if (stamp != state_.Zeit && state_.Start != StartPhase::Idle) {
         state_.Zeit = stamp;
-        ++state_.Start;
+        state_.Start = StartPhase::Due;
     }
-    if (state_.Start > 1) {
+    if (state_.Start == StartPhase::Due) {
         Starten();
         return;
     }
@@ -73,7 +73,7 @@ void FrmTip::Timer1_Timer()
 void FrmTip::Starten()
 {
     // Cleared first: a tick during a yield of the load below must not start again.
-    state_.Start = 0;
+    state_.Start = StartPhase::Idle;
     std::string file;
     if (option::kStartdateiEinAus.read(services_.settings) != 0) {
         model_.menu(MenuId::mnuStartdateiEinAus).checked = true;
@@ -102,7 +102,7 @@ void FrmTip::Form_Unload()
     (void)option::kLetzteDatei.save(services_.settings, state_.Buch);
 }
 
-void FrmTip::setCheckBox(int value)
+void FrmTip::setCheckBox(CheckState value)
 {
     if (model_.checkBoxValue == value)
         return;
@@ -121,7 +121,7 @@ void FrmTip::setCheckBox(int value)
 
 void FrmTip::cmdNextTip_Click()
 {
-    if (state_.StartTipp == 1)
+    if (state_.StartTipp == LoadMode::WholeFile)
         ZufallsTipp();
     else
         einlesen();
@@ -129,8 +129,8 @@ void FrmTip::cmdNextTip_Click()
 
 void FrmTip::CommandVor_Click()
 {
-    if (state_.StartTipp == 0) {
-        state_.StartTipp = 1;
+    if (state_.StartTipp == LoadMode::QuickStart) {
+        state_.StartTipp = LoadMode::WholeFile;
         Menuechecken();
         einlesen();
         return;
@@ -197,7 +197,7 @@ void FrmTip::countSecond()
     state_.SekundenSoll = wholeNumber(option::kSekunden.read(services_.settings));
     if (state_.Sekunden <= state_.SekundenSoll)
         return;
-    if (state_.StartTipp == 1)
+    if (state_.StartTipp == LoadMode::WholeFile)
         cmdNextTip_Click();
     else
         einlesen();

@@ -24,11 +24,11 @@ bool holdsParagraphMark(std::string_view line)
 
 bool FrmTip::loadRtf()
 {
-    state_.Fensterumstellung = 2;
+    state_.Fensterumstellung = ActiveList::Absatzliste;
     model_.Text1.setVisible(false);
 
     std::string document;
-    if (state_.StartTipp == 0) {
+    if (state_.StartTipp == LoadMode::QuickStart) {
         document = quickStartRtfDocument();
         if (yieldAndCheckCancel(0)) {
             model_.Text1.setVisible(true);

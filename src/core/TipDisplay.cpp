@@ -12,10 +12,11 @@ namespace velunor {
 const EntryList* FrmTip::activeList() const
 {
     switch (state_.Fensterumstellung) {
-    case 1: return &state_.Zeilenliste;
-    case 2: return &state_.Absatzliste;
-    default: return nullptr;
+    case ActiveList::Zeilenliste: return &state_.Zeilenliste;
+    case ActiveList::Absatzliste: return &state_.Absatzliste;
+    case ActiveList::None: break;
     }
+    return nullptr;
 }
 
 void FrmTip::ZufallsTipp()
@@ -36,8 +37,8 @@ void FrmTip::DisplayCurrentTip()
     int zoom = wholeNumber(model_.Text1.fontSize());
     std::string mode;
 
-    if (model_.checkBoxValue == Unchecked && kind == TipKind::PlainText) {
-        state_.Fensterumstellung = 1;
+    if (model_.checkBoxValue == CheckState::Unchecked && kind == TipKind::PlainText) {
+        state_.Fensterumstellung = ActiveList::Zeilenliste;
         mode = "Nur-Text";
         if (state_.Zeilenliste.contains(state_.Tippindex))
             model_.Text1.setText(decodeLine(state_.Zeilenliste.at(state_.Tippindex)));
@@ -45,8 +46,8 @@ void FrmTip::DisplayCurrentTip()
             model_.Text1.setText("Leere Zeile");
         zoom = wholeNumber(option::kNurTextSchriftgroesse.readShown(store));
     }
-    if (model_.checkBoxValue != Unchecked && kind == TipKind::Rtf) {
-        state_.Fensterumstellung = 2;
+    if (model_.checkBoxValue != CheckState::Unchecked && kind == TipKind::Rtf) {
+        state_.Fensterumstellung = ActiveList::Absatzliste;
         mode = "Text";
         zoom = showRtfEntry();
     }
@@ -59,7 +60,7 @@ void FrmTip::DisplayCurrentTip()
 
     model_.panel1.text = fileName(state_.Buch) + "    " + mode + "  Zoom:" + std::to_string(zoom) + interval;
     model_.panel1.toolTip = state_.Buch;
-    if (state_.StartTipp == 0)
+    if (state_.StartTipp == LoadMode::QuickStart)
         model_.panel2.text = "QuickTipp";
 }
 

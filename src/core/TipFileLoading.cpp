@@ -18,7 +18,7 @@ void FrmTip::openFile(std::string path)
 void FrmTip::einlesen()
 {
     const bool rtfKind = kindOf(state_.Buch, KindRule::RtfPrefix) == TipKind::Rtf;
-    setCheckBox(rtfKind ? Greyed : Unchecked);
+    setCheckBox(rtfKind ? CheckState::Greyed : CheckState::Unchecked);
     if (!fileExists(state_.Buch))
         state_.Buch = programPath(rtfKind ? kDefaultRtfFile : kDefaultTextFile);
 
@@ -89,7 +89,7 @@ void FrmTip::LoadTips()
 
 bool FrmTip::loadPlainText()
 {
-    state_.Fensterumstellung = 1;
+    state_.Fensterumstellung = ActiveList::Zeilenliste;
     model_.Text1.setFontName("Arial");
     // The size is handed over as the text it is stored as: only a number as a whole counts.
     if (auto size = option::kNurTextSchriftgroesse.readApplied(services_.settings))
@@ -98,7 +98,7 @@ bool FrmTip::loadPlainText()
     TipFileReader reader;
     reader.open(state_.Buch);
     while (!reader.atEnd()) {
-        if (state_.StartTipp == 0) {
+        if (state_.StartTipp == LoadMode::QuickStart) {
             readQuickStartLine(reader);
         } else {
             std::string_view line;
@@ -110,7 +110,7 @@ bool FrmTip::loadPlainText()
             reader.close();
             return false;
         }
-        if (state_.StartTipp == 0)
+        if (state_.StartTipp == LoadMode::QuickStart)
             break;
     }
     model_.panel2.text = std::to_string(state_.Zeilenliste.size());

@@ -12,7 +12,7 @@ void showButtonDesign(FrmTip& form, bool flat)
 {
     WindowModel& model = form.model();
     using enum ControlId;
-    const bool backVisible = form.state().StartTipp != 0;
+    const bool backVisible = form.state().StartTipp == LoadMode::WholeFile;
     model.menu(MenuId::mnuDesign1).checked = !flat;
     model.menu(MenuId::mnuDesign2).checked = flat;
     model.control(CommandZurueck).visible = !flat && backVisible;

@@ -25,7 +25,7 @@ void mnuStartdateiEinAus_Click(FrmTip& form)
 
 void chkLoadTipsAtStartup_Click(FrmTip& form)
 {
-    const bool plainText = form.model().checkBoxValue == Unchecked;
+    const bool plainText = form.model().checkBoxValue == CheckState::Unchecked;
     std::string path = (plainText ? option::kDatei1 : option::kDatei2).read(form.services().settings);
     if (!fileExists(path))
         path = form.programPath(plainText ? kDefaultTextFile : kDefaultRtfFile);

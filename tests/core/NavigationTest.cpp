@@ -17,7 +17,7 @@ TEST_F(Navigation, TheFirstForwardReadsTheWholeFileThenStepsWrapAround)
 {
     random.queue = {0.0};
     form->CommandVor_Click();
-    EXPECT_EQ(form->state().StartTipp, 1);
+    EXPECT_EQ(form->state().StartTipp, LoadMode::WholeFile);
     EXPECT_EQ(form->state().Zeilenliste.size(), 4u);
     EXPECT_TRUE(form->model().control(ControlId::CommandZurueck).visible);
 

@@ -10,8 +10,8 @@ TEST_F(StartUp, CaptionCarriesTodaysDate)
 {
     form->Form_Load({1920 * 15, 1080 * 15});
     EXPECT_EQ(form->model().caption, "Velunor_LE         Heute ist Mo 02.12.2002 n.Chr.");
-    EXPECT_EQ(form->state().Start, 1);
-    EXPECT_EQ(form->state().StartTipp, 0);
+    EXPECT_EQ(form->state().Start, StartPhase::Shown);
+    EXPECT_EQ(form->state().StartTipp, LoadMode::QuickStart);
 }
 
 TEST_F(StartUp, NoStoredGeometryKeepsTheBuiltInPlace)
@@ -52,7 +52,7 @@ TEST_F(StartUp, TheFirstTickStartsOnceWhateverTheClockShows)
     folder.write("TIPP_DES_TAGES.TXT", "\r\neins\r\nzwei");
     form->Form_Load({15000, 12000});
     form->Timer1_Timer();
-    EXPECT_EQ(form->state().Start, 0);
+    EXPECT_EQ(form->state().Start, StartPhase::Idle);
     EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT"));
 
     // A second start would take this file.
@@ -126,7 +126,7 @@ TEST_F(StartUp, EscBeforeTheFirstTickHoldsTheStartUntilTheTimerRunsAgain)
     form->Form_Load({15000, 12000});
     form->Form_KeyUp(Key::Escape, NoShift);
     EXPECT_FALSE(form->model().timerRunning);
-    EXPECT_EQ(form->state().Start, 1) << "no tick, no start";
+    EXPECT_EQ(form->state().Start, StartPhase::Shown) << "no tick, no start";
     form->model().timerRunning = true;
     form->Timer1_Timer();
     EXPECT_EQ(form->model().Text1.text(), "Vers");

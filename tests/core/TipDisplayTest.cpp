@@ -9,7 +9,7 @@ protected:
     void loadFull(std::string_view text)
     {
         form->state().Buch = folder.write("Verse.txt", text);
-        form->state().StartTipp = 1;
+        form->state().StartTipp = LoadMode::WholeFile;
         form->einlesen();
     }
 };

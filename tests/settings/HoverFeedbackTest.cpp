@@ -83,14 +83,14 @@ TEST_F(Hover, ANewSchemeReachesTheLabelsAtTheNextMovement)
 TEST_F(Hover, TheForwardControlsOfferToReadTheWholeFileOnlyInQuickStart)
 {
     const struct {
-        int startTipp;
+        LoadMode startTipp;
         const char* toolTip;
-    } cases[] = {{0, "Ganze Datei einlesen...?"}, {1, ""}, {0, "Ganze Datei einlesen...?"}};
+    } cases[] = {{LoadMode::QuickStart, "Ganze Datei einlesen...?"}, {LoadMode::WholeFile, ""}, {LoadMode::QuickStart, "Ganze Datei einlesen...?"}};
     for (const auto& c : cases) {
         form->state().StartTipp = c.startTipp;
         for (ControlId control : {ControlId::Labelvor, ControlId::CommandVor}) {
             form->mouseMoved(control);
-            EXPECT_EQ(form->model().control(control).toolTip, c.toolTip) << c.startTipp;
+            EXPECT_EQ(form->model().control(control).toolTip, c.toolTip) << c.toolTip;
         }
     }
     EXPECT_EQ(form->model().control(ControlId::Labelzurueck).toolTip, "");

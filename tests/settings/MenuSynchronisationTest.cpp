@@ -55,7 +55,7 @@ TEST_F(MenuSync, FlatDesignShowsTheLabelsAndAPackageEnablesUnpacking)
     presetOption(settings, option::kSchalterDesign, "2");
     presetOption(settings, option::kFensterDesign, "6");
     folder.write("Psalmen_entpacken.exe", "");
-    form->state().StartTipp = 1;
+    form->state().StartTipp = LoadMode::WholeFile;
     form->Menuechecken();
     const WindowModel& model = form->model();
     EXPECT_FALSE(model.control(ControlId::cmdOK).visible);

@@ -55,7 +55,7 @@ struct Window : FakeServices {
     // True once the window is shown and its start sequence has run.
     bool started()
     {
-        return QTest::qWaitForWindowExposed(&window) && QTest::qWaitFor([this] { return form.state().Start == 0; });
+        return QTest::qWaitForWindowExposed(&window) && QTest::qWaitFor([this] { return form.state().Start == StartPhase::Idle; });
     }
     QWidget* control(ControlId id) const { return window.controlWidget(id); }
 
