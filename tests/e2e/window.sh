@@ -14,7 +14,7 @@ show_and_close() {
         sleep 0.2
     done
     sleep 1 # the start sequence runs on the first tick after the window has painted
-    kill -TERM "$pid"
+    kill -TERM "$pid" 2>/dev/null || echo "the program ended before it was closed"
     local status=0
     wait "$pid" || status=$?
     [[ -n "$found" ]] || { echo "no window with the dated caption appeared"; return 1; }
@@ -35,6 +35,24 @@ fresh_home() {
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 }
 
+# Runs a command on a display of its own. The server picks a free display
+# number itself, so that several tests (and xvfb-run elsewhere) may start
+# servers at the same time.
 in_xvfb() {
-    xvfb-run -a -s "-screen 0 1024x768x24" "$@"
+    local number_file
+    number_file="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+    local server=$!
+    for _ in $(seq 1 100); do
+        [[ -s "$number_file" ]] && break
+        sleep 0.1
+    done
+    local number status=0
+    number="$(cat "$number_file")"
+    rm -f "$number_file"
+    [[ -n "$number" ]] || { echo "Xvfb did not start"; kill "$server" 2>/dev/null; return 1; }
+    DISPLAY=":$number" "$@" || status=$?
+    kill "$server"
+    wait "$server" 2>/dev/null || true
+    return "$status"
 }
