@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev qt6-gtk-platformtheme
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    qt6-translations-l10n desktop-file-utils appstream
     xvfb xauth x11-utils xdg-utils
     fonts-dejavu-core fonts-liberation2
 )

@@ -2,9 +2,12 @@
 
 #include "app/SystemServices.h"
 #include "app/TerminationSignal.h"
+#include "platform/CommandLine.h"
 #include "platform/Environment.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/ProcessShell.h"
+#include "platform/ProgramFolder.h"
+#include "ui/GermanTranslation.h"
 #include "ui/MainWindow.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtServices.h"
@@ -13,10 +16,48 @@
 
 #include <QApplication>
 
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+namespace {
+
+// The name of the desktop entry, the AppStream component and the icon.
+constexpr auto kApplicationId = "org.velunor_le.Velunor_LE";
+
+std::string workingFolder()
+{
+    std::error_code error;
+    return std::filesystem::current_path(error).string();
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    // Help, version and a missing display are answered before Qt needs a display.
+    const velunor::CommandLine commandLine =
+        velunor::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), workingFolder());
+    switch (commandLine.action) {
+    case velunor::CommandLine::Action::Help: std::cout << velunor::helpText(); return 0;
+    case velunor::CommandLine::Action::Version: std::cout << velunor::versionText(VELUNOR_VERSION); return 0;
+    case velunor::CommandLine::Action::Error: std::cerr << commandLine.message; return 2;
+    case velunor::CommandLine::Action::Run: break;
+    }
+    const velunor::EnvironmentLookup environment = velunor::processEnvironment();
+    if (!velunor::hasDisplay(environment)) {
+        std::cerr << velunor::noDisplayText();
+        return 1;
+    }
+
+    // The command line is ours alone: a file name must not be taken for a Qt option.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Velunor_LE"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    velunor::QtLog log;
+    if (!velunor::installGermanTranslation(application))
+        log.failure("Qt's German translation (qtbase_de) is not installed");
 
     velunor::IniSettingsStore settings(velunor::IniSettingsStore::defaultPath());
     velunor::SystemClock clock;
@@ -27,12 +68,13 @@ int main(int argc, char* argv[])
     velunor::ProcessShell shell;
     velunor::QtClipboard clipboard;
     velunor::QtWindowPrinter printer;
-    velunor::QtLog log;
 
-    velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell,
-                             QCoreApplication::applicationDirPath().toStdString(), clipboard, printer,
-                             QCoreApplication::applicationFilePath().toStdString(),
-                             velunor::processEnvironment(), log});
+    const std::string programFolder =
+        velunor::prepareProgramFolder(QCoreApplication::applicationDirPath().toStdString(), environment, log);
+    velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell, programFolder, clipboard,
+                             printer, QCoreApplication::applicationFilePath().toStdString(), environment, log});
+    if (!commandLine.file.empty())
+        form.setStartFile(commandLine.file);
     velunor::MainWindow window(form);
     events.setBeforeEvents([&window] { window.render(); });
     dialogs.setParent(&window);

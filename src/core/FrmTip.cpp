@@ -5,6 +5,8 @@
 #include "platform/FileSystem.h"
 #include "services/SettingsStore.h"
 
+#include <utility>
+
 namespace velunor {
 
 FrmTip::FrmTip(Services services) : services_(std::move(services)) {}
@@ -84,10 +86,26 @@ void FrmTip::Starten()
         model_.menu(MenuId::mnuStartdateiEinAus).checked = false;
         file = option::kLetzteDatei.read(services_.settings);
     }
-    openFile(std::move(file));
+    if (startFile_.empty())
+        openFile(std::move(file));
+    else
+        openStartFile();
     Menuechecken();
     Symbolchecken();
     RecentDateien();
+}
+
+void FrmTip::openStartFile()
+{
+    std::string path = std::exchange(startFile_, {});
+    if (fileExists(path)) {
+        openChosenFile(path);
+        return;
+    }
+    // The user asked for this very file: say that it is missing rather than
+    // show the default file in its place.
+    state_.Buch = std::move(path);
+    showGuidance();
 }
 
 void FrmTip::cmdOK_Click()

@@ -94,6 +94,10 @@ public:
     // runs the box's change reaction.
     void setCheckBox(CheckState value);
 
+    // A file named when the program was started: Starten opens it in place of
+    // the stored start or last file.
+    void setStartFile(std::string path) { startFile_ = std::move(path); }
+
     // The full path of a file in the program folder.
     std::string programPath(std::string_view name) const;
 
@@ -107,6 +111,9 @@ public:
     virtual void mnuOeffnenNurText() {}
     virtual void mnuOeffnenRTFText() {}
     virtual void mnuRecentListeloeschen() {}
+    // What the open command does with a chosen, existing file: the window
+    // also remembers it in the settings and the recent list.
+    virtual void openChosenFile(const std::string& path) { openFile(path); }
 
 private:
     // Counts one item of a load and lets the event loop run every 51 items.
@@ -116,6 +123,7 @@ private:
     void countSecond();
     void step(int direction);
     void showGuidance();
+    void openStartFile();
     // The two branches of LoadTips; false when the user cancelled.
     bool loadPlainText();
     bool loadRtf();
@@ -137,6 +145,7 @@ private:
     WindowModel model_;
     FormState state_;
     int checkBoxReactionDepth_ = 0;
+    std::string startFile_;
 };
 
 inline constexpr std::string_view kProductName = "Velunor_LE";

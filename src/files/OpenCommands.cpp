@@ -53,10 +53,12 @@ std::optional<std::string> pickFile(FrmTip& form, std::string_view title, const 
 
 void mnuOeffnen_Click(FrmTip& form)
 {
-    const std::optional<std::string> picked = pickFile(form, "Öffnen", openFilters());
-    if (!picked)
-        return;
-    const std::string& path = *picked;
+    if (const std::optional<std::string> picked = pickFile(form, "Öffnen", openFilters()))
+        openChosenFile(form, *picked);
+}
+
+void openChosenFile(FrmTip& form, const std::string& path)
+{
     // The RTF quick start rewrites this file whenever it likes.
     if (toLower(path) == toLower(form.programPath(std::string(kProductName) + ".rtf"))) {
         form.model().panel1.text = std::string(kProductName) + ".rtf = Programmdatei. FEHLER. Andere Datei wählen.";

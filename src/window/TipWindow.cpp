@@ -2,6 +2,7 @@
 
 #include "desktop/DesktopCommands.h"
 #include "files/FileCommands.h"
+#include "files/OpenCommands.h"
 #include "files/RecentFiles.h"
 #include "settings/HoverFeedback.h"
 #include "settings/MenuSynchronisation.h"
@@ -21,6 +22,7 @@ void TipWindow::mnuTextgroesser() { mnuTextgroesser_Click(*this); }
 void TipWindow::mnuOeffnenNurText() { mnuOeffnenNurText_Click(*this); }
 void TipWindow::mnuOeffnenRTFText() { mnuOeffnenRTFText_Click(*this); }
 void TipWindow::mnuRecentListeloeschen() { handleFileMenu(*this, MenuId::mnuRecentListeloeschen); }
+void TipWindow::openChosenFile(const std::string& path) { velunor::openChosenFile(*this, path); }
 
 void TipWindow::menuClicked(MenuId id)
 {

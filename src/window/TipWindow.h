@@ -20,6 +20,7 @@ public:
     void mnuOeffnenNurText() override;
     void mnuOeffnenRTFText() override;
     void mnuRecentListeloeschen() override;
+    void openChosenFile(const std::string& path) override;
 
     void menuClicked(MenuId id);
     void controlClicked(ControlId id);

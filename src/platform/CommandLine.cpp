@@ -1,0 +1,80 @@
+#include "platform/CommandLine.h"
+
+#include <filesystem>
+
+namespace velunor {
+namespace {
+
+CommandLine error(std::string message)
+{
+    return {CommandLine::Action::Error, {}, "Velunor_LE: " + message + "\nHilfe: Velunor_LE --help\n"};
+}
+
+bool isSet(const EnvironmentLookup& environment, std::string_view name)
+{
+    const std::optional<std::string> value = environment ? environment(name) : std::nullopt;
+    return value && !value->empty();
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments, std::string_view workingFolder)
+{
+    std::vector<std::string> files;
+    bool optionsEnded = false;
+    for (const std::string& argument : arguments) {
+        if (optionsEnded || !argument.starts_with('-') || argument == "-") {
+            files.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            return {CommandLine::Action::Help, {}, {}};
+        } else if (argument == "--version") {
+            return {CommandLine::Action::Version, {}, {}};
+        } else {
+            return error("unbekannte Option „" + argument + "“");
+        }
+    }
+    if (files.size() > 1)
+        return error("nur eine DATEI angeben");
+    if (files.empty())
+        return {};
+    if (files.front().empty())
+        return error("leerer Dateiname");
+    const std::filesystem::path file = std::filesystem::path(workingFolder) / files.front();
+    return {CommandLine::Action::Run, file.lexically_normal().string(), {}};
+}
+
+std::string helpText()
+{
+    return "Aufruf: Velunor_LE [DATEI]\n"
+           "Begrüßt mit einem zufällig gezogenen Wort des Tages aus einer Tippdatei.\n"
+           "\n"
+           "  DATEI        diese Tippdatei (*.txt oder *.rtf) beim Start öffnen,\n"
+           "               wie „Öffnen...“ im Menü „Datei“\n"
+           "  -h, --help   diese Hilfe zeigen und beenden\n"
+           "  --version    die Version zeigen und beenden\n"
+           "\n"
+           "Ohne DATEI zeigt das Programm einen Tipp aus der Startdatei oder aus der\n"
+           "zuletzt gezeigten Datei. Die Einstellungen liegen in\n"
+           "~/.config/Velunor_LE/Velunor_LE.ini.\n";
+}
+
+std::string versionText(std::string_view version)
+{
+    return "Velunor_LE " + std::string(version) + "\n";
+}
+
+bool hasDisplay(const EnvironmentLookup& environment)
+{
+    return isSet(environment, "DISPLAY") || isSet(environment, "WAYLAND_DISPLAY") ||
+           isSet(environment, "QT_QPA_PLATFORM");
+}
+
+std::string noDisplayText()
+{
+    return "Velunor_LE: Keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n"
+           "Bitte in einer Desktop-Sitzung starten; Hilfe: Velunor_LE --help\n";
+}
+
+} // namespace velunor

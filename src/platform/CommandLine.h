@@ -1,0 +1,32 @@
+#pragma once
+// What the program is told when it starts: a tip file to open, or a request
+// for help or the version, which need no display.
+
+#include "services/Environment.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velunor {
+
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    std::string file;    // Run: the tip file named, as a full path; empty when none
+    std::string message; // Error: what was wrong, for the terminal
+};
+
+// The arguments after the program's name; a relative file name is taken
+// relative to the working folder.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments, std::string_view workingFolder);
+
+std::string helpText();
+std::string versionText(std::string_view version);
+
+// Whether a window can be shown at all: an X11 or Wayland display, or a Qt
+// platform chosen explicitly.
+bool hasDisplay(const EnvironmentLookup& environment);
+std::string noDisplayText();
+
+} // namespace velunor

@@ -1,0 +1,58 @@
+# Helpers for the end-to-end scripts, sourced inside Xvfb.
+
+# Starts the program with the given arguments, waits for the window with the
+# dated caption, closes it as a logout would and returns the program's status.
+show_and_close() {
+    "$@" &
+    local pid=$! found=""
+    for _ in $(seq 1 150); do
+        if xwininfo -root -tree 2>/dev/null |
+            grep -q 'Velunor_LE         Heute ist [^ ]* [0-9][0-9]\.[0-9][0-9]\.[0-9]\{4\} n\.Chr\.'; then
+            found=yes
+            break
+        fi
+        sleep 0.2
+    done
+    sleep 1 # the start sequence runs on the first tick after the window has painted
+    kill -TERM "$pid" 2>/dev/null || echo "the program ended before it was closed"
+    local status=0
+    wait "$pid" || status=$?
+    [[ -n "$found" ]] || { echo "no window with the dated caption appeared"; return 1; }
+    return "$status"
+}
+
+# The file the program showed last, as it saved it on closing.
+last_file() {
+    sed -n 's/^letzte Datei=//p' "$XDG_CONFIG_HOME/Velunor_LE/Velunor_LE.ini" 2>/dev/null
+}
+
+# A fresh home for the program, its settings and its user folders.
+fresh_home() {
+    home="$(mktemp -d)"
+    trap 'rm -rf "$home"' EXIT
+    export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
+    unset XDG_DATA_HOME QT_QPA_PLATFORM
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+}
+
+# Runs a command on a display of its own. The server picks a free display
+# number itself, so that several tests (and xvfb-run elsewhere) may start
+# servers at the same time.
+in_xvfb() {
+    local number_file
+    number_file="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+    local server=$!
+    for _ in $(seq 1 100); do
+        [[ -s "$number_file" ]] && break
+        sleep 0.1
+    done
+    local number status=0
+    number="$(cat "$number_file")"
+    rm -f "$number_file"
+    [[ -n "$number" ]] || { echo "Xvfb did not start"; kill "$server" 2>/dev/null; return 1; }
+    DISPLAY=":$number" "$@" || status=$?
+    kill "$server"
+    wait "$server" 2>/dev/null || true
+    return "$status"
+}

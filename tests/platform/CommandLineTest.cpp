@@ -1,0 +1,82 @@
+#include "platform/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace velunor::test {
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(CommandLine, ArgumentsAreReadAsTheHelpDescribes)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        Action action;
+        std::string file;
+    } cases[] = {
+        {{}, Action::Run, ""},
+        {{"Verse.txt"}, Action::Run, "/home/anna/Verse.txt"},
+        {{"../Texte/./Psalmen.rtf"}, Action::Run, "/home/Texte/Psalmen.rtf"},
+        {{"/srv/Mein Vers.txt"}, Action::Run, "/srv/Mein Vers.txt"},
+        {{"--", "-Vers-.txt"}, Action::Run, "/home/anna/-Vers-.txt"},
+        {{"--help"}, Action::Help, ""},
+        {{"-h"}, Action::Help, ""},
+        {{"Verse.txt", "--help"}, Action::Help, ""},
+        {{"--version"}, Action::Version, ""},
+        {{"--hilfe"}, Action::Error, ""},
+        {{"-platform", "offscreen"}, Action::Error, ""},
+        {{"a.txt", "b.txt"}, Action::Error, ""},
+        {{""}, Action::Error, ""},
+        {{"--", "--help"}, Action::Run, "/home/anna/--help"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const CommandLine line = parseCommandLine(c.arguments, "/home/anna");
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.file, c.file);
+    }
+}
+
+TEST(CommandLine, AWrongCallSaysWhatWasWrongAndWhereHelpIs)
+{
+    EXPECT_EQ(parseCommandLine({"--hilfe"}, "/").message,
+              "Velunor_LE: unbekannte Option „--hilfe“\nHilfe: Velunor_LE --help\n");
+    EXPECT_EQ(parseCommandLine({"a.txt", "b.txt"}, "/").message,
+              "Velunor_LE: nur eine DATEI angeben\nHilfe: Velunor_LE --help\n");
+}
+
+TEST(CommandLine, HelpAndVersionAreGerman)
+{
+    EXPECT_TRUE(helpText().starts_with("Aufruf: Velunor_LE [DATEI]\n"));
+    EXPECT_NE(helpText().find("--version    die Version zeigen und beenden\n"), std::string::npos);
+    EXPECT_EQ(versionText("1.0"), "Velunor_LE 1.0\n");
+    EXPECT_TRUE(noDisplayText().starts_with("Velunor_LE: Keine grafische Oberfläche gefunden"));
+}
+
+TEST(CommandLine, ADisplayIsAnX11OrWaylandDisplayOrAChosenQtPlatform)
+{
+    const struct {
+        std::map<std::string, std::string> variables;
+        bool display;
+    } cases[] = {
+        {{}, false},
+        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}, false},
+        {{{"HOME", "/home/anna"}}, false},
+        {{{"DISPLAY", ":0"}}, true},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, true},
+        {{{"QT_QPA_PLATFORM", "offscreen"}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.variables));
+        const EnvironmentLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
+            const auto it = c.variables.find(std::string(name));
+            return it == c.variables.end() ? std::nullopt : std::optional<std::string>(it->second);
+        };
+        EXPECT_EQ(hasDisplay(lookup), c.display);
+    }
+}
+
+} // namespace
+} // namespace velunor::test
