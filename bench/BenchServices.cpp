@@ -41,33 +41,6 @@ void removeBenchFolder()
     std::filesystem::remove_all(benchFolder(), error);
 }
 
-std::string MemorySettings::get(std::string_view section, std::string_view key, std::string_view fallback) const
-{
-    auto it = values_.find({std::string(section), std::string(key)});
-    return it == values_.end() ? std::string(fallback) : it->second;
-}
-
-bool MemorySettings::save(std::string_view section, std::string_view key, std::string_view value)
-{
-    values_[{std::string(section), std::string(key)}] = value;
-    return true;
-}
-
-bool MemorySettings::deleteSection(std::string_view section)
-{
-    std::erase_if(values_, [&](const auto& entry) { return entry.first.first == section; });
-    return true;
-}
-
-KeyValueList MemorySettings::getAll(std::string_view section) const
-{
-    KeyValueList list;
-    for (const auto& [name, value] : values_)
-        if (name.first == section)
-            list.emplace_back(name.second, value);
-    return list;
-}
-
 PeakMemory::PeakMemory()
 {
     std::ofstream("/proc/self/clear_refs") << "5"; // resets the high-water mark

@@ -5,6 +5,7 @@
 // process held during the read beyond what it held before, over the size.
 
 #include "bench/BenchServices.h"
+#include "testing/Fakes.h"
 #include "ui/QtServices.h"
 #include "window/TipWindow.h"
 
@@ -55,12 +56,12 @@ struct Window {
         : form({settings, clock, random, events, locale, dialogs, shell, benchFolder().string()})
     {
     }
-    MemorySettings settings;
-    FixedClock clock;
+    test::MemorySettingsStore settings;
+    test::FakeClock clock;
     SeededRandom random;
-    NeutralLocale locale;
-    SilentDialogs dialogs;
-    NoShell shell;
+    test::GermanLocale locale;
+    test::FakeDialogs dialogs;
+    test::RecordingShell shell;
     TipWindow form;
 };
 
@@ -74,7 +75,7 @@ void BM_QuickStart(benchmark::State& state)
 {
     const auto bytes = static_cast<std::uint64_t>(state.range(0));
     const auto file = makeTipFile("quick_" + std::to_string(bytes) + ".txt", bytes, 100);
-    NoEventLoop events;
+    test::FakeEventLoop events;
     Window window(events);
     for (auto _ : state) {
         load(window.form, file, LoadMode::QuickStart);
@@ -113,7 +114,7 @@ BENCHMARK(BM_FullRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FullReadNoYield(benchmark::State& state)
 {
-    NoEventLoop events;
+    test::FakeEventLoop events;
     fullRead(state, events);
 }
 BENCHMARK(BM_FullReadNoYield)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,5 +1,5 @@
 #include "core/Options.h"
-#include "support/Fakes.h"
+#include "testing/Fakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A complete window on fake services, with a temporary program folder.
 
-#include "support/Fakes.h"
+#include "testing/Fakes.h"
 #include "support/TempFolder.h"
 #include "window/TipWindow.h"
 

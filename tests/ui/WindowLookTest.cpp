@@ -18,7 +18,7 @@ private slots:
 } // namespace velunor
 
 #include "core/Options.h"
-#include "support/Fakes.h"
+#include "testing/Fakes.h"
 #include "support/TempFolder.h"
 #include "ui/MainWindow.h"
 #include "window/TipWindow.h"

@@ -1,4 +1,4 @@
-#include "support/Fakes.h"
+#include "testing/Fakes.h"
 
 #include <algorithm>
 
