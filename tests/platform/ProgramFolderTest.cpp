@@ -1,5 +1,5 @@
 #include "platform/ProgramFolder.h"
-#include "support/Fakes.h"
+#include "testing/Fakes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
