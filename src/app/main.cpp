@@ -5,6 +5,7 @@
 #include "platform/Environment.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/ProcessShell.h"
+#include "ui/FirstTipProbe.h"
 #include "ui/MainWindow.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtServices.h"
@@ -39,6 +40,9 @@ int main(int argc, char* argv[])
     printer.setWindow(&window, [&window] { window.render(); });
     velunor::TerminationSignal termination(&window);
 
+    velunor::FirstTipProbe probe;
+    if (qEnvironmentVariableIsSet(velunor::FirstTipProbe::kVariable))
+        probe.watch(window.textView());
     window.load();
     return QApplication::exec();
 }

@@ -411,8 +411,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Paint:
         if (watched == centralWidget() && !painted_) {
             painted_ = true;
-            // The start sequence runs on the first tick after the window has painted.
-            QTimer::singleShot(0, this, [this] { render(); });
+            // The timer runs from the window's creation, so its first tick is due
+            // as soon as the window has painted: the start sequence runs then,
+            // not a whole interval later.
+            QTimer::singleShot(0, this, [this] {
+                render();
+                if (timer_->isActive())
+                    onTick();
+            });
         }
         break;
     case QEvent::MouseMove:
