@@ -22,12 +22,17 @@ std::string FrmTip::timeStamp() const
 void FrmTip::Form_Load(TwipsSize screen)
 {
     const SettingsStore& store = services_.settings;
-    const double left = strictNumber(readOption(store, key::kFensterPosLinks, "0")).value_or(0);
-    if (left != 0) {
+    auto stored = [&](std::string_view name) { return strictNumber(readOption(store, name, "0")).value_or(0); };
+    const double left = stored(key::kFensterPosLinks);
+    const double top = stored(key::kFensterPosOben);
+    // "0" in all four keys is what switching the option off writes. A left
+    // edge of 0 alone is a real place: tiled and maximised windows have it,
+    // and so does every window where the window system hides positions.
+    const bool saved = left != 0 || top != 0 || stored(key::kFensterPosWeite) != 0 || stored(key::kFensterPosHoehe) != 0;
+    if (saved) {
         TwipsRect geometry = model_.geometry;
         geometry.left = left;
-        if (auto top = strictNumber(readOption(store, key::kFensterPosOben, "0")))
-            geometry.top = *top;
+        geometry.top = top;
         // A window of no size could not be seen, let alone moved: such a size keeps the built-in one.
         auto restoreSize = [&](std::string_view name, double& field) {
             if (auto value = strictNumber(readOption(store, name, "0")); value && *value > 0)

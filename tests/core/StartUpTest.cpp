@@ -31,8 +31,10 @@ TEST_F(StartUp, StoredGeometryIsFittedIntoTheScreen)
         {"100", "100", "20000", "16000", {0, 0, 15000, 12000}, true},   // shrunk to the screen
         {"12000", "10000", "6000", "5000", {9000, 7000, 6000, 5000}, true}, // moved back in
         {"-300", "-200", "6000", "5000", {-300, -200, 6000, 5000}, true},   // negative stays
-        {"0", "2000", "7000", "6000", {1515, 1185, 6495, 5460}, false},     // only the left key decides
-        {"kaputt", "2000", "7000", "6000", {1515, 1185, 6495, 5460}, false},
+        {"0", "2000", "7000", "6000", {0, 2000, 7000, 6000}, true},         // a window at the left edge
+        {"0", "0", "7000", "6000", {0, 0, 7000, 6000}, true},               // as Wayland reports every window
+        {"0", "0", "0", "0", {1515, 1185, 6495, 5460}, false},              // the option switched off
+        {"kaputt", "2000", "7000", "6000", {0, 2000, 7000, 6000}, true},    // unreadable reads as 0
         {"3000", "2000", "0", "-5", {3000, 2000, 6495, 5460}, true},        // no size keeps the built-in one
     };
     for (const auto& c : cases) {

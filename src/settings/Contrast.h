@@ -1,0 +1,21 @@
+#pragma once
+// Contrast of text against its background, as the accessibility guidelines
+// measure it: from 1 (the same colour) to 21 (black on white).
+
+#include "rtf/RichDocument.h"
+
+namespace velunor {
+
+inline constexpr double kReadableText = 4.5; // body text
+inline constexpr double kVisibleText = 3.0;  // the least an author's colour is allowed
+
+double contrastRatio(Rgb first, Rgb second);
+
+// Black or white, whichever stands out more on `background`.
+Rgb textColourOn(Rgb background);
+
+// `colour` moved towards black or white just far enough to reach `minimum`
+// against `background`; unchanged when it already does.
+Rgb withContrast(Rgb colour, Rgb background, double minimum);
+
+} // namespace velunor
