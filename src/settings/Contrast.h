@@ -6,6 +6,12 @@
 
 namespace velunor {
 
+// The tip frame and the text view are paper in every desktop theme: tip files
+// are written in colours meant for white paper, and the window's colour
+// schemes are drawn around a white frame.
+inline constexpr Rgb kPaper{255, 255, 255};
+inline constexpr Rgb kInk{0, 0, 0};
+
 inline constexpr double kReadableText = 4.5; // body text
 inline constexpr double kVisibleText = 3.0;  // the least an author's colour is allowed
 
