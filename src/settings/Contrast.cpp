@@ -29,8 +29,9 @@ Rgb mix(Rgb from, Rgb to, double share)
 
 double contrastRatio(Rgb first, Rgb second)
 {
-    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
-    return (lighter + 0.05) / (darker + 0.05);
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 Rgb textColourOn(Rgb background)
