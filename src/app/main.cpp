@@ -8,6 +8,7 @@
 #include "platform/ProcessShell.h"
 #include "platform/ProgramFolder.h"
 #include "ui/GermanTranslation.h"
+#include "ui/FirstTipProbe.h"
 #include "ui/MainWindow.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtServices.h"
@@ -81,6 +82,9 @@ int main(int argc, char* argv[])
     printer.setWindow(&window, [&window] { window.render(); });
     velunor::TerminationSignal termination(&window);
 
+    velunor::FirstTipProbe probe;
+    if (qEnvironmentVariableIsSet(velunor::FirstTipProbe::kVariable))
+        probe.watch(window.textView());
     window.load();
     return QApplication::exec();
 }

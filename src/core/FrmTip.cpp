@@ -25,11 +25,16 @@ void FrmTip::Form_Load(TwipsSize screen)
 {
     const SettingsStore& store = services_.settings;
     const double left = option::kFensterPosLinks.read(store).value_or(0);
-    if (left != 0) {
+    const double top = option::kFensterPosOben.read(store).value_or(0);
+    // "0" in all four keys is what switching the option off writes. A left
+    // edge of 0 alone is a real place: tiled and maximised windows have it,
+    // and so does every window where the window system hides positions.
+    const bool saved = left != 0 || top != 0 || option::kFensterPosWeite.read(store).value_or(0) != 0 ||
+        option::kFensterPosHoehe.read(store).value_or(0) != 0;
+    if (saved) {
         TwipsRect geometry = model_.geometry;
         geometry.left = left;
-        if (auto top = option::kFensterPosOben.read(store))
-            geometry.top = *top;
+        geometry.top = top;
         // A window of no size could not be seen, let alone moved: such a size keeps the built-in one.
         auto restoreSize = [&](const StrictNumberOption& size, double& field) {
             if (auto value = size.read(store); value && *value > 0)

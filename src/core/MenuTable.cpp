@@ -38,6 +38,9 @@ constexpr std::array<MenuEntry, kMenuCount> kTable = {{
     {mnuKopieren, "mnuKopieren", K::Item, mnuBearbeiten, "&Kopieren", "Ctrl+C"},
     {Linie1, "Linie1", K::Separator, mnuBearbeiten, "-", ""},
     {mnuAktualisieren, "mnuAktualisieren", K::Item, mnuBearbeiten, "Akt&ualisieren (neu einlesen)", "Ctrl+A"},
+    // The stepping commands of the two arrow controls, for the keyboard.
+    {mnuWeiter, "mnuWeiter", K::Item, mnuBearbeiten, "&Weiter", "PgDown"},
+    {mnuZurueck, "mnuZurueck", K::Item, mnuBearbeiten, "&Zurück", "PgUp"},
     {LinieAktu, "LinieAktu", K::Separator, mnuBearbeiten, "-", ""},
     {mnuHTMLSekunden, "mnuHTMLSekunden", K::Submenu, mnuBearbeiten, "&Nächste Seite nach Sekunden", ""},
     {mnuHTMLSekunden5, "mnuHTMLSekunden5", K::Item, mnuHTMLSekunden, "5", ""},

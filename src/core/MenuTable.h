@@ -41,6 +41,8 @@ enum class MenuId {
     mnuKopieren,
     Linie1,
     mnuAktualisieren,
+    mnuWeiter,
+    mnuZurueck,
     LinieAktu,
     mnuHTMLSekunden,
     mnuHTMLSekunden5,

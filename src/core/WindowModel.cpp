@@ -9,6 +9,7 @@ WindowModel::WindowModel()
     for (int number = 1; number <= 9; ++number)
         menu(recentMenu(number)).visible = false;
     menu(MenuId::mnuHTMLText).enabled = false;
+    menu(MenuId::mnuZurueck).enabled = false; // like the back controls, until the whole file is read
 
     using enum ControlId;
     control(Picture1) = {"", "", true, Rgb{255, 255, 255}, {45, 0, 6345, 4200}};

@@ -1,6 +1,7 @@
 #include "desktop/HelpCommand.h"
 
 #include "core/FrmTip.h"
+#include "core/Options.h"
 #include "desktop/LaunchFailure.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
@@ -10,7 +11,12 @@ namespace velunor {
 void mnuHilfe2_Click(FrmTip& form)
 {
     WindowModel& model = form.model();
-    model.timerRunning = !model.timerRunning;
+    // F1 pauses and resumes what the timer drives. With no interval set (and
+    // the start sequence done) there is nothing to resume: a running timer
+    // would then change the entry every second.
+    const bool somethingToRun = option::kSekunden.read(form.services().settings) > 0 ||
+        form.state().Start != StartPhase::Idle;
+    model.timerRunning = !model.timerRunning && somethingToRun;
 
     const std::string page = form.programPath("Hilfe.htm");
     bool failed = !copyFile(page, form.programPath(std::string(kProductName) + ".htm"));

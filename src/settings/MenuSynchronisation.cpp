@@ -16,6 +16,7 @@ void showButtonDesign(FrmTip& form, bool flat)
     model.menu(MenuId::mnuDesign1).checked = !flat;
     model.menu(MenuId::mnuDesign2).checked = flat;
     model.control(CommandZurueck).visible = !flat && backVisible;
+    model.menu(MenuId::mnuZurueck).enabled = backVisible;
     model.control(CommandVor).visible = !flat;
     model.control(cmdNextTip).visible = !flat;
     model.control(cmdOK).visible = !flat;

@@ -1,12 +1,14 @@
 #include "ui/MainWindow.h"
 
 #include "ui/ClickableLabel.h"
+#include "ui/ElidedLabel.h"
 #include "ui/RichTextRenderer.h"
 #include "ui/RtfCheckBox.h"
 #include "ui/Twips.h"
 #include "window/TipWindow.h"
 
 #include "core/WindowModel.h"
+#include "settings/Contrast.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -69,7 +72,7 @@ struct ControlNames {
 
 constexpr ControlNames kControlNames[] = {
     {ControlId::Picture1, "Picture1", "Tipp-Rahmen"},
-    {ControlId::Label1, "Label1", "Überschrift"},
+    {ControlId::Label1, "Label1", nullptr}, // a label's text is its name
     {ControlId::Text1, "Text1", "Tipp des Tages"},
     {ControlId::cmdOK, "cmdOK", "Beenden"},
     {ControlId::cmdNextTip, "cmdNextTip", "Tipp"},
@@ -82,10 +85,31 @@ constexpr ControlNames kControlNames[] = {
     {ControlId::chkLoadTipsAtStartup, "chkLoadTipsAtStartup", "RTF-Fenster"},
 };
 
+QColor toQColor(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+Rgb toRgb(const QColor& colour)
+{
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+// The frame, its heading and the text view: the same paper in every theme.
+QPalette paperPalette(QPalette palette)
+{
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+        palette.setColor(role, toQColor(kPaper));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(role, toQColor(kInk));
+    return palette;
+}
+
 QColor colour(const QWidget& window, const Colour& value)
 {
     if (const Rgb* rgb = std::get_if<Rgb>(&value))
-        return QColor(rgb->red, rgb->green, rgb->blue);
+        return toQColor(*rgb);
     switch (std::get<SystemColour>(value)) {
     case SystemColour::ButtonFace: return window.palette().color(QPalette::Button);
     case SystemColour::WindowDefault: return window.palette().color(QPalette::Window);
@@ -104,7 +128,7 @@ MainWindow::MainWindow(TipWindow& form)
     buildMenus();
     buildControls();
 
-    panel1_ = new QLabel(this);
+    panel1_ = new ElidedLabel(this);
     panel1_->setObjectName(QStringLiteral("StatusBar1.Panel1"));
     panel1_->setAccessibleDescription(QStringLiteral("Datei und Status"));
     panel1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -120,6 +144,9 @@ MainWindow::MainWindow(TipWindow& form)
     timer_ = new QTimer(this);
     timer_->setInterval(60);
     connect(timer_, &QTimer::timeout, this, &MainWindow::onTick);
+
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 
     qApp->installEventFilter(this);
     const Twips twips(logicalDpiX());
@@ -151,8 +178,12 @@ void MainWindow::buildMenus()
             break;
         case MenuKind::Item: {
             action = parent->addAction(qs(entry.caption));
-            if (!entry.shortcut.empty() && !actsOnRelease(entry.id))
+            if (!entry.shortcut.empty())
                 action->setShortcut(QKeySequence(qs(entry.shortcut), QKeySequence::PortableText));
+            // The menu shows the key, but only the key-release handler acts on it
+            // (the menu itself is never the focus widget).
+            if (actsOnRelease(entry.id))
+                action->setShortcutContext(Qt::WidgetShortcut);
             const MenuId id = entry.id;
             connect(action, &QAction::triggered, this, [this, id] { forward([this, id] { form_.menuClicked(id); }); });
             break;
@@ -173,9 +204,7 @@ void MainWindow::buildControls()
 
     auto* picture = new QFrame(central);
     picture->setAutoFillBackground(true);
-    QPalette white = picture->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picture->setPalette(white);
+    picture->setPalette(paperPalette(picture->palette()));
 
     auto* heading = new QLabel(picture);
     QFont headingFont = heading->font();
@@ -187,6 +216,7 @@ void MainWindow::buildControls()
     text1_->setReadOnly(true);
     text1_->setFrameShape(QFrame::NoFrame);
     text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text1_->setCursorWidth(0); // read-only: no blinking caret, the keyboard still selects for copying
 
     QFont buttonFont(QStringLiteral("MS Sans Serif"));
     buttonFont.setPointSizeF(9.75);
@@ -239,8 +269,16 @@ void MainWindow::buildControls()
     for (const ControlNames& names : kControlNames) {
         QWidget* widget = controlWidget(names.id);
         widget->setObjectName(QString::fromUtf8(names.objectName));
-        widget->setAccessibleName(QString::fromUtf8(names.accessibleName));
+        if (names.accessibleName)
+            widget->setAccessibleName(QString::fromUtf8(names.accessibleName));
     }
+
+    // Tab follows the screen: the view, then the row from the left, each
+    // button followed by its flat twin (only one of them is ever shown).
+    const ControlId tabOrder[] = {Text1, chkLoadTipsAtStartup, CommandZurueck, Labelzurueck, CommandVor,
+                                  Labelvor, cmdNextTip, LabelVers, cmdOK, LabelBeenden};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(controlWidget(tabOrder[i - 1]), controlWidget(tabOrder[i]));
 }
 
 void MainWindow::load()
@@ -251,6 +289,12 @@ void MainWindow::load()
     render();
     show();
     layoutControls();
+    // A larger font must not push the row past the edge of a new window.
+    const int missing = rowFitWidth() - width();
+    if (missing > 0) {
+        const int room = screen() ? screen()->availableGeometry().width() - frameGeometry().width() : missing;
+        resize(width() + std::min(missing, std::max(room, 0)), height());
+    }
 }
 
 void MainWindow::forward(const std::function<void()>& handler)
@@ -266,8 +310,51 @@ void MainWindow::onTick()
     forward([this] { form_.Timer1_Timer(); });
 }
 
+// The built-in sizes are the least; a larger font or a longer caption makes a
+// control as large as its text needs. The row keeps one height, and each flat
+// label (four fifths of its twin's height) fits its caption too.
+void MainWindow::fitControlsToText()
+{
+    static const WindowModel builtIn;
+    const Twips twips(logicalDpiX());
+    using enum ControlId;
+    auto hint = [this](ControlId id) { return controlWidget(id)->sizeHint(); };
+    auto fit = [&](ControlId id, std::initializer_list<ControlId> shownBy, double rowHeight) {
+        TwipsRect& place = form_.model().control(id).place;
+        place.width = builtIn.control(id).place.width;
+        place.height = rowHeight > 0 ? rowHeight : builtIn.control(id).place.height;
+        for (ControlId shown : shownBy) {
+            place.width = std::max(place.width, twips.toTwips(hint(shown).width()));
+            if (rowHeight <= 0)
+                place.height = std::max(place.height, twips.toTwips(hint(shown).height()));
+        }
+    };
+    double rowHeight = builtIn.control(cmdOK).place.height;
+    for (ControlId id : {cmdOK, cmdNextTip})
+        rowHeight = std::max(rowHeight, twips.toTwips(hint(id).height()));
+    for (ControlId id : {LabelBeenden, LabelVers, Labelvor, Labelzurueck})
+        rowHeight = std::max(rowHeight, twips.toTwips(hint(id).height()) / 0.8);
+    fit(cmdOK, {cmdOK, LabelBeenden}, rowHeight);
+    fit(cmdNextTip, {cmdNextTip, LabelVers}, rowHeight);
+    fit(CommandVor, {Labelvor}, rowHeight);
+    fit(CommandZurueck, {Labelzurueck}, rowHeight);
+    fit(chkLoadTipsAtStartup, {chkLoadTipsAtStartup}, 0);
+    fit(Label1, {Label1}, 0);
+}
+
+// The inner width from which the row of controls fits beside each other.
+int MainWindow::rowFitWidth() const
+{
+    using enum ControlId;
+    double row = 200; // the frame's margins
+    for (ControlId id : {cmdOK, cmdNextTip, CommandVor, CommandZurueck, chkLoadTipsAtStartup})
+        row += form_.model().control(id).place.width;
+    return Twips(logicalDpiX()).toPixels(row);
+}
+
 void MainWindow::layoutControls()
 {
+    fitControlsToText();
     const Twips twips(logicalDpiX());
     const QSize inner(width(), height() - (menuBar()->isVisible() ? menuBar()->height() : 0));
     form_.Form_Resize(twips.toTwips(inner), twips.toTwips(statusBar()->height()));
@@ -295,8 +382,6 @@ void MainWindow::render()
         QString text = qs(state.caption);
         if (state.literalCaption)
             text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        if (actsOnRelease(entry.id))
-            text += QLatin1Char('\t') + QKeySequence(qs(entry.shortcut)).toString(QKeySequence::NativeText);
         if (action->text() != text)
             action->setText(text);
         action->setCheckable(state.checked || action->isChecked());
@@ -335,8 +420,13 @@ void MainWindow::render()
             id != ControlId::CommandVor && id != ControlId::CommandZurueck) {
             QPalette p = widget->palette();
             // The check box fills with the button role, the labels with the window role.
-            p.setColor(widget->backgroundRole(), colour(*this, state.backColour));
-            p.setColor(widget->foregroundRole(), colour(*this, state.foreColour));
+            const QColor back = colour(*this, state.backColour);
+            p.setColor(widget->backgroundRole(), back);
+            // Black or white, whichever reads on this scheme in this desktop theme;
+            // the check box draws its caption in the window-text role.
+            const QColor ink = toQColor(textColourOn(toRgb(back)));
+            p.setColor(widget->foregroundRole(), ink);
+            p.setColor(QPalette::WindowText, ink);
             widget->setPalette(p);
         }
         widget->setVisible(state.visible);
@@ -346,8 +436,10 @@ void MainWindow::render()
                              : model.checkBoxValue == CheckState::Checked ? Qt::Checked
                                                                           : Qt::PartiallyChecked);
 
-    panel1_->setText(qs(model.panel1.text));
-    panel1_->setToolTip(qs(model.panel1.toolTip));
+    // The panel may show a path shortened in the middle; the tool tip has it whole.
+    const QString panelText = qs(model.panel1.text);
+    panel1_->setText(panelText);
+    panel1_->setToolTip(model.panel1.toolTip.empty() ? panelText : qs(model.panel1.toolTip));
     panel2_->setText(qs(model.panel2.text));
     panel2_->setToolTip(qs(model.panel2.toolTip));
 
@@ -372,7 +464,9 @@ void MainWindow::render()
         appliedGeometryRevision_ = model.geometryRevision;
         const QRect outer = twips.toPixels(model.geometry);
         const QSize frame = frameGeometry().size() - size();
-        move(outer.topLeft());
+        // Wayland lets no program place its windows; the size still applies.
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            move(outer.topLeft());
         resize(outer.size() - frame);
     }
 }
@@ -411,8 +505,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Paint:
         if (watched == centralWidget() && !painted_) {
             painted_ = true;
-            // The start sequence runs on the first tick after the window has painted.
-            QTimer::singleShot(0, this, [this] { render(); });
+            // The timer runs from the window's creation, so its first tick is due
+            // as soon as the window has painted: the start sequence runs then,
+            // not a whole interval later.
+            QTimer::singleShot(0, this, [this] {
+                render();
+                if (timer_->isActive())
+                    onTick();
+            });
         }
         break;
     case QEvent::MouseMove:
@@ -448,10 +548,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* widget = qobject_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
-        // "Be&enden" is the window's default button: Enter quits unless another button has the focus.
-        if (widget && widget == keyReceiver() &&
-            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(widget)) {
-            forward([this] { form_.controlClicked(ControlId::cmdOK); });
+        // Enter presses the focused button or flat label; elsewhere the window's
+        // default button "Be&enden".
+        if (widget && widget == keyReceiver() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            if (auto* button = qobject_cast<QPushButton*>(widget))
+                button->click();
+            else if (auto* flat = qobject_cast<ClickableLabel*>(widget))
+                flat->click();
+            else
+                forward([this] { form_.controlClicked(ControlId::cmdOK); });
             return true;
         }
         break;

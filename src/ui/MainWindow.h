@@ -50,6 +50,8 @@ private:
     void buildControls();
     void forward(const std::function<void()>& handler);
     void onTick();
+    void fitControlsToText();
+    int rowFitWidth() const;
     void layoutControls();
     void rememberGeometry();
     void renderText();

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinter>
 
 namespace velunor {
 
@@ -22,6 +23,8 @@ QtWindowPrinter::QtWindowPrinter(PrinterChoice choice) : choice_(std::move(choic
     }
 }
 
+QtWindowPrinter::~QtWindowPrinter() = default;
+
 void QtWindowPrinter::setWindow(QMainWindow* window, std::function<void()> beforePicture)
 {
     window_ = window;
@@ -30,12 +33,14 @@ void QtWindowPrinter::setWindow(QMainWindow* window, std::function<void()> befor
 
 bool QtWindowPrinter::choosePrinter()
 {
-    return choice_(printer_, window_);
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return choice_(*printer_, window_);
 }
 
 bool QtWindowPrinter::printWindow()
 {
-    if (!window_)
+    if (!window_ || !printer_)
         return false;
     if (beforePicture_)
         beforePicture_();
@@ -43,7 +48,7 @@ bool QtWindowPrinter::printWindow()
     if (picture.isNull())
         return false;
     QPainter painter;
-    if (!painter.begin(&printer_))
+    if (!painter.begin(printer_.get()))
         return false;
     // As large as the page allows, keeping the window's proportions.
     const QRect page = painter.viewport();

@@ -4,11 +4,13 @@
 #include "services/WindowPrinter.h"
 
 #include <QPixmap>
-#include <QPrinter>
 
 #include <functional>
+#include <memory>
 
 class QMainWindow;
+class QPrinter;
+class QWidget;
 
 namespace velunor {
 
@@ -21,6 +23,7 @@ public:
     using PrinterChoice = std::function<bool(QPrinter& printer, QWidget* parent)>;
 
     explicit QtWindowPrinter(PrinterChoice choice = {});
+    ~QtWindowPrinter() override;
 
     // `beforePicture` brings the window in line with the model first, since
     // the command changed the status bar before it asked to print.
@@ -33,7 +36,9 @@ private:
     PrinterChoice choice_;
     QMainWindow* window_ = nullptr;
     std::function<void()> beforePicture_;
-    QPrinter printer_{QPrinter::HighResolution};
+    // Made at the first print: a printer loads the print system and asks the
+    // print server for its printers, which a start must not wait for.
+    std::unique_ptr<QPrinter> printer_;
 };
 
 } // namespace velunor

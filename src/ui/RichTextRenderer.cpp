@@ -1,5 +1,7 @@
 #include "ui/RichTextRenderer.h"
 
+#include "settings/Contrast.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,6 +16,13 @@ constexpr qsizetype kMaximumShownCharacters = 256 * 1024;
 QColor toQColor(const Rgb& rgb)
 {
     return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// An author's colour that would all but vanish on its background (yellow on
+// paper) is shown just dark enough to read; the entry itself keeps it.
+Rgb visibleColour(const CharFormat& format)
+{
+    return withContrast(*format.color, format.highlight.value_or(kPaper), kVisibleText);
 }
 
 QString shownText(const std::string& text)
@@ -39,7 +48,7 @@ QTextCharFormat charFormat(const CharFormat& format, const QFont& base)
     font.setStrikeOut(format.strikeOut);
     result.setFont(font);
     if (format.color)
-        result.setForeground(toQColor(*format.color));
+        result.setForeground(toQColor(visibleColour(format)));
     if (format.highlight)
         result.setBackground(toQColor(*format.highlight));
     if (format.superscript || format.verticalShiftHalfPoints > 0)

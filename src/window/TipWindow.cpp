@@ -29,6 +29,8 @@ void TipWindow::menuClicked(MenuId id)
     switch (id) {
     case MenuId::mnuBeenden: cmdOK_Click(); return;
     case MenuId::mnuAktualisieren: mnuAktualisieren_Click(); return;
+    case MenuId::mnuWeiter: CommandVor_Click(); return;
+    case MenuId::mnuZurueck: CommandZurueck_Click(); return;
     default: break;
     }
     handleSettingsMenu(*this, id) || handleFileMenu(*this, id) || handleDesktopMenu(*this, id);

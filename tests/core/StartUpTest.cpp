@@ -31,8 +31,10 @@ TEST_F(StartUp, StoredGeometryIsFittedIntoTheScreen)
         {"100", "100", "20000", "16000", {0, 0, 15000, 12000}, true},   // shrunk to the screen
         {"12000", "10000", "6000", "5000", {9000, 7000, 6000, 5000}, true}, // moved back in
         {"-300", "-200", "6000", "5000", {-300, -200, 6000, 5000}, true},   // negative stays
-        {"0", "2000", "7000", "6000", {1515, 1185, 6495, 5460}, false},     // only the left key decides
-        {"kaputt", "2000", "7000", "6000", {1515, 1185, 6495, 5460}, false},
+        {"0", "2000", "7000", "6000", {0, 2000, 7000, 6000}, true},         // a window at the left edge
+        {"0", "0", "7000", "6000", {0, 0, 7000, 6000}, true},               // as Wayland reports every window
+        {"0", "0", "0", "0", {1515, 1185, 6495, 5460}, false},              // the option switched off
+        {"kaputt", "2000", "7000", "6000", {0, 2000, 7000, 6000}, true},    // unreadable reads as 0
         {"3000", "2000", "0", "-5", {3000, 2000, 6495, 5460}, true},        // no size keeps the built-in one
     };
     for (const auto& c : cases) {
@@ -100,17 +102,17 @@ TEST_F(StartUp, AFileNamedAtStartIsOpenedAsIfPickedInTheOpenDialog)
     // An RTF file while plain text was shown last: the switch of the RTF box
     // reloads the file stored for RTF, which must be this one.
     const std::string named = folder.write("andere/Absätze.rtf", "{\\rtf1 Genannter Absatz\\par}");
-    saveOption(settings, key::kDatei2, folder.write("alt.rtf", "{\\rtf1 Alter Absatz\\par}"));
-    saveOption(settings, key::kLetzteDatei, folder.write("letzte.txt", "\r\nLetzter Vers"));
-    saveOption(settings, key::kStartdatei, folder.write("start.txt", "\r\nStartvers"));
-    saveOption(settings, key::kStartdateiEinAus, "1");
+    presetOption(settings, option::kDatei2, folder.write("alt.rtf", "{\\rtf1 Alter Absatz\\par}"));
+    presetOption(settings, option::kLetzteDatei, folder.write("letzte.txt", "\r\nLetzter Vers"));
+    presetOption(settings, option::kStartdatei, folder.write("start.txt", "\r\nStartvers"));
+    presetOption(settings, option::kStartdateiEinAus, "1");
     form->setStartFile(named);
     start();
     EXPECT_EQ(form->state().Buch, named);
-    EXPECT_EQ(form->state().Fensterumstellung, 2);
+    EXPECT_EQ(form->state().Fensterumstellung, ActiveList::Absatzliste);
     EXPECT_NE(form->model().Text1.text().find("Genannter Absatz"), std::string::npos);
-    EXPECT_EQ(option(key::kDatei2), named);
-    EXPECT_EQ(settings.get(key::kMerkListe, "Recent1", "<missing>"), named);
+    EXPECT_EQ(option(option::kDatei2), named);
+    EXPECT_EQ(settings.get(section::kMerkListe, "Recent1", "<missing>"), named);
     EXPECT_TRUE(form->model().menu(MenuId::mnuStartdateiEinAus).checked) << "the switch itself is unchanged";
 
     form = std::make_unique<TipWindow>(services());
@@ -128,7 +130,7 @@ TEST_F(StartUp, AMissingFileNamedAtStartIsReportedUnderItsOwnName)
     EXPECT_EQ(form->model().panel1.text, missing + " Nicht gefunden.");
     EXPECT_EQ(form->model().panel2.text, "?");
     EXPECT_TRUE(form->model().Text1.text().starts_with("Nicht gefunden:\r\n" + missing + "\r\n"));
-    EXPECT_EQ(settings.get(key::kMerkListe, "Recent1", "<missing>"), "<missing>");
+    EXPECT_EQ(settings.get(section::kMerkListe, "Recent1", "<missing>"), "<missing>");
 }
 
 TEST_F(StartUp, SwitchOnWithoutAStartFileFallsBackToTheDefaultFile)

@@ -1,3 +1,4 @@
+#include "core/Options.h"
 #include "desktop/HelpCommand.h"
 #include "desktop/LaunchFailure.h"
 #include "support/FormFixture.h"
@@ -27,9 +28,25 @@ TEST_F(Help, ThePageOpensInTheBrowserAndIsCopiedUnderTheProductName)
 TEST_F(Help, F1PausesAndResumesTheTimer)
 {
     folder.write("Hilfe.htm", "<html/>");
+    presetOption(settings, option::kSekunden, "30");
     form->model().timerRunning = true;
     pressF1();
     EXPECT_FALSE(form->model().timerRunning);
+    pressF1();
+    EXPECT_TRUE(form->model().timerRunning);
+}
+
+TEST_F(Help, F1NeverStartsTheTimerWithoutAnInterval)
+{
+    folder.write("Hilfe.htm", "<html/>");
+    form->model().timerRunning = true; // as Esc-less start-up leaves it, or a running advance just switched off
+    pressF1();
+    EXPECT_FALSE(form->model().timerRunning);
+    pressF1();
+    EXPECT_FALSE(form->model().timerRunning) << "the entry would change every second";
+
+    // Before the start sequence has run, F1 holds and releases the start.
+    form->state().Start = StartPhase::Shown;
     pressF1();
     EXPECT_TRUE(form->model().timerRunning);
 }

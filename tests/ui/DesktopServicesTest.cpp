@@ -10,6 +10,8 @@ class DesktopServicesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // First: once a printer exists, the print system stays loaded in the process.
+    void thePrintSystemWaitsForTheFirstPrint();
     void thePictureIsTheClientAreaWithTheStatusBar();
     void printingWritesThePictureIntoAPdfFile();
     void theClipboardHoldsOneFormatOnly();
@@ -28,9 +30,13 @@ private slots:
 #include "window/TipWindow.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
@@ -66,7 +72,31 @@ QtWindowPrinter::PrinterChoice pdfInto(const QString& file)
     };
 }
 
+// Whether a print-system plugin (the one that talks to the print server) is loaded.
+bool printPluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/printsupport/");
+}
+
 } // namespace
+
+void DesktopServicesTest::thePrintSystemWaitsForTheFirstPrint()
+{
+    TempFolder folder;
+    folder.write("TIPP_DES_TAGES.TXT", "\r\neins");
+    const QString pdf = QString::fromStdString(folder.string() + "/Fenster.pdf");
+    Window w(folder, pdfInto(pdf));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QTRY_VERIFY(w.form.state().Start == StartPhase::Idle);
+    QVERIFY(!printPluginLoaded());
+
+    w.form.menuClicked(MenuId::mnuDrucken);
+    QVERIFY(QFile::exists(pdf));
+    if (QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/printsupport")).isEmpty())
+        QSKIP("no print-system plugin installed to see loaded");
+    QVERIFY(printPluginLoaded());
+}
 
 void DesktopServicesTest::thePictureIsTheClientAreaWithTheStatusBar()
 {

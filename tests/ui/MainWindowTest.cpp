@@ -88,8 +88,11 @@ void MainWindowTest::theMenuBarFollowsTheMenuTable()
     QCOMPARE(top[0]->text(), QStringLiteral("&Datei"));
     QCOMPARE(top[2]->text(), QStringLiteral("&?"));
     QCOMPARE(w.window.menuAction(MenuId::mnuOeffnen)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    QVERIFY(w.window.menuAction(MenuId::mnuTextgroesser)->text().endsWith(QStringLiteral("\tF12")));
-    QVERIFY(w.window.menuAction(MenuId::mnuTextgroesser)->shortcut().isEmpty());
+    // Keys that act on release are shown, but the menu does not act on them itself.
+    QAction* larger = w.window.menuAction(MenuId::mnuTextgroesser);
+    QCOMPARE(larger->shortcut(), QKeySequence(Qt::Key_F12));
+    QCOMPARE(larger->shortcutContext(), Qt::WidgetShortcut);
+    QCOMPARE(w.window.menuAction(MenuId::mnuWeiter)->shortcut(), QKeySequence(Qt::Key_PageDown));
     QVERIFY(!w.window.menuAction(MenuId::mnuRecent1)->isVisible());
     QVERIFY(!w.window.menuAction(MenuId::mnuHTMLText)->isEnabled());
     QVERIFY(w.window.windowTitle().startsWith(QStringLiteral("Velunor_LE         Heute ist Mo 02.12.2002 n.Chr.")));

@@ -13,19 +13,30 @@ private slots:
     void aSchemeColoursTheWindowAndTheBoxButNotTheFrameOrTheButtons();
     void theArrowButtonsAndTheWindowShowPictures();
     void aNarrowWindowRunsTheRowPastItsEdge();
+    void everyThemeAndSchemeKeepsTheTextReadable();
+    void faintRtfColoursAreShownDarker();
+    void captionsFitAtLargerFonts();
+    void aLongPathLosesItsMiddle();
 };
 
 } // namespace velunor
 
 #include "core/Options.h"
-#include "testing/Fakes.h"
+#include "settings/Contrast.h"
 #include "support/TempFolder.h"
+#include "testing/Fakes.h"
+#include "ui/ElidedLabel.h"
 #include "ui/MainWindow.h"
+#include "ui/RichTextRenderer.h"
 #include "window/TipWindow.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QTest>
 #include <QTextDocument>
 
@@ -43,11 +54,58 @@ QColor background(QWidget* widget)
     return widget->grab().toImage().pixelColor(widget->width() - 3, 2);
 }
 
+Rgb toRgb(QColor colour)
+{
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+// The strongest contrast of any pixel in `area` against `background`: that of
+// the text drawn there, at the core of its strokes.
+double textContrast(const QImage& image, QRect area, QColor background)
+{
+    double best = 1;
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            best = std::max(best, contrastRatio(toRgb(image.pixelColor(x, y)), toRgb(background)));
+    return best;
+}
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(235, 235, 235));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, QColor(235, 235, 235));
+    return dark;
+}
+
+// The desktop's style, palette and font for one test, put back afterwards.
+struct Desktop {
+    Desktop(const QPalette& palette, const QFont& font = QApplication::font())
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(palette);
+        QApplication::setFont(font);
+    }
+    ~Desktop()
+    {
+        QApplication::setPalette(oldPalette);
+        QApplication::setFont(oldFont);
+    }
+    QPalette oldPalette = QApplication::palette();
+    QFont oldFont = QApplication::font();
+};
+
 // The window on fake services in the given design and colour scheme.
 struct Window : FakeServices {
     Window(std::string_view design, std::string_view scheme)
     {
-        folder.write("TIPP_DES_TAGES.TXT", "\r\neins\r\nzwei");
+        folder.write("TIPP_DES_TAGES.TXT", "\r\neins zwei drei");
         presetOption(settings, option::kSchalterDesign, design);
         presetOption(settings, option::kFensterDesign, scheme);
         window.load();
@@ -132,6 +190,109 @@ void WindowLookTest::aNarrowWindowRunsTheRowPastItsEdge()
     QTRY_VERIFY(quit->geometry().right() > client->width());
     QCOMPARE(quit->y(), box->y());
     QVERIFY(box->x() < w.control(ControlId::CommandZurueck)->x());
+}
+
+void WindowLookTest::everyThemeAndSchemeKeepsTheTextReadable()
+{
+    using enum ControlId;
+    for (const bool dark : {false, true}) {
+        Desktop desktop(dark ? darkPalette() : QApplication::style()->standardPalette());
+        for (const char* design : {"1", "2"}) {
+            for (const char* scheme : {"0", "1", "2", "3", "4", "5", "6"}) {
+                Window w(design, scheme);
+                QVERIFY(w.started());
+                const QString where = QStringLiteral("dark %1 design %2 scheme %3").arg(dark).arg(design, scheme);
+                QWidget* frame = w.control(Picture1);
+                const QImage paper = frame->grab().toImage();
+                const QColor frameBack = paper.pixelColor(2, 2);
+                const QRect view = w.control(Text1)->geometry();
+                QCOMPARE(paper.pixelColor(view.bottomRight() - QPoint(3, 3)), frameBack);
+                QVERIFY2(textContrast(paper, w.control(Label1)->geometry(), frameBack) >= kReadableText, qPrintable(where));
+                QVERIFY2(textContrast(paper, view, frameBack) >= kReadableText, qPrintable(where));
+
+                QWidget* box = w.control(chkLoadTipsAtStartup);
+                const QImage boxImage = box->grab().toImage();
+                const QRect caption(box->width() / 3, 0, box->width() * 2 / 3, box->height());
+                QVERIFY2(textContrast(boxImage, caption, background(box)) >= kReadableText, qPrintable(where));
+                for (ControlId label : {LabelVers, LabelBeenden, Labelvor}) {
+                    QWidget* flat = w.control(label);
+                    if (!flat->isVisible())
+                        continue;
+                    const QRect inside = flat->rect().adjusted(5, 5, -5, -5);
+                    QVERIFY2(textContrast(flat->grab().toImage(), inside, background(flat)) >= kReadableText,
+                             qPrintable(where + QLatin1Char(' ') + flat->objectName()));
+                }
+            }
+        }
+    }
+}
+
+void WindowLookTest::faintRtfColoursAreShownDarker()
+{
+    Paragraph paragraph;
+    CharFormat yellow;
+    yellow.color = Rgb{255, 255, 0};
+    CharFormat blue;
+    blue.color = Rgb{0, 0, 139};
+    paragraph.runs = {{"Licht ", yellow}, {"und Salz", blue}};
+    RichTextView view;
+    view.setDocument(RichDocument{{paragraph}}, true);
+    QTextDocument shown;
+    renderRichText(view, shown);
+
+    auto colourAt = [&](int position) {
+        QTextCursor cursor(&shown);
+        cursor.setPosition(position + 1);
+        return toRgb(cursor.charFormat().foreground().color());
+    };
+    const double yellowShown = contrastRatio(colourAt(0), kPaper);
+    QVERIFY(yellowShown >= kVisibleText);
+    QVERIFY(yellowShown < kVisibleText + 0.3);
+    QCOMPARE(colourAt(8), (Rgb{0, 0, 139}));
+    QCOMPARE(*view.document().paragraphs[0].runs[0].format.color, (Rgb{255, 255, 0})); // the entry keeps its colour
+}
+
+void WindowLookTest::captionsFitAtLargerFonts()
+{
+    using enum ControlId;
+    for (const int points : {10, 11, 14}) {
+        Desktop desktop(QApplication::palette(), QFont(QStringLiteral("DejaVu Sans"), points));
+        for (const char* design : {"1", "2"}) {
+            Window w(design, "0");
+            QVERIFY(w.started());
+            const QWidget* client = w.window.centralWidget();
+            for (ControlId id : {Label1, chkLoadTipsAtStartup, cmdOK, cmdNextTip, CommandVor, LabelBeenden, LabelVers,
+                                 Labelvor}) {
+                QWidget* control = w.control(id);
+                if (!control->isVisible())
+                    continue;
+                const QString where = QStringLiteral("%1 pt design %2: ").arg(points).arg(design) + control->objectName();
+                QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(where));
+                QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(where));
+                if (control->parentWidget() == client)
+                    QVERIFY2(control->geometry().right() < client->width(), qPrintable(where + " past the edge"));
+            }
+        }
+    }
+}
+
+void WindowLookTest::aLongPathLosesItsMiddle()
+{
+    Window w("1", "0");
+    QVERIFY(w.started());
+    const std::string path = "/home/benutzer/" + std::string(200, 'x') + "/Bibel.txt";
+    w.form.model().panel1.text = path;
+    w.form.model().panel1.toolTip = "";
+    w.window.render();
+    auto* panel = qobject_cast<ElidedLabel*>(w.window.statusPanel(1));
+    QVERIFY(panel);
+    const QString shown = panel->shownText();
+    QVERIFY(shown.startsWith(QStringLiteral("/home/")));
+    QVERIFY(shown.endsWith(QStringLiteral("/Bibel.txt")));
+    QVERIFY(shown.contains(QChar(0x2026)));
+    QCOMPARE(panel->toolTip(), QString::fromStdString(path));
+    QCOMPARE(panel->text(), QString::fromStdString(path));
+    QVERIFY(w.window.width() < 1000); // the path did not widen the window
 }
 
 } // namespace velunor

@@ -1,0 +1,160 @@
+// Start-up: the time from starting a process to the first paint of the tip,
+// for the real program and for a bare Qt window of the same widgets, started
+// in turns so that both meet the same load of the machine. Run it under
+// xvfb-run (or with QT_QPA_PLATFORM=offscreen).
+//
+// Reported per run: the manual time is the program's; counters program_ms and
+// bare_ms are the medians of all runs so far, ratio their quotient.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Settings and home of the started program, away from the user's own.
+const std::filesystem::path& benchHome()
+{
+    static const std::filesystem::path home = [] {
+        auto path = std::filesystem::temp_directory_path() / ("velunor-startup-" + std::to_string(getpid()));
+        std::filesystem::create_directories(path / "run");
+        std::filesystem::permissions(path / "run", std::filesystem::perms::owner_all);
+        return path;
+    }();
+    return home;
+}
+
+std::vector<std::string> childEnvironment()
+{
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text(*entry);
+        if (!text.starts_with("HOME=") && !text.starts_with("XDG_CONFIG_HOME=") &&
+            !text.starts_with("XDG_RUNTIME_DIR="))
+            result.emplace_back(text);
+    }
+    const std::string home = benchHome().string();
+    result.push_back("HOME=" + home);
+    result.push_back("XDG_CONFIG_HOME=" + home + "/config");
+    result.push_back("XDG_RUNTIME_DIR=" + home + "/run");
+    result.push_back("VELUNOR_FIRST_TIP_PROBE=1");
+    return result;
+}
+
+// Reads the child's standard error until it reports its first tip; the
+// nanoseconds it reports, or nothing when it ended or took too long.
+std::optional<long long> awaitFirstTip(int fd)
+{
+    std::string seen;
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (Clock::now() < deadline) {
+        pollfd wait{fd, POLLIN, 0};
+        if (poll(&wait, 1, 100) <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            return std::nullopt;
+        seen.append(buffer, static_cast<std::size_t>(got));
+        if (const auto at = seen.find("first-tip "); at != std::string::npos) {
+            const auto end = seen.find('\n', at);
+            if (end != std::string::npos)
+                return std::atoll(seen.c_str() + at + 10);
+        }
+    }
+    return std::nullopt;
+}
+
+// Starts `program`, waits for its first tip and ends it; the seconds from
+// the start to that paint.
+std::optional<double> secondsToFirstTip(const std::string& program)
+{
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+
+    std::vector<std::string> environment = childEnvironment();
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+
+    const auto started = Clock::now();
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::optional<double> seconds;
+    if (failed == 0) {
+        if (const auto painted = awaitFirstTip(pipeEnds[0])) {
+            const long long since = std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
+            seconds = static_cast<double>(*painted - since) / 1e9;
+        }
+        kill(pid, SIGTERM);
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    close(pipeEnds[0]);
+    return seconds;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void BM_FirstTip(benchmark::State& state)
+{
+    std::vector<double> program;
+    std::vector<double> bare;
+    // One start of each first, unmeasured, so that both find the libraries in the cache.
+    (void)secondsToFirstTip(VELUNOR_BARE_WINDOW);
+    (void)secondsToFirstTip(VELUNOR_PROGRAM);
+    for (auto _ : state) {
+        const auto bareSeconds = secondsToFirstTip(VELUNOR_BARE_WINDOW);
+        const auto programSeconds = secondsToFirstTip(VELUNOR_PROGRAM);
+        if (!bareSeconds || !programSeconds) {
+            state.SkipWithError("a started window reported no first paint of its text");
+            break;
+        }
+        bare.push_back(*bareSeconds);
+        program.push_back(*programSeconds);
+        state.SetIterationTime(*programSeconds);
+    }
+    if (program.empty())
+        return;
+    state.counters["program_ms"] = median(program) * 1e3;
+    state.counters["bare_ms"] = median(bare) * 1e3;
+    state.counters["ratio"] = median(program) / median(bare);
+    std::error_code ignored;
+    std::filesystem::remove_all(benchHome(), ignored);
+}
+BENCHMARK(BM_FirstTip)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
