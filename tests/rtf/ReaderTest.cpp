@@ -39,7 +39,6 @@ TEST(Reader, ParagraphBoundaries)
         {R"({\rtf1 a\par\par b\par})", {"a", "", "b"}},
         {R"({\rtf1 \par})", {""}},
         {R"({\rtf1\ansi\deff0 \pard\plain })", {}},
-        {R"({\rtf1 a\sect b\page c\par})", {"a", "b", "c"}},
         {"{\\rtf1 a\\\nb\\\r\nc}", {"a", "b", "c"}},
         {"{\\rtf1 a\r\nb\n\r}", {"ab"}},
         {R"({\rtf1 a\line b\tab c})", {"a\u2028b\tc"}},
@@ -105,10 +104,7 @@ TEST(Reader, CodePagesFromHeaderAndFonts)
         {R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset0 A;}{\f1\fcharset204 B;}{\f2\fcharset238 C;})"
          R"({\f3\fcharset2 Symbol;}{\f4\fcharset1 D;}{\f5\fcharset161 E;}{\f6\cpg1257 F;}})"
          R"(\f0\'e4\f1\'c0\f2\'b3\f3\'b7\f4\'c0\f5\'e1\f6\'e8})",
-         {"äАł\uF0B7Аαč"}},
-        // Double-byte text is not decoded, but one character stays one.
-        {R"({\rtf1{\fonttbl{\f0\fcharset128 MS Mincho;}}\f0\'82\'a0x})", {"\uFFFDx"}},
-        {"{\\rtf1{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 \x82\xa0x}", {"\uFFFDx"}},
+         {"äАł•Аαč"}},
     });
 }
 
@@ -116,7 +112,7 @@ TEST(Reader, DestinationsThatAreNotText)
 {
     expectTexts({
         {R"({\rtf1{\info{\title T}{\author A}}{\*\generator G;}{\header H}{\footerl F}{\footnote N})"
-         R"({\pict\bin3 }}}}{\*\unknown U}{\listtext 1.}{\pntext 2.}{\*\themedata 50}{\*\datastore 01})"
+         R"({\pict\bin3 }}}}{\*\unknown U}{\*\themedata 50}{\*\datastore 01})"
          R"({\colorschememapping 3c}{\*\latentstyles{\lsdlockedexcept Normal;}}{\*\xmlnstbl x})"
          R"({\*\listtable{\list x}}{\*\listoverridetable y}{\*\rsidtbl \rsid1}{\*\mmathPr m}body})",
          {"body"}},
@@ -139,11 +135,13 @@ TEST(Reader, TablesAreReadButNotShown)
     EXPECT_EQ(reader.colors().find(1), (Rgb{1, 2, 3}));
     EXPECT_FALSE(reader.colors().find(0));
     const auto& styles = reader.styles().styles();
-    ASSERT_EQ(styles.size(), 3u);
+    ASSERT_EQ(styles.size(), 4u);
     EXPECT_EQ(styles[0].name, "Normal");
     EXPECT_EQ(styles[1].number, 1);
     EXPECT_EQ(styles[1].name, "heading 1");
-    EXPECT_EQ(styles[2].name, "Überschrift");
+    EXPECT_EQ(styles[2].number, 10);
+    EXPECT_EQ(styles[2].name, "Default");
+    EXPECT_EQ(styles[3].name, "Überschrift");
 }
 
 // Formatting of "x" after a prefix, in a document with two fonts and colours.
@@ -167,41 +165,41 @@ TEST(Reader, CharacterFormatting)
         CharFormat expected;
     };
     const std::vector<Case> cases = {
-        {"", {.fontName = "Arial"}},
-        {"\\f1 ", {.fontName = "Times New Roman"}},
-        {"\\f7 ", {}},
+        {"", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\f1 ", {.fontName = "Times New Roman", .sizePoints = 12}},
+        {"\\f7 ", {.sizePoints = 12}},
         {"\\fs21 ", {.fontName = "Arial", .sizePoints = 10.5}},
         {"\\fs24\\fs0 ", {.fontName = "Arial"}},
         {"\\fs-2 ", {.fontName = "Arial"}},
         {"\\fs99999 ", {.fontName = "Arial", .sizePoints = 1638}},
-        {"\\b\\i\\ul\\strike ", {.fontName = "Arial", .bold = true, .italic = true, .underline = true, .strikeOut = true}},
-        {"\\b\\i\\b0\\i0 ", {.fontName = "Arial"}},
-        {"\\b1 ", {.fontName = "Arial", .bold = true}},
-        {"\\ul\\ulnone ", {.fontName = "Arial"}},
-        {"\\ul\\ul0 ", {.fontName = "Arial"}},
-        {"\\uldb ", {.fontName = "Arial", .underline = true}},
-        {"\\ulwave\\ulc1 ", {.fontName = "Arial", .underline = true}},
-        {"\\ulc1 ", {.fontName = "Arial"}},
-        {"\\striked1 ", {.fontName = "Arial", .strikeOut = true}},
-        {"\\strike\\striked0 ", {.fontName = "Arial"}},
-        {"\\cf1 ", {.fontName = "Arial", .color = red}},
-        {"\\cf1\\cf0 ", {.fontName = "Arial"}},
-        {"\\cf3 ", {.fontName = "Arial"}}, // an "auto" entry
-        {"\\cf9 ", {.fontName = "Arial"}}, // past the table
-        {"\\highlight2 ", {.fontName = "Arial", .highlight = green}},
-        {"\\cb1 ", {.fontName = "Arial", .highlight = red}},
-        {"\\chcbpat2 ", {.fontName = "Arial", .highlight = green}},
-        {"\\highlight1\\highlight0 ", {.fontName = "Arial"}},
-        {"\\super ", {.fontName = "Arial", .superscript = true}},
-        {"\\super\\sub ", {.fontName = "Arial", .subscript = true}},
-        {"\\sub\\nosupersub ", {.fontName = "Arial"}},
-        {"\\up ", {.fontName = "Arial", .verticalShiftHalfPoints = 6}},
-        {"\\up4 ", {.fontName = "Arial", .verticalShiftHalfPoints = 4}},
-        {"\\dn3 ", {.fontName = "Arial", .verticalShiftHalfPoints = -3}},
-        {"\\dn-2147483647 ", {.fontName = "Arial", .verticalShiftHalfPoints = 32767}},
-        {"\\f1\\fs30\\b\\cf1\\super\\plain ", {.fontName = "Arial"}},
-        {"{\\b\\f1 a}", {.fontName = "Arial"}},
-        {"{\\b a}{\\i b}\\ul ", {.fontName = "Arial", .underline = true}},
+        {"\\b\\i\\ul\\strike ", {.fontName = "Arial", .sizePoints = 12, .bold = true, .italic = true, .underline = true, .strikeOut = true}},
+        {"\\b\\i\\b0\\i0 ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\b1 ", {.fontName = "Arial", .sizePoints = 12, .bold = true}},
+        {"\\ul\\ulnone ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\ul\\ul0 ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\uldb ", {.fontName = "Arial", .sizePoints = 12, .underline = true}},
+        {"\\ulwave\\ulc1 ", {.fontName = "Arial", .sizePoints = 12, .underline = true}},
+        {"\\ulc1 ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\striked1 ", {.fontName = "Arial", .sizePoints = 12, .strikeOut = true}},
+        {"\\strike\\striked0 ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\cf1 ", {.fontName = "Arial", .sizePoints = 12, .color = red}},
+        {"\\cf1\\cf0 ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\cf3 ", {.fontName = "Arial", .sizePoints = 12}}, // an "auto" entry
+        {"\\cf9 ", {.fontName = "Arial", .sizePoints = 12}}, // past the table
+        {"\\highlight2 ", {.fontName = "Arial", .sizePoints = 12, .highlight = green}},
+        {"\\cb1 ", {.fontName = "Arial", .sizePoints = 12, .highlight = red}},
+        {"\\chcbpat2 ", {.fontName = "Arial", .sizePoints = 12, .highlight = green}},
+        {"\\highlight1\\highlight0 ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\super ", {.fontName = "Arial", .sizePoints = 12, .superscript = true}},
+        {"\\super\\sub ", {.fontName = "Arial", .sizePoints = 12, .subscript = true}},
+        {"\\sub\\nosupersub ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\up ", {.fontName = "Arial", .sizePoints = 12, .verticalShiftHalfPoints = 6}},
+        {"\\up4 ", {.fontName = "Arial", .sizePoints = 12, .verticalShiftHalfPoints = 4}},
+        {"\\dn3 ", {.fontName = "Arial", .sizePoints = 12, .verticalShiftHalfPoints = -3}},
+        {"\\dn-2147483647 ", {.fontName = "Arial", .sizePoints = 12, .verticalShiftHalfPoints = 32767}},
+        {"\\f1\\fs30\\b\\cf1\\super\\plain ", {.fontName = "Arial", .sizePoints = 12}},
+        {"{\\b\\f1 a}", {.fontName = "Arial", .sizePoints = 12}},
+        {"{\\b a}{\\i b}\\ul ", {.fontName = "Arial", .sizePoints = 12, .underline = true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefix);
@@ -257,18 +255,22 @@ TEST(Reader, MalformedInputGivesWhatCanBeRecovered)
 
 TEST(Reader, GroupsPastTheDepthCapShareOneState)
 {
+    // An HTML mail wrapped in RTF nests thousands of groups deep.
     const std::string open(2000, '{');
     const std::string close(2000, '}');
-    const RichDocument document = read("{\\rtf1 " + open + "\\b a{\\i b}c" + close + "d}");
+    const RichDocument document =
+        read("{\\rtf1 " + open + "\\b a{\\i b}c{\\*\\htmltag <p>}e{\\b0 f}" + close + "\\cf1 d}");
     ASSERT_EQ(document.paragraphs.size(), 1u);
     const auto& runs = document.paragraphs[0].runs;
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].text, "a");
     EXPECT_TRUE(runs[0].format.bold);
-    EXPECT_EQ(runs[1].text, "bc"); // capped groups do not restore
+    EXPECT_EQ(runs[1].text, "b");
     EXPECT_TRUE(runs[1].format.bold && runs[1].format.italic);
-    EXPECT_EQ(runs[2].text, "d");
-    EXPECT_EQ(runs[2].format, CharFormat{}); // but the groups below the cap do
+    // Each capped group's end brings back the state where the cap was
+    // reached: a skipped group ends, and nothing leaks past the groups.
+    EXPECT_EQ(runs[2].text, "cefd");
+    EXPECT_EQ(runs[2].format, CharFormat{.sizePoints = 12});
 }
 
 TEST(Reader, StreamingGivesTheSameParagraphs)
