@@ -1,4 +1,5 @@
 #include "core/Options.h"
+#include "rtf/QuickStart.h"
 #include "rtf/RtfReader.h"
 #include "support/FormFixture.h"
 
@@ -64,11 +65,18 @@ TEST_F(RtfLoading, EmptyAndUnterminatedParagraphsAreEntriesToo)
     EXPECT_EQ(form->state().Absatzliste.size(), 4u) << "a reload gives the same entries";
 }
 
+// The random number that makes the quick start draw the byte at `offset` of
+// `rtf`: it draws from the body, the bytes after the header.
+double drawing(const std::string& rtf, std::size_t offset)
+{
+    const double header = static_cast<double>(rtf::headerLength(rtf).value());
+    return (static_cast<double>(offset) - header + 0.5) / (static_cast<double>(rtf.size()) - header);
+}
+
 TEST_F(RtfLoading, QuickStartShowsTheFirstAndOneRandomParagraph)
 {
-    // The random byte lands in the second paragraph line: the third one is drawn.
-    const double inSecondLine = (kThreeVerses.find("Zweiter") + 2.0) / kThreeVerses.size();
-    random.queue = {inSecondLine, 0.99};
+    // The random byte lands in the third paragraph.
+    random.queue = {drawing(kThreeVerses, kThreeVerses.find("Dritter") + 2), 0.99};
     load(kThreeVerses, 0);
     ASSERT_EQ(form->state().Absatzliste.size(), 2u);
     EXPECT_EQ(entryText(1), "Röm7,24 Ich elender Mensch!");
@@ -82,10 +90,9 @@ TEST_F(RtfLoading, QuickStartDoesNotShowAStaleScratchFile)
 {
     // A folder in the scratch file's place: the scratch file cannot be written.
     std::filesystem::create_directory(programFile("Velunor_LE.rtf"));
-    const double inSecondLine = (kThreeVerses.find("Zweiter") + 2.0) / kThreeVerses.size();
-    random.queue = {inSecondLine, 0.99};
+    random.queue = {drawing(kThreeVerses, kThreeVerses.find("Zweiter")), 0.99};
     load(kThreeVerses, 0);
-    EXPECT_EQ(form->model().Text1.text(), "Dritter Vers");
+    EXPECT_EQ(form->model().Text1.text(), "Zweiter Versgrößer");
 }
 
 TEST_F(RtfLoading, QuickStartOfAFileWithoutParagraphMarksShowsItsText)
