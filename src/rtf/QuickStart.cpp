@@ -24,6 +24,20 @@ std::size_t readingStart(const BodyWindow& window)
     return lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
 }
 
+// The bytes of a window that end the file, less what follows the document's
+// closing brace (blanks, NULs), which a reading of the whole file never
+// reaches either. Bytes with markup after the last brace belong to a
+// document left open.
+std::string_view withoutTrailer(std::string_view bytes)
+{
+    const std::size_t lastBrace = bytes.rfind('}');
+    if (lastBrace == std::string_view::npos)
+        return bytes;
+    if (bytes.find_first_of("\\{", lastBrace) != std::string_view::npos)
+        return bytes;
+    return bytes.substr(0, lastBrace + 1);
+}
+
 } // namespace
 
 std::optional<std::size_t> headerLength(std::string_view prefix)
@@ -52,7 +66,10 @@ ParagraphPick pickParagraph(std::string_view header, const BodyWindow& window, s
     });
     reader = &source;
     source.runHeader();
-    source.runFragment(window.bytes.substr(start), window.endsAtFileEnd);
+    std::string_view bytes = window.bytes.substr(start);
+    if (window.endsAtFileEnd)
+        bytes = withoutTrailer(bytes);
+    source.runFragment(bytes, window.endsAtFileEnd);
     return pick;
 }
 

@@ -5,6 +5,7 @@
 #include "rtf/Utf8.h"
 
 #include <algorithm>
+#include <utility>
 #include <string>
 
 namespace velunor::rtf {
@@ -161,7 +162,12 @@ void Reader::groupEnd()
         return;
     }
     if (stack_.size() <= fragmentBase_) {
-        state() = fragmentBaseState_; // a group opened before the fragment
+        // A group opened before the fragment: its state is unknown, the
+        // header's end the best guess. Paragraph properties are set outside
+        // groups as a rule, and so stay.
+        const ParagraphFormat paragraph = state().paragraph;
+        state() = fragmentBaseState_;
+        state().paragraph = paragraph;
         return;
     }
     if (stack_.size() <= 1)
@@ -289,7 +295,13 @@ void Reader::documentWord(Keyword keyword, const Token& token)
         endParagraph();
         break;
     case Keyword::Sect:
-        if (builder_.hasText())
+    case Keyword::Page:
+        // A break after text: \sect ends the paragraph, \page lies within it.
+        // Before any text it belongs to the paragraph before: the mark that
+        // closes it here makes no empty paragraph.
+        if (!builder_.hasText())
+            breakOnly_ = true;
+        else if (keyword == Keyword::Sect)
             endParagraph();
         break;
     case Keyword::FootnoteMark: footnoteMark(); break;
@@ -563,6 +575,11 @@ void Reader::endParagraph()
     flushSurrogate();
     pendingCells_ = 0;
     leadByte_ = 0;
+    const bool breakOnly = std::exchange(breakOnly_, false);
+    if (breakOnly && !builder_.hasText()) {
+        builder_.discardParagraph();
+        return;
+    }
     builder_.endParagraph(state().paragraph);
 }
 

@@ -28,7 +28,8 @@ namespace velunor::rtf {
 // - \cell parts cells with a tab and \row ends the paragraph, so a table row
 //   reads as one tab-separated line;
 // - \sect ends a paragraph that holds text; \page, a break inside a
-//   paragraph, shows nothing: neither makes an empty paragraph of its own;
+//   paragraph, shows nothing; a paragraph that holds nothing but such
+//   breaks is none (Word writes "\par \page \par");
 // - text takes the size its paragraph or character style gives it (through
 //   \sbasedon), else RTF's default of 12 points; and the font of its style;
 // - \chftn shows the number of the footnote, counted through the document;
@@ -140,6 +141,7 @@ private:
     unsigned char leadByte_ = 0; // of a double-byte character awaiting its trail byte
     int leadCodePage_ = 0;
     int footnotes_ = 0;
+    bool breakOnly_ = false; // the open paragraph holds a page or section break, no text
     char32_t pendingHighSurrogate_ = 0;
     int pendingCells_ = 0;
 

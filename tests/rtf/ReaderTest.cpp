@@ -108,6 +108,82 @@ TEST(Reader, CodePagesFromHeaderAndFonts)
     });
 }
 
+// What real word processors write, and what each paragraph must show.
+TEST(Reader, TextAsRealWritersWriteIt)
+{
+    expectTexts({
+        // Double-byte code pages, from \ansicpg or the font's \fcharset, as
+        // escapes or raw bytes; a trail byte may be a backslash or a brace.
+        {R"({\rtf1\ansi\ansicpg932 \'93\'fa\'96\'7b\'8c\'ea})", {"日本語"}},
+        {R"({\rtf1\ansi\ansicpg932 \'95\'5c\'95\\\'96\'7b\'96\{})", {"表表本本"}},
+        {R"({\rtf1\ansi\ansicpg932 \'b1\'b2x})", {"ｱｲx"}}, // half-width katakana are single bytes
+        {"{\\rtf1\\ansi\\ansicpg936 \xd6\xd0\xce\xc4}", {"中文"}},
+        {R"({\rtf1\ansi\ansicpg949 \'c7\'d1\'b1\'db})", {"한글"}},
+        {R"({\rtf1\ansi\ansicpg950 \'a4\'a4\'a4\'e5})", {"中文"}},
+        {R"({\rtf1{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset128 \'82\'6c\'82\'72 \'96\'be\'92\'a9;}})"
+         R"(\f0 a\f1\'82\'a0\f0\'e4})",
+         {"aあä"}},
+        {R"({\rtf1{\fonttbl{\f1\fcharset134 SimSun;}{\f2\fcharset129 Gulim;}{\f3\fcharset136 MingLiU;}})"
+         R"(\f1\'d6\'d0\f2\'c7\'d1\f3\'a4\'a4})",
+         {"中한中"}},
+        {R"({\rtf1\ansi\ansicpg932 \'93\par x})", {"\uFFFD", "x"}}, // a lead byte without its trail
+        {R"({\rtf1\ansi\ansicpg932 \uc2\u26085\'93\'fa!})", {"日!"}},
+        // Lists: the bullet or number a writer puts before each item.
+        {R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}}{\listtext\f1\'b7\tab}Punkt\par{\pntext 2.\tab}Zwei})",
+         {"•\tPunkt", "2.\tZwei"}},
+        // The Symbol font: its letters are Greek, its bytes signs; other
+        // symbol fonts keep their private-use code points.
+        {R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}{\f2\fcharset2 Wingdings;}}\f1 abgDW\'a3\'b4\u61537?\f2\'e8})",
+         {"αβγΔΩ≤×α\uF0E8"}},
+        // \* marks a destination only right after "{".
+        {R"({\rtf1 {a\b0\*\cs7 Text} und {\*\cs8 weg}})", {"aText und "}},
+        // Page and section breaks directly after a paragraph mark.
+        {R"({\rtf1 a\par\page\par b\par{\page}\par\sect c\sect\sect d\par\par e})", {"a", "b", "c", "d", "", "e"}},
+        {R"({\rtf1 a\page b\par})", {"ab"}},
+        // Footnote marks show their number; the footnotes themselves do not.
+        {R"({\rtf1 Eins{\super\chftn}{\footnote{\super\chftn} Fu\'df}, zwei{\super\chftn}{\footnote{\chftn} N}.})",
+         {"Eins1, zwei2."}},
+    });
+}
+
+TEST(Reader, RightToLeftParagraphs)
+{
+    const RichDocument document = read(R"({\rtf1 \rtlpar\qr \u1513?\u1500?\par \ltrpar a\par\rtlpar b\par\pard c})");
+    ASSERT_EQ(document.paragraphs.size(), 4u);
+    EXPECT_TRUE(document.paragraphs[0].format.rightToLeft);
+    EXPECT_EQ(document.paragraphs[0].plainText(), "של");
+    EXPECT_FALSE(document.paragraphs[1].format.rightToLeft);
+    EXPECT_TRUE(document.paragraphs[2].format.rightToLeft);
+    EXPECT_FALSE(document.paragraphs[3].format.rightToLeft);
+}
+
+// Sizes and fonts that come from a paragraph or character style.
+TEST(Reader, StylesGiveTheirSizeAndFont)
+{
+    const std::string header = R"({\rtf1\deff0{\fonttbl{\f0 Arial;}{\f1 Times;}})"
+                               R"({\stylesheet{\s0\f1\fs20 Normal;}{\s16\sbasedon0 Text Body;}{\s17\sbasedon16\fs32 Big;})"
+                               R"({\*\cs7\fs16 Small;}{\s20\sbasedon21 Loop;}{\s21\sbasedon20 Loop;}})";
+    struct Case {
+        std::string prefix;
+        CharFormat expected;
+    };
+    const Case cases[] = {
+        {"", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\pard\\plain\\s16 ", {.fontName = "Times", .sizePoints = 10}},
+        {"\\s17 ", {.fontName = "Times", .sizePoints = 16}},
+        {"\\s16\\fs28 ", {.fontName = "Times", .sizePoints = 14}},
+        {"\\s16\\cs7 ", {.fontName = "Times", .sizePoints = 8}},
+        {"\\s20 ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\s99 ", {.fontName = "Arial", .sizePoints = 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        const RichDocument document = read(header + c.prefix + "x}");
+        ASSERT_EQ(document.paragraphs.size(), 1u);
+        EXPECT_EQ(document.paragraphs[0].runs.at(0).format, c.expected);
+    }
+}
+
 TEST(Reader, DestinationsThatAreNotText)
 {
     expectTexts({
