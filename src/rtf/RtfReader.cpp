@@ -5,8 +5,8 @@
 #include "rtf/Utf8.h"
 
 #include <algorithm>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace velunor::rtf {
 namespace {
