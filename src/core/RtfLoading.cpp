@@ -60,8 +60,8 @@ struct Pick {
 Pick pickAround(const RtfFile& file, std::uint64_t position)
 {
     const std::uint64_t bodyStart = file.header.size();
-    const std::uint64_t half = rtf::kQuickStartWindowBytes / 2;
-    const std::uint64_t start = position > bodyStart + half ? position - half : bodyStart;
+    const std::uint64_t before = rtf::kQuickStartBytesBefore;
+    const std::uint64_t start = position > bodyStart + before ? position - before : bodyStart;
     const std::optional<std::string> bytes = readFileRange(file.path, start, rtf::kQuickStartWindowBytes);
     if (!bytes)
         return {};

@@ -51,18 +51,20 @@ ParagraphPick pickParagraph(std::string_view header, const BodyWindow& window, s
 {
     const std::size_t start = readingStart(window);
     ParagraphPick pick;
-    const Reader* reader = nullptr;
+    Reader* reader = nullptr;
     bool previousMarkSeen = window.startsAtBody;
     Reader source(header, [&](Paragraph&& paragraph) {
         const bool whole = previousMarkSeen;
         previousMarkSeen = true;
-        if (!whole || pick.paragraph || !holdsText(paragraph))
+        if (!whole || !holdsText(paragraph))
             return;
         const std::size_t end = start + reader->position();
-        if (end > position)
+        if (end > position) {
             pick.paragraph = std::move(paragraph);
-        else
+            reader->stop();
+        } else {
             pick.lastEnd = end;
+        }
     });
     reader = &source;
     source.runHeader();

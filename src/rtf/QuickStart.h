@@ -11,8 +11,10 @@
 
 namespace velunor::rtf {
 
-// How many bytes the quick start reads around its position, besides the header.
+// How many bytes the quick start reads around its position, besides the
+// header: a quarter before it, for the start of its paragraph, the rest after.
 inline constexpr std::size_t kQuickStartWindowBytes = 64 * 1024;
+inline constexpr std::size_t kQuickStartBytesBefore = kQuickStartWindowBytes / 4;
 
 // The length of the header of an RTF file that begins with `prefix`: every
 // byte before the first text or paragraph mark of the document's body, cut

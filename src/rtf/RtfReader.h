@@ -79,6 +79,9 @@ public:
     // A sink may ask it to learn where its paragraph ended.
     std::size_t position() const { return tokenizer_.position(); }
 
+    // Ends the reading after the token at hand; for a sink that has what it needs.
+    void stop() { stopped_ = true; }
+
     const FontTable& fonts() const { return fonts_; }
     const ColorTable& colors() const { return colors_; }
     const StyleSheet& styles() const { return styles_; }
