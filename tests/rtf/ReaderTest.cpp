@@ -146,6 +146,17 @@ TEST(Reader, TextAsRealWritersWriteIt)
     });
 }
 
+TEST(Reader, FontNamesInDoubleByteCodePages)
+{
+    const RichDocument document =
+        read(R"({\rtf1{\fonttbl{\f1\fcharset128 \'82\'6c\'82\'72 \'96\'be\'92\'a9;}{\f2\fcharset134 \'cb\'ce\'cc\'e5;}})"
+             R"(\f1 a\f2 b})");
+    ASSERT_EQ(document.paragraphs.size(), 1u);
+    ASSERT_EQ(document.paragraphs[0].runs.size(), 2u);
+    EXPECT_EQ(document.paragraphs[0].runs[0].format.fontName, "ＭＳ 明朝");
+    EXPECT_EQ(document.paragraphs[0].runs[1].format.fontName, "宋体");
+}
+
 TEST(Reader, RightToLeftParagraphs)
 {
     const RichDocument document = read(R"({\rtf1 \rtlpar\qr \u1513?\u1500?\par \ltrpar a\par\rtlpar b\par\pard c})");
