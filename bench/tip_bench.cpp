@@ -51,6 +51,44 @@ std::filesystem::path makeTipFile(const std::string& name, std::uint64_t bytes, 
     return file;
 }
 
+// An RTF file in LibreOffice's layout, the hardest for a line-based quick
+// start: each paragraph's text on a line of its own, its mark opening the
+// next line. Paragraphs of varying length around 300 bytes.
+std::filesystem::path makeRtfFile(const std::string& name, std::uint64_t bytes)
+{
+    const auto file = benchFolder() / name;
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) >= bytes)
+        return file;
+    std::ofstream out(file, std::ios::binary);
+    std::string chunk = "{\\rtf1\\ansi\\deff3\\adeflang1025\n"
+                        "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}"
+                        "{\\f3\\froman\\fprq2\\fcharset0 Liberation Serif;}}\n"
+                        "{\\colortbl;\\red0\\green0\\blue0;\\red201\\green33\\blue30;}\n"
+                        "{\\stylesheet{\\s0\\snext0\\loch\\f3\\fs24\\lang1031 Normal;}"
+                        "{\\s16\\sbasedon0\\snext16\\sl276\\slmult1\\sb0\\sa140 Text Body;}}\n"
+                        "\\formshade\\paperh16838\\paperw11906\\sectd\\sbknone\\pgndec\n"
+                        "\\pard\\plain \\s16\\sl276\\slmult1\\ql\\sb0\\sa140\\ltrpar{\\loch\n"
+                        "Erster Absatz.}\n";
+    std::uint64_t written = 0;
+    std::uint64_t state = 12345;
+    while (written + 8 < bytes) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        chunk += "\\par \\pard\\plain \\s16\\sl276\\slmult1\\ql\\sb0\\sa140\\ltrpar{\\loch\n";
+        const int words = 20 + static_cast<int>((state >> 33) % 60);
+        for (int w = 0; w < words; ++w)
+            chunk += (w % 7 == 3) ? "Gr\\u252\\'fc\\u223\\'dfe " : "Wort ";
+        chunk += "}{\\b\\loch\nfett}\n";
+        if (chunk.size() > (1 << 20) || written + chunk.size() + 8 >= bytes) {
+            out << chunk;
+            written += chunk.size();
+            chunk.clear();
+        }
+    }
+    out << chunk << "\\par }";
+    return file;
+}
+
 struct Window {
     explicit Window(EventLoop& events)
         : form({settings, clock, random, events, locale, dialogs, shell, benchFolder().string()})
@@ -84,6 +122,21 @@ void BM_QuickStart(benchmark::State& state)
     state.counters["file_MiB"] = static_cast<double>(bytes) / (1 << 20);
 }
 BENCHMARK(BM_QuickStart)->Arg(1 << 10)->Arg(std::int64_t(1) << 30)->Unit(benchmark::kMicrosecond);
+
+// The same for an RTF file: its header and a bounded window, whatever its size.
+void BM_QuickStartRtf(benchmark::State& state)
+{
+    const auto bytes = static_cast<std::uint64_t>(state.range(0));
+    const auto file = makeRtfFile("quick_" + std::to_string(bytes) + ".rtf", bytes);
+    NoEventLoop events;
+    Window window(events);
+    for (auto _ : state) {
+        load(window.form, file, 0);
+        benchmark::DoNotOptimize(window.form.model().Text1.revision());
+    }
+    state.counters["file_MiB"] = static_cast<double>(bytes) / (1 << 20);
+}
+BENCHMARK(BM_QuickStartRtf)->Arg(1 << 10)->Arg(std::int64_t(1) << 30)->Unit(benchmark::kMicrosecond);
 
 constexpr std::uint64_t kFullReadBytes = 200ull << 20; // about 2 million lines of ~100 bytes
 

@@ -137,8 +137,8 @@ private:
     // Shows entry Tippindex of Absatzliste with the stored size offset; returns the offset.
     int showRtfEntry();
 
-    // A quick-start draw that finds no whole line (it landed in the last line,
-    // or in an RTF line without a paragraph mark) draws again this often.
+    // A quick-start draw that finds no whole line (it landed in the last line)
+    // or no paragraph (it landed in an RTF file's tail) draws again this often.
     static constexpr int kQuickStartDraws = 8;
 
     Services services_;

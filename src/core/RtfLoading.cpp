@@ -7,17 +7,67 @@
 #include "core/Options.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
-#include "platform/TipFileReader.h"
 #include "rtf/FontSizeShift.h"
+#include "rtf/QuickStart.h"
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace velunor {
 namespace {
 
-bool holdsParagraphMark(std::string_view line)
+// Headers are seldom longer than a few KiB, but Word's can carry embedded
+// fonts and pictures; a file whose header is longer gets no quick start.
+constexpr std::size_t kMaxHeaderBytes = 64 << 20;
+
+struct RtfFile {
+    std::filesystem::path path;
+    std::uint64_t length = 0;
+    std::string header;
+};
+
+// The file's header, read in growing prefixes until the body begins.
+std::optional<RtfFile> openRtfFile(const std::string& path)
 {
-    return line.find("\\par") != std::string_view::npos;
+    std::error_code error;
+    const std::uint64_t length = std::filesystem::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    for (std::size_t size = rtf::kQuickStartWindowBytes;; size *= 8) {
+        std::optional<std::string> prefix = readFileRange(path, 0, size);
+        if (!prefix)
+            return std::nullopt;
+        if (const auto header = rtf::headerLength(*prefix)) {
+            prefix->resize(*header);
+            return RtfFile{path, length, std::move(*prefix)};
+        }
+        if (prefix->size() < size || size >= kMaxHeaderBytes)
+            return std::nullopt;
+    }
+}
+
+struct Pick {
+    rtf::ParagraphPick pick;
+    std::uint64_t windowStart = 0;
+    bool windowEndsAtFileEnd = false;
+};
+
+// Reads the window of the body around `position` and picks its paragraph there.
+Pick pickAround(const RtfFile& file, std::uint64_t position)
+{
+    const std::uint64_t bodyStart = file.header.size();
+    const std::uint64_t before = rtf::kQuickStartBytesBefore;
+    const std::uint64_t start = position > bodyStart + before ? position - before : bodyStart;
+    const std::optional<std::string> bytes = readFileRange(file.path, start, rtf::kQuickStartWindowBytes);
+    if (!bytes)
+        return {};
+    const bool atFileEnd = start + bytes->size() >= file.length;
+    return {rtf::pickParagraph(file.header, {*bytes, start == bodyStart, atFileEnd}, position - start), start,
+            atFileEnd};
 }
 
 } // namespace
@@ -60,37 +110,39 @@ bool FrmTip::loadRtf()
     return true;
 }
 
-// The header of the file (everything up to the first line that holds a
-// paragraph mark, which normally holds the first paragraph too) and one
-// random line with its paragraph, closed into a small document. It is also
+// The file's first paragraph and one at a random byte of its body, each read
+// whole from the header and a bounded window of the file, and closed into a
+// small document. A drawn paragraph that is empty gives way to the next one
+// in its window, a window without one draws again. The document is also
 // written to the scratch file, but parsed from memory: a scratch file that
 // cannot be written must not bring back a document of an earlier load.
 std::string FrmTip::quickStartRtfDocument()
 {
-    TipFileReader reader;
-    if (!reader.open(state_.Buch))
+    const std::optional<RtfFile> file = openRtfFile(state_.Buch);
+    if (!file)
         return {};
-    std::string document;
-    std::string_view line;
-    bool headerComplete = false;
-    while (!headerComplete && reader.nextLine(line)) {
-        headerComplete = holdsParagraphMark(line);
-        document.append(line);
-        document += "\r\n";
-    }
-    if (!headerComplete)
-        return document;
+    const std::uint64_t bodyStart = file->header.size();
+    std::vector<Paragraph> paragraphs;
+    if (auto first = pickAround(*file, bodyStart).pick.paragraph)
+        paragraphs.push_back(std::move(*first));
 
-    // A line without a paragraph mark is part of a paragraph that a writer
-    // wrapped over several lines: drawing again finds a whole one.
-    for (int draw = 0; draw < kQuickStartDraws; ++draw) {
-        if (readLineAfterRandomByte(reader, line) && holdsParagraphMark(line)) {
-            document.append(line);
-            document += "\r\n";
+    std::uint64_t bodyEnd = file->length;
+    for (int draw = 0; draw < kQuickStartDraws && !paragraphs.empty(); ++draw) {
+        const auto offset = static_cast<std::uint64_t>(static_cast<double>(bodyEnd - bodyStart) * services_.random.next());
+        const std::uint64_t position = bodyStart + std::min(offset, bodyEnd - bodyStart);
+        Pick drawn = pickAround(*file, position);
+        if (drawn.pick.paragraph) {
+            paragraphs.push_back(std::move(*drawn.pick.paragraph));
             break;
         }
+        // Nothing but the file's tail (Word's theme and data stores) follows
+        // that paragraph: draw again within the paragraphs.
+        if (drawn.windowEndsAtFileEnd && drawn.pick.lastEnd > 0)
+            bodyEnd = drawn.windowStart + drawn.pick.lastEnd;
     }
-    document += "}";
+    if (paragraphs.empty())
+        return {};
+    std::string document = rtf::writeDocument(RichDocument{std::move(paragraphs)});
     replaceFileAtomically(programPath(std::string(kProductName) + ".rtf"), document);
     return document;
 }

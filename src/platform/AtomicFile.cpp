@@ -22,6 +22,19 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file)
     return content;
 }
 
+std::optional<std::string> readFileRange(const std::filesystem::path& file, std::uint64_t offset, std::size_t length)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in || !in.seekg(static_cast<std::streamoff>(offset)))
+        return std::nullopt;
+    std::string content(length, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(length));
+    if (in.bad())
+        return std::nullopt;
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    return content;
+}
+
 bool replaceFileAtomically(const std::filesystem::path& file, std::string_view content)
 {
     std::filesystem::path temporary = file;

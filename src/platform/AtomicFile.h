@@ -1,6 +1,7 @@
 #pragma once
-// Whole-file reads and crash-safe whole-file replacement.
+// Whole-file and ranged reads, and crash-safe whole-file replacement.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,9 @@
 namespace velunor {
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+
+// Up to `length` bytes from `offset` on; fewer where the file ends first.
+std::optional<std::string> readFileRange(const std::filesystem::path& file, std::uint64_t offset, std::size_t length);
 
 // Writes a temporary file beside the target, flushes it to disk and renames it
 // over the target: readers see the old or the new content, never a mix.

@@ -28,6 +28,9 @@ public:
     // Hands on the open paragraph (empty ones too) and starts the next.
     void endParagraph(const ParagraphFormat& format);
 
+    // Drops the open paragraph and starts the next.
+    void discardParagraph() { used_ = 0; }
+
 private:
     ParagraphSink sink_;
     // Reused from paragraph to paragraph so their strings keep their buffers;

@@ -42,6 +42,8 @@ void FontTable::endEntry()
         return;
     std::string& name = pending_.name;
     trimBlanks(name);
+    if (pending_.codePage == kSymbolCodePage && name == "Symbol")
+        pending_.codePage = kSymbolFontCodePage;
     // The first definition of a number wins, as in the writers that repeat one.
     fonts_.try_emplace(pendingNumber_, std::move(pending_));
     pending_ = FontEntry{};

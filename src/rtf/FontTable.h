@@ -8,7 +8,7 @@ namespace velunor::rtf {
 
 struct FontEntry {
     std::string name;
-    int codePage = 0; // 0: the document's
+    int codePage = 0; // 0: the document's; kSymbolFontCodePage for "Symbol"
 };
 
 class FontTable {

@@ -19,11 +19,14 @@ enum class Destination : std::uint8_t {
 // Word's largest font size, 1638 pt; larger values are clamped to it.
 inline constexpr int kMaxFontSizeHalfPoints = 3276;
 
+// The size of text for which the file names none, as RTF defines it.
+inline constexpr int kDefaultFontSizeHalfPoints = 24;
+
 // Character properties as the file states them: indices into the font and
 // colour tables, resolved to a CharFormat only when text is emitted.
 struct CharState {
     int font = -1; // -1: no \f yet, so the \deff font
-    int sizeHalfPoints = 0;
+    int sizeHalfPoints = kDefaultFontSizeHalfPoints;
     int color = 0;
     int highlight = 0;
     int verticalShiftHalfPoints = 0;

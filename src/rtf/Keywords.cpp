@@ -18,15 +18,15 @@ Map buildMap()
 
         {"fcharset", Keyword::FontCharset}, {"cpg", Keyword::FontCodePage},
         {"red", Keyword::Red}, {"green", Keyword::Green}, {"blue", Keyword::Blue},
-        {"s", Keyword::StyleIndex}, {"cs", Keyword::StyleIndex}, {"ds", Keyword::StyleIndex},
-        {"ts", Keyword::StyleIndex},
+        {"s", Keyword::StyleIndex}, {"cs", Keyword::StyleIndex}, {"ds", Keyword::OtherStyleIndex},
+        {"ts", Keyword::OtherStyleIndex}, {"sbasedon", Keyword::StyleBasedOn},
 
         {"u", Keyword::Unicode}, {"uc", Keyword::UnicodeSkip},
 
         {"par", Keyword::Par}, {"sect", Keyword::Sect}, {"page", Keyword::Page},
         {"line", Keyword::Line}, {"tab", Keyword::Tab},
         {"cell", Keyword::Cell}, {"nestcell", Keyword::Cell},
-        {"row", Keyword::Row}, {"nestrow", Keyword::Row},
+        {"row", Keyword::Row}, {"nestrow", Keyword::Row}, {"chftn", Keyword::FootnoteMark},
 
         {"lquote", Keyword::LeftQuote}, {"rquote", Keyword::RightQuote},
         {"ldblquote", Keyword::LeftDoubleQuote}, {"rdblquote", Keyword::RightDoubleQuote},
@@ -50,6 +50,7 @@ Map buildMap()
         {"li", Keyword::LeftIndent}, {"lin", Keyword::LeftIndent},
         {"ri", Keyword::RightIndent}, {"rin", Keyword::RightIndent},
         {"fi", Keyword::FirstIndent}, {"sb", Keyword::SpaceBefore}, {"sa", Keyword::SpaceAfter},
+        {"rtlpar", Keyword::RightToLeftParagraph}, {"ltrpar", Keyword::LeftToRightParagraph},
     };
     // Every underline style shows as plain underline; \ulc is a colour, not a style.
     for (std::string_view word : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
@@ -58,9 +59,11 @@ Map buildMap()
         map.emplace(word, Keyword::Underline);
     // Groups whose text is not part of the visible document. Groups written
     // with \* are skipped anyway; these are the ones writers emit without it.
+    // \listtext and \pntext are not among them: they hold the bullet or
+    // number of a list item, written for readers that do not build lists.
     for (std::string_view word :
          {"info", "pict", "object", "objdata", "result", "header", "headerl", "headerr", "headerf",
-          "footer", "footerl", "footerr", "footerf", "footnote", "listtext", "pntext", "pn",
+          "footer", "footerl", "footerr", "footerf", "footnote", "pn",
           "themedata", "colorschememapping", "datastore", "latentstyles", "generator", "xmlnstbl",
           "listtable", "listoverridetable", "rsidtbl", "mmathPr", "fldinst", "author", "operator",
           "title", "subject", "keywords", "comment", "doccomm", "company", "manager", "category",

@@ -14,11 +14,16 @@ enum class Keyword : std::uint8_t {
     // Destinations
     FontTable, ColorTable, StyleSheet, FieldResult, SkippedDestination,
     // Tables' own words
-    FontCharset, FontCodePage, Red, Green, Blue, StyleIndex,
+    FontCharset, FontCodePage, Red, Green, Blue,
+    StyleIndex,      // \s, \cs: paragraph and character styles
+    OtherStyleIndex, // \ds, \ts: section and table styles
+    StyleBasedOn,
     // Unicode
     Unicode, UnicodeSkip,
     // Breaks
     Par, Sect, Page, Line, Tab, Cell, Row,
+    // Fields the reader fills in
+    FootnoteMark,
     // Special characters
     LeftQuote, RightQuote, LeftDoubleQuote, RightDoubleQuote, EnDash, EmDash,
     Bullet, EmSpace, EnSpace, QuarterEmSpace, ZeroWidthJoiner, ZeroWidthNonJoiner,
@@ -29,6 +34,7 @@ enum class Keyword : std::uint8_t {
     // Paragraph formatting
     Pard, AlignLeft, AlignRight, AlignCenter, AlignJustify,
     LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter,
+    RightToLeftParagraph, LeftToRightParagraph,
 };
 
 Keyword lookupKeyword(std::string_view word);

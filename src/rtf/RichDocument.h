@@ -19,7 +19,7 @@ struct Rgb {
 
 struct CharFormat {
     std::string fontName;            // empty: the view's font
-    double sizePoints = 0;           // 0: the view's font size
+    double sizePoints = 0;           // 0: the view's font size (text from RTF always has one)
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -47,6 +47,7 @@ struct ParagraphFormat {
     int firstLineIndentTwips = 0;
     int spaceBeforeTwips = 0;
     int spaceAfterTwips = 0;
+    bool rightToLeft = false;
     friend bool operator==(const ParagraphFormat&, const ParagraphFormat&) = default;
 };
 

@@ -5,6 +5,8 @@
 #include "rtf/Utf8.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace velunor::rtf {
 namespace {
@@ -16,6 +18,20 @@ bool isLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 bool isDropped(char32_t c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 
 bool toggle(const Token& token) { return !token.hasParameter || token.parameter != 0; }
+
+// Writers escape a trail byte that is a backslash or brace like the markup.
+bool canBeTrailByte(const Token& token)
+{
+    switch (token.type) {
+    case TokenType::Text:
+    case TokenType::HexByte:
+        return true;
+    case TokenType::ControlSymbol:
+        return token.symbol == '\\' || token.symbol == '{' || token.symbol == '}';
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -42,10 +58,37 @@ Reader::Reader(std::string_view rtf, DocumentBuilder::ParagraphSink sink)
 
 void Reader::run()
 {
+    readTokens();
+    finish();
+}
+
+void Reader::runHeader()
+{
+    headerOnly_ = true;
+    readTokens();
+    headerOnly_ = false;
+}
+
+void Reader::runFragment(std::string_view fragment, bool toEndOfFile)
+{
+    stopped_ = false;
+    fragmentBase_ = stack_.size();
+    fragmentBaseState_ = state();
+    tokenizer_ = Tokenizer(fragment);
+    readTokens();
+    if (toEndOfFile && !stopped_)
+        finish();
+}
+
+void Reader::readTokens()
+{
     for (;;) {
+        const std::size_t tokenStart = tokenizer_.position();
         Token token = tokenizer_.next();
         if (token.type == TokenType::End)
             break;
+        if (headerOnly_ && stack_.size() <= bodyLevel() && overflowDepth_ == 0)
+            bodyLevelPosition_ = tokenStart;
         if (skipRemaining_ > 0) {
             // Fallback for the last \u: each byte, escape, word or \bin is one
             // character; a brace ends the fallback early.
@@ -69,8 +112,8 @@ void Reader::run()
         }
         if (token.type != TokenType::ControlWord)
             destinationPending_ = false; // \* binds to the word right after it
-        if (token.type != TokenType::Text && token.type != TokenType::HexByte)
-            trailBytePending_ = false;
+        if (leadByte_ != 0 && !canBeTrailByte(token))
+            dropLeadByte();
 
         switch (token.type) {
         case TokenType::GroupStart: groupStart(); break;
@@ -82,16 +125,27 @@ void Reader::run()
         case TokenType::Binary: break; // picture or object data: never text
         case TokenType::End: break;
         }
+        previousToken_ = token.type;
         if (stopped_)
             return;
     }
-    finish();
+}
+
+bool Reader::stopsAtBody()
+{
+    if (!headerOnly_)
+        return false;
+    if (!bodyStart_)
+        bodyStart_ = bodyLevelPosition_;
+    stopped_ = true;
+    return true;
 }
 
 void Reader::groupStart()
 {
     if (stack_.size() >= kMaxDepth) {
-        ++overflowDepth_;
+        if (overflowDepth_++ == 0)
+            overflowBase_ = state();
         return;
     }
     const GroupState copy = stack_.back();
@@ -101,7 +155,19 @@ void Reader::groupStart()
 void Reader::groupEnd()
 {
     if (overflowDepth_ > 0) {
+        // Groups past the cap share one state: each end undoes what they
+        // changed, so no formatting or destination leaks out of them.
         --overflowDepth_;
+        state() = overflowBase_;
+        return;
+    }
+    if (stack_.size() <= fragmentBase_) {
+        // A group opened before the fragment: its state is unknown, the
+        // header's end the best guess. Paragraph properties are set outside
+        // groups as a rule, and so stay.
+        const ParagraphFormat paragraph = state().paragraph;
+        state() = fragmentBaseState_;
+        state().paragraph = paragraph;
         return;
     }
     if (stack_.size() <= 1)
@@ -129,16 +195,21 @@ void Reader::groupEnd()
 void Reader::controlWord(const Token& token)
 {
     GroupState& group = state();
-    if (destinationPending_) {
-        // \*\word: an optional destination, none of which we show.
-        destinationPending_ = false;
-        group.destination = Destination::Skipped;
-        return;
-    }
     if (group.destination == Destination::Skipped)
         return;
-
     const Keyword keyword = lookupKeyword(token.text);
+    if (destinationPending_) {
+        // {\*\word: an optional destination, none of which we show. Only
+        // character styles in the stylesheet are written so too.
+        destinationPending_ = false;
+        const bool styleEntry = group.destination == Destination::StyleSheet &&
+                                (keyword == Keyword::StyleIndex || keyword == Keyword::OtherStyleIndex);
+        if (!styleEntry) {
+            group.destination = Destination::Skipped;
+            return;
+        }
+    }
+
     const int value = token.parameter;
     switch (keyword) {
     case Keyword::Rtf:
@@ -195,8 +266,14 @@ void Reader::controlWord(const Token& token)
             colors_.setBlue(value);
         return;
     case Destination::StyleSheet:
-        if (keyword == Keyword::StyleIndex)
+        if (keyword == Keyword::StyleIndex || keyword == Keyword::OtherStyleIndex)
             styles_.setNumber(value);
+        else if (keyword == Keyword::StyleBasedOn)
+            styles_.setBasedOn(value);
+        else if (keyword == Keyword::FontSize)
+            styles_.setSize(std::clamp(value, 0, kMaxFontSizeHalfPoints));
+        else if (keyword == Keyword::Font)
+            styles_.setFont(value);
         return;
     case Destination::Skipped:
         return;
@@ -214,11 +291,28 @@ void Reader::documentWord(Keyword keyword, const Token& token)
 
     switch (keyword) {
     case Keyword::Par:
-    case Keyword::Sect:
-    case Keyword::Page:
     case Keyword::Row:
         endParagraph();
         break;
+    case Keyword::Sect:
+    case Keyword::Page:
+        // A break after text: \sect ends the paragraph, \page lies within it.
+        // Before any text it belongs to the paragraph before: the mark that
+        // closes it here makes no empty paragraph.
+        if (!builder_.hasText())
+            breakOnly_ = true;
+        else if (keyword == Keyword::Sect)
+            endParagraph();
+        break;
+    case Keyword::FootnoteMark: footnoteMark(); break;
+    case Keyword::StyleIndex: {
+        const StyleFormat style = styles_.format(value);
+        if (style.sizeHalfPoints > 0)
+            chars.sizeHalfPoints = style.sizeHalfPoints;
+        if (style.font >= 0)
+            chars.font = style.font;
+        break;
+    }
     case Keyword::Cell: ++pendingCells_; break;
     case Keyword::Line: emitCodePoint(0x2028); break;
     case Keyword::Tab: emitCodePoint('\t'); break;
@@ -272,6 +366,8 @@ void Reader::documentWord(Keyword keyword, const Token& token)
     case Keyword::FirstIndent: paragraph.firstLineIndentTwips = value; break;
     case Keyword::SpaceBefore: paragraph.spaceBeforeTwips = value; break;
     case Keyword::SpaceAfter: paragraph.spaceAfterTwips = value; break;
+    case Keyword::RightToLeftParagraph: paragraph.rightToLeft = true; break;
+    case Keyword::LeftToRightParagraph: paragraph.rightToLeft = false; break;
     default: break;
     }
 }
@@ -279,10 +375,15 @@ void Reader::documentWord(Keyword keyword, const Token& token)
 void Reader::controlSymbol(char symbol)
 {
     switch (symbol) {
-    case '*': destinationPending_ = true; return;
+    case '*': destinationPending_ = previousToken_ == TokenType::GroupStart; return;
     case '\\':
     case '{':
-    case '}': emitCodePoint(static_cast<unsigned char>(symbol)); return;
+    case '}':
+        if (leadByte_ != 0)
+            codePageByte(static_cast<unsigned char>(symbol), leadCodePage_);
+        else
+            emitCodePoint(static_cast<unsigned char>(symbol));
+        return;
     case '~': emitCodePoint(0x00A0); return;
     case '_': emitCodePoint(0x2011); return;
     case '\n':
@@ -298,15 +399,10 @@ void Reader::text(std::string_view bytes)
     const Destination dest = destination();
     if (dest == Destination::Skipped)
         return;
-    if (trailBytePending_) {
-        trailBytePending_ = false;
-        bytes.remove_prefix(1);
-    }
     if (dest != Destination::Document) {
-        // Tables: ';' ends an entry; names go byte by byte through emitCodePoint.
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            const char c = bytes[i];
-            if (c == ';') {
+        // Tables: ';' ends an entry; names go byte by byte through hexByte.
+        for (const char c : bytes) {
+            if (c == ';' && leadByte_ == 0) {
                 if (dest == Destination::FontTable) {
                     fonts_.endEntry();
                     cacheValid_ = false;
@@ -325,19 +421,18 @@ void Reader::text(std::string_view bytes)
     if (bytes.empty())
         return;
 
-    std::string& out = documentText();
     const int codePage = currentCodePage();
-    const bool doubleByte = isDoubleByteCodePage(codePage);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
+    if (leadByte_ != 0 || isDoubleByteCodePage(codePage) || codePage == kSymbolFontCodePage) {
+        for (const char c : bytes)
+            codePageByte(static_cast<unsigned char>(c), codePage);
+        return;
+    }
+    std::string& out = documentText();
+    for (const char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c < 0x80) {
             if (!isDropped(c))
                 out += static_cast<char>(c);
-        } else if (doubleByte && c >= 0x81 && c <= 0xFE) {
-            appendUtf8(out, 0xFFFD);
-            ++i; // its trail byte
-            if (i >= bytes.size())
-                trailBytePending_ = true;
         } else {
             const char32_t decoded = decodeByte(codePage, c);
             if (!isDropped(decoded))
@@ -351,21 +446,47 @@ void Reader::hexByte(unsigned char byte)
     const Destination dest = destination();
     if (dest == Destination::Skipped || dest == Destination::ColorTable)
         return;
-    if (trailBytePending_) {
-        trailBytePending_ = false;
-        return;
-    }
     int codePage = documentCodePage_;
     if (dest == Destination::Document)
         codePage = currentCodePage();
     else if (dest == Destination::FontTable)
         codePage = fonts_.pendingCodePage(documentCodePage_);
-    if (isDoubleByteCodePage(codePage) && byte >= 0x81 && byte <= 0xFE) {
-        trailBytePending_ = true;
-        emitCodePoint(0xFFFD);
+    codePageByte(byte, codePage);
+}
+
+void Reader::codePageByte(unsigned char byte, int codePage)
+{
+    if (leadByte_ != 0) {
+        const char pair[2] = {static_cast<char>(leadByte_), static_cast<char>(byte)};
+        leadByte_ = 0;
+        emitCodePoint(doubleBytes_.decode(leadCodePage_, {pair, 2}));
         return;
     }
+    if (isDoubleByteCodePage(codePage)) {
+        if (DoubleByteDecoder::isLeadByte(codePage, byte)) {
+            leadByte_ = byte;
+            leadCodePage_ = codePage;
+            return;
+        }
+        if (byte >= 0x80) {
+            const char single = static_cast<char>(byte);
+            emitCodePoint(doubleBytes_.decode(codePage, {&single, 1}));
+            return;
+        }
+    }
     emitCodePoint(decodeByte(codePage, byte));
+}
+
+void Reader::dropLeadByte()
+{
+    leadByte_ = 0;
+    emitCodePoint(0xFFFD);
+}
+
+void Reader::footnoteMark()
+{
+    for (const char digit : std::to_string(++footnotes_))
+        emitCodePoint(static_cast<unsigned char>(digit));
 }
 
 void Reader::unicode(std::int32_t value)
@@ -373,7 +494,9 @@ void Reader::unicode(std::int32_t value)
     skipRemaining_ = state().unicodeSkip;
     // Writers emit 16-bit values signed; some write larger code points as they are.
     const std::int64_t wide = value < 0 ? std::int64_t{value} + 65536 : std::int64_t{value};
-    const char32_t c = (wide < 0 || wide > 0x10FFFF) ? char32_t{0xFFFD} : static_cast<char32_t>(wide);
+    char32_t c = (wide < 0 || wide > 0x10FFFF) ? char32_t{0xFFFD} : static_cast<char32_t>(wide);
+    if (destination() == Destination::Document && currentCodePage() == kSymbolFontCodePage)
+        c = decodeSymbolFont(c);
     if (isHighSurrogate(c)) {
         flushSurrogate();
         pendingHighSurrogate_ = c;
@@ -432,6 +555,7 @@ void Reader::emitCodePoint(char32_t c)
 
 std::string& Reader::documentText()
 {
+    stopsAtBody();
     if (pendingHighSurrogate_ != 0) {
         pendingHighSurrogate_ = 0;
         appendUtf8(builder_.runText(currentFormat()), 0xFFFD);
@@ -446,9 +570,16 @@ std::string& Reader::documentText()
 
 void Reader::endParagraph()
 {
+    if (stopsAtBody())
+        return;
     flushSurrogate();
     pendingCells_ = 0;
-    trailBytePending_ = false;
+    leadByte_ = 0;
+    const bool breakOnly = std::exchange(breakOnly_, false);
+    if (breakOnly && !builder_.hasText()) {
+        builder_.discardParagraph();
+        return;
+    }
     builder_.endParagraph(state().paragraph);
 }
 

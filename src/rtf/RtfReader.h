@@ -7,6 +7,7 @@
 #include "rtf/RichDocument.h"
 #include "rtf/ColorTable.h"
 #include "rtf/DocumentBuilder.h"
+#include "rtf/DoubleByteDecoder.h"
 #include "rtf/FontTable.h"
 #include "rtf/GroupState.h"
 #include "rtf/Keywords.h"
@@ -14,6 +15,7 @@
 #include "rtf/StyleSheet.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +27,21 @@ namespace velunor::rtf {
 //   after the last mark is a paragraph of its own, formatting alone is none;
 // - \cell parts cells with a tab and \row ends the paragraph, so a table row
 //   reads as one tab-separated line;
+// - \sect ends a paragraph that holds text; \page, a break inside a
+//   paragraph, shows nothing; a paragraph that holds nothing but such
+//   breaks is none (Word writes "\par \page \par");
+// - text takes the size its paragraph or character style gives it (through
+//   \sbasedon), else RTF's default of 12 points; and the font of its style;
+// - \chftn shows the number of the footnote, counted through the document;
+// - \* marks a destination only right after "{"; elsewhere it is ignored;
 // - reading stops where the group holding \rtf closes: what follows is not
 //   part of the document (trailing NULs, a second copy, junk);
-// - \'hh in a symbol font (\fcharset2) becomes U+F0hh, in a double-byte
-//   code page one U+FFFD per character;
+// - bytes in the font "Symbol" become the characters its glyphs stand for;
+//   in other symbol fonts (\fcharset2) they become U+F0hh;
+// - a double-byte character may come as raw bytes, escapes or both, its
+//   trail byte also as \\, \{ or \} (iconv decodes it);
+// - groups nested deeper than kMaxDepth show their text, and what they
+//   change is undone when each of them ends;
 // - a size of 0 or less (as the zoom can leave behind) is "no size".
 
 // Parses a whole RTF document. Never throws, never crashes, never hangs:
@@ -49,6 +62,26 @@ public:
 
     void run();
 
+    // Reads no further than the header: stops before the first text or
+    // paragraph mark of the document's body. bodyStart() tells then where,
+    // at the level of the document's own group, the body begins.
+    void runHeader();
+    std::optional<std::size_t> bodyStart() const { return bodyStart_; }
+
+    // After runHeader() on a header that ends where the body begins: reads
+    // `fragment`, bytes cut out of that document's body, as if they followed
+    // the header. Braces that close groups opened before the fragment bring
+    // back the state at the header's end. Text after the last paragraph mark
+    // is a paragraph only when the fragment runs to the end of the file.
+    void runFragment(std::string_view fragment, bool toEndOfFile);
+
+    // How far the input has been read: just past the token handled last.
+    // A sink may ask it to learn where its paragraph ended.
+    std::size_t position() const { return tokenizer_.position(); }
+
+    // Ends the reading after the token at hand; for a sink that has what it needs.
+    void stop() { stopped_ = true; }
+
     const FontTable& fonts() const { return fonts_; }
     const ColorTable& colors() const { return colors_; }
     const StyleSheet& styles() const { return styles_; }
@@ -57,6 +90,10 @@ private:
     GroupState& state() { return stack_.back(); }
     Destination destination() const { return stack_.back().destination; }
 
+    void readTokens();
+    std::size_t bodyLevel() const { return rtfLevel_ > 0 ? rtfLevel_ : 1; }
+    // True, and the reading stopped, when header-only reading meets the body.
+    bool stopsAtBody();
     void groupStart();
     void groupEnd();
     void controlWord(const Token& token);
@@ -64,6 +101,11 @@ private:
     void controlSymbol(char symbol);
     void text(std::string_view bytes);
     void hexByte(unsigned char byte);
+    // One byte of text in a code page: single-byte, Symbol font, or half of
+    // a double-byte character.
+    void codePageByte(unsigned char byte, int codePage);
+    void dropLeadByte();
+    void footnoteMark();
     void unicode(std::int32_t value);
     void emitCodePoint(char32_t c);
     void flushSurrogate();
@@ -80,17 +122,29 @@ private:
     FontTable fonts_;
     ColorTable colors_;
     StyleSheet styles_;
+    DoubleByteDecoder doubleBytes_;
 
     std::vector<GroupState> stack_;
     std::size_t overflowDepth_ = 0;
+    GroupState overflowBase_; // the state where groups began to overflow
     std::size_t rtfLevel_ = 0; // stack size of the group that holds \rtf
     bool stopped_ = false;
+
+    bool headerOnly_ = false;
+    std::size_t bodyLevelPosition_ = 0; // start of the last token read at body level
+    std::optional<std::size_t> bodyStart_;
+    std::size_t fragmentBase_ = 0; // stack size at a fragment's start; 0: no fragment
+    GroupState fragmentBaseState_;
 
     int documentCodePage_ = 1252;
     int defaultFont_ = 0;
     int skipRemaining_ = 0;        // \uc fallback still to skip
-    bool destinationPending_ = false; // after \*
-    bool trailBytePending_ = false;   // after the lead byte of a double-byte character
+    bool destinationPending_ = false; // after {\*
+    TokenType previousToken_ = TokenType::End;
+    unsigned char leadByte_ = 0; // of a double-byte character awaiting its trail byte
+    int leadCodePage_ = 0;
+    int footnotes_ = 0;
+    bool breakOnly_ = false; // the open paragraph holds a page or section break, no text
     char32_t pendingHighSurrogate_ = 0;
     int pendingCells_ = 0;
 

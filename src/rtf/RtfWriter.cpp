@@ -79,7 +79,7 @@ std::size_t indexOf(std::vector<T>& list, const T& value)
 long long halfPoints(double points)
 {
     if (!(points > 0))
-        return 0;
+        return 0; // "no size": written as \fs0, which reads back the same
     return std::llround(std::min(points * 2, double{kMaxFontSizeHalfPoints}));
 }
 
@@ -104,16 +104,17 @@ void appendParagraph(std::string& out, const Paragraph& paragraph, std::vector<s
         if (value != 0)
             appendWord(out, word, value);
     }
+    if (format.rightToLeft)
+        out += "\\rtlpar";
 
     for (const TextRun& run : paragraph.runs) {
         if (run.text.empty())
             continue;
         const CharFormat& chars = run.format;
-        out += "\\plain";
+        out += '{';
         if (!chars.fontName.empty())
             appendWord(out, "\\f", static_cast<long long>(firstFont + indexOf(fonts, chars.fontName)));
-        if (const long long size = halfPoints(chars.sizePoints); size > 0)
-            appendWord(out, "\\fs", size);
+        appendWord(out, "\\fs", halfPoints(chars.sizePoints));
         if (chars.bold)
             out += "\\b";
         if (chars.italic)
@@ -136,6 +137,7 @@ void appendParagraph(std::string& out, const Paragraph& paragraph, std::vector<s
             appendWord(out, "\\dn", -static_cast<long long>(chars.verticalShiftHalfPoints));
         out += ' ';
         appendEscaped(out, run.text, false);
+        out += '}';
     }
     out += "\\par";
 }

@@ -67,6 +67,8 @@ QTextBlockFormat blockFormat(const ParagraphFormat& format, double pixelsPerTwip
     case Alignment::Center: result.setAlignment(Qt::AlignHCenter); break;
     case Alignment::Justify: result.setAlignment(Qt::AlignJustify); break;
     }
+    if (format.rightToLeft)
+        result.setLayoutDirection(Qt::RightToLeft);
     result.setLeftMargin(format.leftIndentTwips * pixelsPerTwip);
     result.setRightMargin(format.rightIndentTwips * pixelsPerTwip);
     result.setTextIndent(format.firstLineIndentTwips * pixelsPerTwip);

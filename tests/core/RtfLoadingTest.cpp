@@ -1,8 +1,13 @@
 #include "core/Options.h"
+#include "rtf/QuickStart.h"
 #include "rtf/RtfReader.h"
 #include "support/FormFixture.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 
 namespace velunor::test {
 namespace {
@@ -64,11 +69,18 @@ TEST_F(RtfLoading, EmptyAndUnterminatedParagraphsAreEntriesToo)
     EXPECT_EQ(form->state().Absatzliste.size(), 4u) << "a reload gives the same entries";
 }
 
+// The random number that makes the quick start draw the byte at `offset` of
+// `rtf`: it draws from the body, the bytes after the header.
+double drawing(const std::string& rtf, std::size_t offset)
+{
+    const double header = static_cast<double>(rtf::headerLength(rtf).value());
+    return (static_cast<double>(offset) - header + 0.5) / (static_cast<double>(rtf.size()) - header);
+}
+
 TEST_F(RtfLoading, QuickStartShowsTheFirstAndOneRandomParagraph)
 {
-    // The random byte lands in the second paragraph line: the third one is drawn.
-    const double inSecondLine = (kThreeVerses.find("Zweiter") + 2.0) / kThreeVerses.size();
-    random.queue = {inSecondLine, 0.99};
+    // The random byte lands in the third paragraph.
+    random.queue = {drawing(kThreeVerses, kThreeVerses.find("Dritter") + 2), 0.99};
     load(kThreeVerses, LoadMode::QuickStart);
     ASSERT_EQ(form->state().Absatzliste.size(), 2u);
     EXPECT_EQ(entryText(1), "Röm7,24 Ich elender Mensch!");
@@ -78,14 +90,65 @@ TEST_F(RtfLoading, QuickStartShowsTheFirstAndOneRandomParagraph)
     EXPECT_TRUE(std::filesystem::exists(programFile("Velunor_LE.rtf")));
 }
 
+std::string rtfFixture(const std::string& name)
+{
+    std::ifstream file(std::string(VELUNOR_TEST_DATA) + "/rtf/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(RtfLoading, QuickStartShowsWholeParagraphsOfFilesFromEveryWriter)
+{
+    std::mt19937 source(11);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    for (const char* name : {"wordpad.rtf", "word.rtf", "word2019_layout.rtf", "word97_layout.rtf", "libreoffice.rtf",
+                             "libreoffice_lists.rtf", "openoffice_layout.rtf", "textedit.rtf",
+                             "abiword_layout.rtf"}) {
+        SCOPED_TRACE(name);
+        const std::string text = rtfFixture(name);
+        std::vector<std::string> full;
+        for (const Paragraph& paragraph : rtf::read(text).paragraphs)
+            full.push_back(paragraph.plainText());
+        for (int start = 0; start < 20; ++start) {
+            random.queue.clear();
+            for (int i = 0; i < 10; ++i)
+                random.queue.push_back(uniform(source));
+            load(text, LoadMode::QuickStart);
+            ASSERT_EQ(form->state().Absatzliste.size(), 2u);
+            for (std::int64_t entry = 1; entry <= 2; ++entry) {
+                const std::string shown = entryText(entry);
+                EXPECT_FALSE(shown.empty());
+                EXPECT_NE(std::find(full.begin(), full.end(), shown), full.end()) << shown;
+            }
+            EXPECT_EQ(entryText(1), full.front()) << "the first entry is the first paragraph";
+        }
+    }
+}
+
+TEST_F(RtfLoading, QuickStartDrawsAgainWhenItLandsInTheTailOfAWordFile)
+{
+    // Word's theme and data stores follow the last paragraph: the draw that
+    // lands there draws again among the paragraphs, and 0 is the first one.
+    random.queue = {0.999, 0.0};
+    load(rtfFixture("word2019_layout.rtf"), LoadMode::QuickStart);
+    ASSERT_EQ(form->state().Absatzliste.size(), 2u);
+    EXPECT_EQ(entryText(2), entryText(1));
+    EXPECT_TRUE(entryText(1).starts_with("Das Wort für heute"));
+}
+
+TEST_F(RtfLoading, QuickStartOfAFileWithoutAnyParagraphShowsAnEmptyView)
+{
+    load("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain }", LoadMode::QuickStart);
+    EXPECT_EQ(form->state().Absatzliste.size(), 0u);
+    EXPECT_EQ(form->model().Text1.text(), "");
+}
+
 TEST_F(RtfLoading, QuickStartDoesNotShowAStaleScratchFile)
 {
     // A folder in the scratch file's place: the scratch file cannot be written.
     std::filesystem::create_directory(programFile("Velunor_LE.rtf"));
-    const double inSecondLine = (kThreeVerses.find("Zweiter") + 2.0) / kThreeVerses.size();
-    random.queue = {inSecondLine, 0.99};
+    random.queue = {drawing(kThreeVerses, kThreeVerses.find("Zweiter")), 0.99};
     load(kThreeVerses, LoadMode::QuickStart);
-    EXPECT_EQ(form->model().Text1.text(), "Dritter Vers");
+    EXPECT_EQ(form->model().Text1.text(), "Zweiter Versgrößer");
 }
 
 TEST_F(RtfLoading, QuickStartOfAFileWithoutParagraphMarksShowsItsText)
@@ -128,6 +191,16 @@ TEST_F(RtfLoading, TheZoomShiftsEverySizeOfTheShownEntry)
     form->menuClicked(MenuId::mnuTextStandard);
     EXPECT_EQ(option(option::kRtfTextSchriftgroessePlus), "0");
     EXPECT_EQ(form->model().Text1.document().paragraphs.at(0).runs.front().format.sizePoints, 12);
+}
+
+TEST_F(RtfLoading, TheZoomChangesSizesThatComeFromStyles)
+{
+    // As LibreOffice writes "Text Body" based on "Normal", with no size of its own.
+    load("{\\rtf1{\\stylesheet{\\s0\\fs20 Normal;}{\\s16\\sbasedon0 Text Body;}}\\pard\\plain\\s16 Text\\par}", LoadMode::WholeFile);
+    EXPECT_EQ(form->model().Text1.document().paragraphs.at(0).runs.at(0).format.sizePoints, 10);
+    form->mnuTextkleiner();
+    form->mnuTextkleiner();
+    EXPECT_EQ(form->model().Text1.document().paragraphs.at(0).runs.at(0).format.sizePoints, 9);
 }
 
 TEST_F(RtfLoading, TickingTheBoxSwitchesToTheRtfFileAndReadsItTwice)

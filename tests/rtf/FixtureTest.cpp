@@ -115,9 +115,55 @@ TEST(Fixtures, TextEdit)
     EXPECT_EQ(third[4].format.color, (Rgb{251, 2, 7}));
 }
 
+// Lists, page breaks, double-byte text and each writer's own line layout.
+TEST(Fixtures, LayoutsOfOtherWriters)
+{
+    const std::pair<const char*, Texts> cases[] = {
+        {"word2019_layout.rtf",
+         {"Das Wort für heute heißt Gemütlichkeit, und dieser Absatz ist so lang, dass Word ihn beim Speichern auf "
+          "mehrere Zeilen verteilt, weil es die Zeilen der Datei nach etwa zweihundert Zeichen umbricht.",
+          "Fett und kursiv, mit E = mc2.", "", "•\tErster Punkt", "•\tZweiter Punkt", "Vor dem Seitenumbruch.",
+          "Nach dem Seitenumbruch, auf Japanisch: 日本.", "Letzter Absatz."}},
+        {"word97_layout.rtf",
+         {"Wort des Tages",
+          "Das Wort für heute heißt Gemütlichkeit. Dieser Absatz ist lang, damit Word 97 ihn über mehrere Zeilen der "
+          "Datei verteilt, wie es das beim Speichern tut, und damit ein Schnellstart, der nur eine Zeile liest, nur "
+          "ein Bruchstück fände.",
+          "Zweiter Absatz in derselben Gruppe, mit „Anführungszeichen“.", "Fett und kursiv und rot.",
+          "•\tEin Punkt mit Aufzählungszeichen", "•\tNoch ein Punkt", "", "Nach der Leerzeile.",
+          "Nach dem Seitenumbruch."}},
+        {"openoffice_layout.rtf",
+         {"Wort des Tages", "Ein Absatz aus OpenOffice, fett und wieder normal, mit einem Wort, das kursiv ist.",
+          "Mit FußnoteZeichenformat mitten in der Gruppe.", "", "Letzter Absatz."}},
+        {"abiword_layout.rtf",
+         {"Wort des Tages",
+          "Ein Absatz aus AbiWord, mit einer Gruppe für jeden Abschnitt gleicher Formatierung, jede auf ihrer "
+          "eigenen Zeile, rot und wieder schwarz.",
+          "", "Ein Wort hoch und der Rest.", "Letzter Absatz."}},
+        // Written by LibreOffice 7.4 from HTML; its own text export gives the same paragraphs.
+        {"libreoffice_lists.rtf",
+         {"Wort des Tages",
+          "Der erste Absatz ist lang genug, dass LibreOffice ihn beim Schreiben über mehrere Zeilen verteilt: Grüße "
+          "aus Köln, mit „Anführungszeichen“ und einem Preis von 5 € für alle, die bis zum Ende lesen, und noch ein "
+          "paar Wörter mehr, damit die Zeile wirklich umbricht und weitergeht.",
+          "Fett und kursiv und farbig, mit E = mc2 und H2O.", "•\tErster Punkt der Liste",
+          "•\tZweiter Punkt der Liste", " 1.\tEins", " 2.\tZwei",
+          "Ein weiterer langer Absatz, der wieder umbricht, weil er viele Wörter enthält: Denn also hat Gott die "
+          "Welt geliebt, dass er seinen eingeborenen Sohn gab, auf dass alle, die an ihn glauben, nicht verloren "
+          "werden, sondern das ewige Leben haben.",
+          "Letzter Absatz."}},
+    };
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(texts(read(loadFixture(name))), expected);
+    }
+}
+
 TEST(Fixtures, EveryParagraphSurvivesWriteAndRead)
 {
-    for (const char* name : {"wordpad.rtf", "word.rtf", "libreoffice.rtf", "textedit.rtf"}) {
+    for (const char* name : {"wordpad.rtf", "word.rtf", "libreoffice.rtf", "textedit.rtf", "word2019_layout.rtf",
+                             "word97_layout.rtf", "openoffice_layout.rtf", "abiword_layout.rtf",
+                             "libreoffice_lists.rtf"}) {
         for (const Paragraph& paragraph : read(loadFixture(name)).paragraphs) {
             const std::string written = writeParagraph(paragraph);
             const RichDocument again = read(written);

@@ -39,7 +39,6 @@ TEST(Reader, ParagraphBoundaries)
         {R"({\rtf1 a\par\par b\par})", {"a", "", "b"}},
         {R"({\rtf1 \par})", {""}},
         {R"({\rtf1\ansi\deff0 \pard\plain })", {}},
-        {R"({\rtf1 a\sect b\page c\par})", {"a", "b", "c"}},
         {"{\\rtf1 a\\\nb\\\r\nc}", {"a", "b", "c"}},
         {"{\\rtf1 a\r\nb\n\r}", {"ab"}},
         {R"({\rtf1 a\line b\tab c})", {"a\u2028b\tc"}},
@@ -105,18 +104,102 @@ TEST(Reader, CodePagesFromHeaderAndFonts)
         {R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset0 A;}{\f1\fcharset204 B;}{\f2\fcharset238 C;})"
          R"({\f3\fcharset2 Symbol;}{\f4\fcharset1 D;}{\f5\fcharset161 E;}{\f6\cpg1257 F;}})"
          R"(\f0\'e4\f1\'c0\f2\'b3\f3\'b7\f4\'c0\f5\'e1\f6\'e8})",
-         {"äАł\uF0B7Аαč"}},
-        // Double-byte text is not decoded, but one character stays one.
-        {R"({\rtf1{\fonttbl{\f0\fcharset128 MS Mincho;}}\f0\'82\'a0x})", {"\uFFFDx"}},
-        {"{\\rtf1{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 \x82\xa0x}", {"\uFFFDx"}},
+         {"äАł•Аαč"}},
     });
+}
+
+// What real word processors write, and what each paragraph must show.
+TEST(Reader, TextAsRealWritersWriteIt)
+{
+    expectTexts({
+        // Double-byte code pages, from \ansicpg or the font's \fcharset, as
+        // escapes or raw bytes; a trail byte may be a backslash or a brace.
+        {R"({\rtf1\ansi\ansicpg932 \'93\'fa\'96\'7b\'8c\'ea})", {"日本語"}},
+        {R"({\rtf1\ansi\ansicpg932 \'95\'5c\'95\\\'96\'7b\'96\{})", {"表表本本"}},
+        {R"({\rtf1\ansi\ansicpg932 \'b1\'b2x})", {"ｱｲx"}}, // half-width katakana are single bytes
+        {"{\\rtf1\\ansi\\ansicpg936 \xd6\xd0\xce\xc4}", {"中文"}},
+        {R"({\rtf1\ansi\ansicpg949 \'c7\'d1\'b1\'db})", {"한글"}},
+        {R"({\rtf1\ansi\ansicpg950 \'a4\'a4\'a4\'e5})", {"中文"}},
+        {R"({\rtf1{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset128 \'82\'6c\'82\'72 \'96\'be\'92\'a9;}})"
+         R"(\f0 a\f1\'82\'a0\f0\'e4})",
+         {"aあä"}},
+        {R"({\rtf1{\fonttbl{\f1\fcharset134 SimSun;}{\f2\fcharset129 Gulim;}{\f3\fcharset136 MingLiU;}})"
+         R"(\f1\'d6\'d0\f2\'c7\'d1\f3\'a4\'a4})",
+         {"中한中"}},
+        {R"({\rtf1\ansi\ansicpg932 \'93\par x})", {"\uFFFD", "x"}}, // a lead byte without its trail
+        {R"({\rtf1\ansi\ansicpg932 \uc2\u26085\'93\'fa!})", {"日!"}},
+        // Lists: the bullet or number a writer puts before each item.
+        {R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}}{\listtext\f1\'b7\tab}Punkt\par{\pntext 2.\tab}Zwei})",
+         {"•\tPunkt", "2.\tZwei"}},
+        // The Symbol font: its letters are Greek, its bytes signs; other
+        // symbol fonts keep their private-use code points.
+        {R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}{\f2\fcharset2 Wingdings;}}\f1 abgDW\'a3\'b4\u61537?\f2\'e8})",
+         {"αβγΔΩ≤×α\uF0E8"}},
+        // \* marks a destination only right after "{".
+        {R"({\rtf1 {a\b0\*\cs7 Text} und {\*\cs8 weg}})", {"aText und "}},
+        // Page and section breaks directly after a paragraph mark.
+        {R"({\rtf1 a\par\page\par b\par{\page}\par\sect c\sect\sect d\par\par e})", {"a", "b", "c", "d", "", "e"}},
+        {R"({\rtf1 a\page b\par})", {"ab"}},
+        // Footnote marks show their number; the footnotes themselves do not.
+        {R"({\rtf1 Eins{\super\chftn}{\footnote{\super\chftn} Fu\'df}, zwei{\super\chftn}{\footnote{\chftn} N}.})",
+         {"Eins1, zwei2."}},
+    });
+}
+
+TEST(Reader, FontNamesInDoubleByteCodePages)
+{
+    const RichDocument document =
+        read(R"({\rtf1{\fonttbl{\f1\fcharset128 \'82\'6c\'82\'72 \'96\'be\'92\'a9;}{\f2\fcharset134 \'cb\'ce\'cc\'e5;}})"
+             R"(\f1 a\f2 b})");
+    ASSERT_EQ(document.paragraphs.size(), 1u);
+    ASSERT_EQ(document.paragraphs[0].runs.size(), 2u);
+    EXPECT_EQ(document.paragraphs[0].runs[0].format.fontName, "ＭＳ 明朝");
+    EXPECT_EQ(document.paragraphs[0].runs[1].format.fontName, "宋体");
+}
+
+TEST(Reader, RightToLeftParagraphs)
+{
+    const RichDocument document = read(R"({\rtf1 \rtlpar\qr \u1513?\u1500?\par \ltrpar a\par\rtlpar b\par\pard c})");
+    ASSERT_EQ(document.paragraphs.size(), 4u);
+    EXPECT_TRUE(document.paragraphs[0].format.rightToLeft);
+    EXPECT_EQ(document.paragraphs[0].plainText(), "של");
+    EXPECT_FALSE(document.paragraphs[1].format.rightToLeft);
+    EXPECT_TRUE(document.paragraphs[2].format.rightToLeft);
+    EXPECT_FALSE(document.paragraphs[3].format.rightToLeft);
+}
+
+// Sizes and fonts that come from a paragraph or character style.
+TEST(Reader, StylesGiveTheirSizeAndFont)
+{
+    const std::string header = R"({\rtf1\deff0{\fonttbl{\f0 Arial;}{\f1 Times;}})"
+                               R"({\stylesheet{\s0\f1\fs20 Normal;}{\s16\sbasedon0 Text Body;}{\s17\sbasedon16\fs32 Big;})"
+                               R"({\*\cs7\fs16 Small;}{\s20\sbasedon21 Loop;}{\s21\sbasedon20 Loop;}})";
+    struct Case {
+        std::string prefix;
+        CharFormat expected;
+    };
+    const Case cases[] = {
+        {"", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\pard\\plain\\s16 ", {.fontName = "Times", .sizePoints = 10}},
+        {"\\s17 ", {.fontName = "Times", .sizePoints = 16}},
+        {"\\s16\\fs28 ", {.fontName = "Times", .sizePoints = 14}},
+        {"\\s16\\cs7 ", {.fontName = "Times", .sizePoints = 8}},
+        {"\\s20 ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\s99 ", {.fontName = "Arial", .sizePoints = 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        const RichDocument document = read(header + c.prefix + "x}");
+        ASSERT_EQ(document.paragraphs.size(), 1u);
+        EXPECT_EQ(document.paragraphs[0].runs.at(0).format, c.expected);
+    }
 }
 
 TEST(Reader, DestinationsThatAreNotText)
 {
     expectTexts({
         {R"({\rtf1{\info{\title T}{\author A}}{\*\generator G;}{\header H}{\footerl F}{\footnote N})"
-         R"({\pict\bin3 }}}}{\*\unknown U}{\listtext 1.}{\pntext 2.}{\*\themedata 50}{\*\datastore 01})"
+         R"({\pict\bin3 }}}}{\*\unknown U}{\*\themedata 50}{\*\datastore 01})"
          R"({\colorschememapping 3c}{\*\latentstyles{\lsdlockedexcept Normal;}}{\*\xmlnstbl x})"
          R"({\*\listtable{\list x}}{\*\listoverridetable y}{\*\rsidtbl \rsid1}{\*\mmathPr m}body})",
          {"body"}},
@@ -139,11 +222,13 @@ TEST(Reader, TablesAreReadButNotShown)
     EXPECT_EQ(reader.colors().find(1), (Rgb{1, 2, 3}));
     EXPECT_FALSE(reader.colors().find(0));
     const auto& styles = reader.styles().styles();
-    ASSERT_EQ(styles.size(), 3u);
+    ASSERT_EQ(styles.size(), 4u);
     EXPECT_EQ(styles[0].name, "Normal");
     EXPECT_EQ(styles[1].number, 1);
     EXPECT_EQ(styles[1].name, "heading 1");
-    EXPECT_EQ(styles[2].name, "Überschrift");
+    EXPECT_EQ(styles[2].number, 10);
+    EXPECT_EQ(styles[2].name, "Default");
+    EXPECT_EQ(styles[3].name, "Überschrift");
 }
 
 // Formatting of "x" after a prefix, in a document with two fonts and colours.
@@ -167,41 +252,41 @@ TEST(Reader, CharacterFormatting)
         CharFormat expected;
     };
     const std::vector<Case> cases = {
-        {"", {.fontName = "Arial"}},
-        {"\\f1 ", {.fontName = "Times New Roman"}},
-        {"\\f7 ", {}},
+        {"", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\f1 ", {.fontName = "Times New Roman", .sizePoints = 12}},
+        {"\\f7 ", {.sizePoints = 12}},
         {"\\fs21 ", {.fontName = "Arial", .sizePoints = 10.5}},
         {"\\fs24\\fs0 ", {.fontName = "Arial"}},
         {"\\fs-2 ", {.fontName = "Arial"}},
         {"\\fs99999 ", {.fontName = "Arial", .sizePoints = 1638}},
-        {"\\b\\i\\ul\\strike ", {.fontName = "Arial", .bold = true, .italic = true, .underline = true, .strikeOut = true}},
-        {"\\b\\i\\b0\\i0 ", {.fontName = "Arial"}},
-        {"\\b1 ", {.fontName = "Arial", .bold = true}},
-        {"\\ul\\ulnone ", {.fontName = "Arial"}},
-        {"\\ul\\ul0 ", {.fontName = "Arial"}},
-        {"\\uldb ", {.fontName = "Arial", .underline = true}},
-        {"\\ulwave\\ulc1 ", {.fontName = "Arial", .underline = true}},
-        {"\\ulc1 ", {.fontName = "Arial"}},
-        {"\\striked1 ", {.fontName = "Arial", .strikeOut = true}},
-        {"\\strike\\striked0 ", {.fontName = "Arial"}},
-        {"\\cf1 ", {.fontName = "Arial", .color = red}},
-        {"\\cf1\\cf0 ", {.fontName = "Arial"}},
-        {"\\cf3 ", {.fontName = "Arial"}}, // an "auto" entry
-        {"\\cf9 ", {.fontName = "Arial"}}, // past the table
-        {"\\highlight2 ", {.fontName = "Arial", .highlight = green}},
-        {"\\cb1 ", {.fontName = "Arial", .highlight = red}},
-        {"\\chcbpat2 ", {.fontName = "Arial", .highlight = green}},
-        {"\\highlight1\\highlight0 ", {.fontName = "Arial"}},
-        {"\\super ", {.fontName = "Arial", .superscript = true}},
-        {"\\super\\sub ", {.fontName = "Arial", .subscript = true}},
-        {"\\sub\\nosupersub ", {.fontName = "Arial"}},
-        {"\\up ", {.fontName = "Arial", .verticalShiftHalfPoints = 6}},
-        {"\\up4 ", {.fontName = "Arial", .verticalShiftHalfPoints = 4}},
-        {"\\dn3 ", {.fontName = "Arial", .verticalShiftHalfPoints = -3}},
-        {"\\dn-2147483647 ", {.fontName = "Arial", .verticalShiftHalfPoints = 32767}},
-        {"\\f1\\fs30\\b\\cf1\\super\\plain ", {.fontName = "Arial"}},
-        {"{\\b\\f1 a}", {.fontName = "Arial"}},
-        {"{\\b a}{\\i b}\\ul ", {.fontName = "Arial", .underline = true}},
+        {"\\b\\i\\ul\\strike ", {.fontName = "Arial", .sizePoints = 12, .bold = true, .italic = true, .underline = true, .strikeOut = true}},
+        {"\\b\\i\\b0\\i0 ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\b1 ", {.fontName = "Arial", .sizePoints = 12, .bold = true}},
+        {"\\ul\\ulnone ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\ul\\ul0 ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\uldb ", {.fontName = "Arial", .sizePoints = 12, .underline = true}},
+        {"\\ulwave\\ulc1 ", {.fontName = "Arial", .sizePoints = 12, .underline = true}},
+        {"\\ulc1 ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\striked1 ", {.fontName = "Arial", .sizePoints = 12, .strikeOut = true}},
+        {"\\strike\\striked0 ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\cf1 ", {.fontName = "Arial", .sizePoints = 12, .color = red}},
+        {"\\cf1\\cf0 ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\cf3 ", {.fontName = "Arial", .sizePoints = 12}}, // an "auto" entry
+        {"\\cf9 ", {.fontName = "Arial", .sizePoints = 12}}, // past the table
+        {"\\highlight2 ", {.fontName = "Arial", .sizePoints = 12, .highlight = green}},
+        {"\\cb1 ", {.fontName = "Arial", .sizePoints = 12, .highlight = red}},
+        {"\\chcbpat2 ", {.fontName = "Arial", .sizePoints = 12, .highlight = green}},
+        {"\\highlight1\\highlight0 ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\super ", {.fontName = "Arial", .sizePoints = 12, .superscript = true}},
+        {"\\super\\sub ", {.fontName = "Arial", .sizePoints = 12, .subscript = true}},
+        {"\\sub\\nosupersub ", {.fontName = "Arial", .sizePoints = 12}},
+        {"\\up ", {.fontName = "Arial", .sizePoints = 12, .verticalShiftHalfPoints = 6}},
+        {"\\up4 ", {.fontName = "Arial", .sizePoints = 12, .verticalShiftHalfPoints = 4}},
+        {"\\dn3 ", {.fontName = "Arial", .sizePoints = 12, .verticalShiftHalfPoints = -3}},
+        {"\\dn-2147483647 ", {.fontName = "Arial", .sizePoints = 12, .verticalShiftHalfPoints = 32767}},
+        {"\\f1\\fs30\\b\\cf1\\super\\plain ", {.fontName = "Arial", .sizePoints = 12}},
+        {"{\\b\\f1 a}", {.fontName = "Arial", .sizePoints = 12}},
+        {"{\\b a}{\\i b}\\ul ", {.fontName = "Arial", .sizePoints = 12, .underline = true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefix);
@@ -257,18 +342,22 @@ TEST(Reader, MalformedInputGivesWhatCanBeRecovered)
 
 TEST(Reader, GroupsPastTheDepthCapShareOneState)
 {
+    // An HTML mail wrapped in RTF nests thousands of groups deep.
     const std::string open(2000, '{');
     const std::string close(2000, '}');
-    const RichDocument document = read("{\\rtf1 " + open + "\\b a{\\i b}c" + close + "d}");
+    const RichDocument document =
+        read("{\\rtf1 " + open + "\\b a{\\i b}c{\\*\\htmltag <p>}e{\\b0 f}" + close + "\\cf1 d}");
     ASSERT_EQ(document.paragraphs.size(), 1u);
     const auto& runs = document.paragraphs[0].runs;
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].text, "a");
     EXPECT_TRUE(runs[0].format.bold);
-    EXPECT_EQ(runs[1].text, "bc"); // capped groups do not restore
+    EXPECT_EQ(runs[1].text, "b");
     EXPECT_TRUE(runs[1].format.bold && runs[1].format.italic);
-    EXPECT_EQ(runs[2].text, "d");
-    EXPECT_EQ(runs[2].format, CharFormat{}); // but the groups below the cap do
+    // Each capped group's end brings back the state where the cap was
+    // reached: a skipped group ends, and nothing leaks past the groups.
+    EXPECT_EQ(runs[2].text, "cefd");
+    EXPECT_EQ(runs[2].format, CharFormat{.sizePoints = 12});
 }
 
 TEST(Reader, StreamingGivesTheSameParagraphs)

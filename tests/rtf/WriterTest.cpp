@@ -23,9 +23,9 @@ TEST(Writer, WritesACompleteDocumentWithOnlyTheUsedTables)
               "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}"
               "{\\f1\\fnil\\fcharset0 Courier New;}}{\\colortbl;\\red255\\green0\\blue0;}\n"
               "\\pard\\qc\\li10\\ri20\\fi-30\\sb40\\sa50"
-              "\\plain\\f0\\fs24 Hallo "
-              "\\plain\\f1\\fs21\\b\\cf1 Welt"
-              "\\plain\\f0\\i\\ul\\strike\\highlight1\\sub\\dn4 !"
+              "{\\f0\\fs24 Hallo }"
+              "{\\f1\\fs21\\b\\cf1 Welt}"
+              "{\\f0\\fs0\\i\\ul\\strike\\highlight1\\sub\\dn4 !}"
               "\\par}");
 }
 
@@ -35,7 +35,7 @@ TEST(Writer, RunsWithoutAFontLeaveFontZeroUnused)
     paragraph.runs = {run("a"), run("b", {.fontName = "Arial"})};
     EXPECT_EQ(writeParagraph(paragraph),
               "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f1\\fnil\\fcharset0 Arial;}}{\\colortbl;}\n"
-              "\\pard\\plain a\\plain\\f1 b\\par}");
+              "\\pard{\\fs0 a}{\\f1\\fs0 b}\\par}");
 }
 
 TEST(Writer, EscapesText)
@@ -57,9 +57,9 @@ TEST(Writer, EscapesText)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Paragraph paragraph;
-        paragraph.runs = {run(c.text)};
-        EXPECT_EQ(writeParagraph(paragraph), "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl}{\\colortbl;}\n\\pard\\plain " +
-                                                 c.written + "\\par}");
+        paragraph.runs = {run(c.text, {.sizePoints = 12})};
+        EXPECT_EQ(writeParagraph(paragraph), "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl}{\\colortbl;}\n\\pard{\\fs24 " +
+                                                 c.written + "}\\par}");
     }
 }
 
@@ -89,6 +89,7 @@ TEST(Writer, WhatIsWrittenReadsBackEqual)
     };
     Paragraph empty;
     empty.format.alignment = Alignment::Right;
+    empty.format.rightToLeft = true;
 
     for (const Paragraph& paragraph : {full, empty, Paragraph{}}) {
         const std::string written = writeParagraph(paragraph);

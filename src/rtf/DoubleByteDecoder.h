@@ -1,0 +1,34 @@
+#pragma once
+// The East Asian double-byte code pages (Shift-JIS, GBK, Hangul, Big5,
+// Johab), decoded with the C library's iconv.
+
+#include <iconv.h>
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace velunor::rtf {
+
+class DoubleByteDecoder {
+public:
+    DoubleByteDecoder() = default;
+    ~DoubleByteDecoder();
+    DoubleByteDecoder(const DoubleByteDecoder&) = delete;
+    DoubleByteDecoder& operator=(const DoubleByteDecoder&) = delete;
+
+    // True when `byte` starts a two-byte character in `codePage`.
+    static bool isLeadByte(int codePage, unsigned char byte);
+
+    // The character of one lead and trail byte, or of a single byte; U+FFFD
+    // for bytes the code page leaves undefined or a code page iconv lacks.
+    char32_t decode(int codePage, std::string_view bytes);
+
+private:
+    iconv_t converterFor(int codePage);
+
+    // Opened once per code page and reader; a failed open is kept too.
+    std::vector<std::pair<int, iconv_t>> converters_;
+};
+
+} // namespace velunor::rtf
