@@ -5,7 +5,9 @@
 #include "core/FrmTip.h"
 
 #include "core/Options.h"
+#include "core/ReadFailure.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileContent.h"
 #include "platform/FileSystem.h"
 #include "platform/TipFileReader.h"
 #include "rtf/FontSizeShift.h"
@@ -28,14 +30,18 @@ bool FrmTip::loadRtf()
     model_.Text1.setVisible(false);
 
     std::string document;
+    int readError = 0;
     if (state_.StartTipp == 0) {
         document = quickStartRtfDocument();
         if (yieldAndCheckCancel(0)) {
             model_.Text1.setVisible(true);
             return false;
         }
-    } else if (auto whole = readWholeFile(state_.Buch)) {
-        document = std::move(*whole);
+    } else {
+        FileContent whole = readFileContent(services_.files, state_.Buch);
+        // What was read before a failure still gives its entries.
+        document = std::move(whole.bytes);
+        readError = whole.error;
     }
 
     // Entries are taken as the parser hands on each paragraph, so a long
@@ -55,6 +61,10 @@ bool FrmTip::loadRtf()
         model_.Text1.setVisible(true);
         return false;
     }
+    if (readError != 0) {
+        endLoadOnReadError(model_, services_.log, state_.Buch, readError, state_.Absatzliste.size());
+        return false;
+    }
     model_.panel2.text = std::to_string(state_.Absatzliste.size());
     model_.Text1.setVisible(true);
     return true;
@@ -67,7 +77,7 @@ bool FrmTip::loadRtf()
 // cannot be written must not bring back a document of an earlier load.
 std::string FrmTip::quickStartRtfDocument()
 {
-    TipFileReader reader;
+    TipFileReader reader(services_.files);
     if (!reader.open(state_.Buch))
         return {};
     std::string document;
