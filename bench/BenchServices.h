@@ -4,6 +4,7 @@
 
 #include "services/Services.h"
 #include "services/SettingsStore.h"
+#include "window/TipWindow.h"
 
 #include <filesystem>
 #include <map>
@@ -68,6 +69,21 @@ public:
 class NoEventLoop final : public EventLoop {
 public:
     void yield() override {}
+};
+
+// The window's logic on these services, with the bench folder as its program folder.
+struct BenchForm {
+    explicit BenchForm(EventLoop& events)
+        : form({settings, clock, random, events, locale, dialogs, shell, benchFolder().string()})
+    {
+    }
+    MemorySettings settings;
+    FixedClock clock;
+    SeededRandom random;
+    NeutralLocale locale;
+    SilentDialogs dialogs;
+    NoShell shell;
+    TipWindow form;
 };
 
 // The resident memory the process reaches from now on beyond what it holds

@@ -6,7 +6,6 @@
 
 #include "bench/BenchServices.h"
 #include "ui/QtServices.h"
-#include "window/TipWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,20 +49,6 @@ std::filesystem::path makeTipFile(const std::string& name, std::uint64_t bytes, 
     return file;
 }
 
-struct Window {
-    explicit Window(EventLoop& events)
-        : form({settings, clock, random, events, locale, dialogs, shell, benchFolder().string()})
-    {
-    }
-    MemorySettings settings;
-    FixedClock clock;
-    SeededRandom random;
-    NeutralLocale locale;
-    SilentDialogs dialogs;
-    NoShell shell;
-    TipWindow form;
-};
-
 void load(TipWindow& form, const std::filesystem::path& file, int startTipp)
 {
     form.state().Buch = file.string();
@@ -76,7 +61,7 @@ void BM_QuickStart(benchmark::State& state)
     const auto bytes = static_cast<std::uint64_t>(state.range(0));
     const auto file = makeTipFile("quick_" + std::to_string(bytes) + ".txt", bytes, 100);
     NoEventLoop events;
-    Window window(events);
+    BenchForm window(events);
     for (auto _ : state) {
         load(window.form, file, 0);
         benchmark::DoNotOptimize(window.form.model().Text1.revision());
@@ -90,7 +75,7 @@ constexpr std::uint64_t kFullReadBytes = 200ull << 20; // about 2 million lines 
 void fullRead(benchmark::State& state, EventLoop& events)
 {
     const auto file = makeTipFile("full.txt", kFullReadBytes, 100);
-    Window window(events);
+    BenchForm window(events);
     double peak = 0;
     for (auto _ : state) {
         window.form.state().Zeilenliste.clear();
