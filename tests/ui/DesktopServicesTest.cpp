@@ -19,6 +19,7 @@ private slots:
 
 } // namespace velunor
 
+#include "core/ShownExcerpt.h"
 #include "rtf/RtfWriter.h"
 #include "support/Fakes.h"
 #include "support/TempFolder.h"
@@ -134,6 +135,8 @@ void DesktopServicesTest::theOwnViewerShowsTextAndRtf()
     QVERIFY(clipboard.showViewer());
     QVERIFY(clipboard.viewer()->isVisible());
     QCOMPARE(clipboard.viewer()->content()->toPlainText(), QStringLiteral("Ein Wort"));
+    clipboard.putText(std::string(1 << 20, 'x'));
+    QCOMPARE(clipboard.viewer()->content()->toPlainText(), QString(kMaximumShownCharacters, u'x') + QStringLiteral("…"));
 
     Paragraph paragraph;
     CharFormat bold;
