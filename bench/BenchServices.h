@@ -3,6 +3,8 @@
 // the file, a folder for the generated files, and the process's peak memory.
 
 #include "services/Services.h"
+#include "testing/Fakes.h"
+#include "window/TipWindow.h"
 
 #include <filesystem>
 #include <random>
@@ -19,6 +21,21 @@ public:
 
 private:
     std::mt19937_64 engine_;
+};
+
+// The window's logic on the shared fakes, with the bench folder as its program folder.
+struct BenchForm {
+    explicit BenchForm(EventLoop& events)
+        : form({settings, clock, random, events, locale, dialogs, shell, benchFolder().string()})
+    {
+    }
+    test::MemorySettingsStore settings;
+    test::FakeClock clock;
+    SeededRandom random;
+    test::GermanLocale locale;
+    test::FakeDialogs dialogs;
+    test::RecordingShell shell;
+    TipWindow form;
 };
 
 // The resident memory the process reaches from now on beyond what it holds

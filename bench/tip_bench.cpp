@@ -7,7 +7,6 @@
 #include "bench/BenchServices.h"
 #include "testing/Fakes.h"
 #include "ui/QtServices.h"
-#include "window/TipWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,20 +88,6 @@ std::filesystem::path makeRtfFile(const std::string& name, std::uint64_t bytes)
     return file;
 }
 
-struct Window {
-    explicit Window(EventLoop& events)
-        : form({settings, clock, random, events, locale, dialogs, shell, benchFolder().string()})
-    {
-    }
-    test::MemorySettingsStore settings;
-    test::FakeClock clock;
-    SeededRandom random;
-    test::GermanLocale locale;
-    test::FakeDialogs dialogs;
-    test::RecordingShell shell;
-    TipWindow form;
-};
-
 void load(TipWindow& form, const std::filesystem::path& file, LoadMode mode)
 {
     form.state().StartTipp = mode;
@@ -114,7 +99,7 @@ void BM_QuickStart(benchmark::State& state)
     const auto bytes = static_cast<std::uint64_t>(state.range(0));
     const auto file = makeTipFile("quick_" + std::to_string(bytes) + ".txt", bytes, 100);
     test::FakeEventLoop events;
-    Window window(events);
+    BenchForm window(events);
     for (auto _ : state) {
         load(window.form, file, LoadMode::QuickStart);
         benchmark::DoNotOptimize(window.form.model().Text1.revision());
@@ -129,7 +114,7 @@ void BM_QuickStartRtf(benchmark::State& state)
     const auto bytes = static_cast<std::uint64_t>(state.range(0));
     const auto file = makeRtfFile("quick_" + std::to_string(bytes) + ".rtf", bytes);
     NoEventLoop events;
-    Window window(events);
+    BenchForm window(events);
     for (auto _ : state) {
         load(window.form, file, 0);
         benchmark::DoNotOptimize(window.form.model().Text1.revision());
@@ -143,7 +128,7 @@ constexpr std::uint64_t kFullReadBytes = 200ull << 20; // about 2 million lines 
 void fullRead(benchmark::State& state, EventLoop& events)
 {
     const auto file = makeTipFile("full.txt", kFullReadBytes, 100);
-    Window window(events);
+    BenchForm window(events);
     double peak = 0;
     for (auto _ : state) {
         window.form.state().Zeilenliste.clear();

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(scratchFile(), std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(size));
 
     velunor::TipFileReader reader;
-    if (!reader.open(scratchFile()))
+    if (!reader.open(scratchFile().string()))
         __builtin_trap();
     velunor::EntryList lines;
     std::string_view line;

@@ -3,6 +3,39 @@
 #include <algorithm>
 
 namespace velunor::test {
+namespace {
+
+class FaultyFile final : public InputFile {
+public:
+    FaultyFile(std::unique_ptr<InputFile> file, const FaultyFiles& faults) : file_(std::move(file)), faults_(faults) {}
+
+    std::uint64_t size() const override { return file_->size(); }
+
+    ReadResult readAt(std::uint64_t offset, std::span<char> buffer) override
+    {
+        if (offset >= faults_.failAt)
+            return {0, faults_.error};
+        const bool fails = buffer.size() > faults_.failAt - offset;
+        ReadResult result = file_->readAt(offset, fails ? buffer.first(faults_.failAt - offset) : buffer);
+        if (fails && result.error == 0)
+            result.error = faults_.error;
+        return result;
+    }
+
+private:
+    std::unique_ptr<InputFile> file_;
+    const FaultyFiles& faults_;
+};
+
+} // namespace
+
+OpenedFile FaultyFiles::open(std::string_view path)
+{
+    OpenedFile opened = localFiles().open(path);
+    if (opened.file)
+        opened.file = std::make_unique<FaultyFile>(std::move(opened.file), *this);
+    return opened;
+}
 
 std::string MemorySettingsStore::get(std::string_view section, std::string_view key,
                                      std::string_view defaultValue) const

@@ -8,6 +8,8 @@
 #include "services/SettingsStore.h"
 #include "services/WindowPrinter.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -151,13 +153,23 @@ public:
     std::vector<OpenRequest> openRequests;
 };
 
+// The local files, except that a read that reaches byte `failAt` of any
+// file fails there with `error`, as a bad sector would.
+class FaultyFiles final : public FileReading {
+public:
+    OpenedFile open(std::string_view path) override;
+
+    std::uint64_t failAt = UINT64_MAX;
+    int error = EIO;
+};
+
 // The window's everyday services, all fakes; the program folder is the caller's.
 struct FakeServices {
     Services services(std::string programFolder, Clipboard& clipboard = noClipboard(),
                       WindowPrinter& printer = noPrinter())
     {
         return {settings, clock,     random,  events, locale, dialogs, shell, std::move(programFolder),
-                clipboard, printer, {},      {},     log};
+                clipboard, printer, {},      {},     log,    files};
     }
 
     MemorySettingsStore settings;
@@ -168,6 +180,7 @@ struct FakeServices {
     FakeDialogs dialogs;
     RecordingShell shell;
     RecordingLog log;
+    FaultyFiles files;
 };
 
 } // namespace velunor::test

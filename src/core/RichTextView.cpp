@@ -1,28 +1,44 @@
 #include "core/RichTextView.h"
 
+#include <algorithm>
+
 namespace velunor {
 
-void RichTextView::setText(std::string_view text)
+// Each search is a memchr, and the next LF is looked for only once it has been
+// passed: a line of many megabytes, or a long text of lone CRs, stays linear.
+void RichTextView::setText(std::string content)
 {
     RichDocument document;
-    Paragraph* current = &document.paragraphs.emplace_back();
-    current->runs.emplace_back();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            std::size_t end = text.find_first_of("\r\n", i);
-            if (end == std::string_view::npos)
-                end = text.size();
-            current->runs.back().text.append(text.substr(i, end - i));
-            i = end - 1;
-            continue;
-        }
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        current = &document.paragraphs.emplace_back();
-        current->runs.emplace_back();
+    const std::string_view text = content;
+    std::size_t start = 0;
+    std::size_t lf = text.find('\n');
+    if (lf == std::string_view::npos && text.find('\r') == std::string_view::npos) {
+        // One paragraph, taken over without a copy: an entry may be many megabytes.
+        document.paragraphs.emplace_back().runs.push_back({std::move(content), {}});
+        setDocument(std::move(document), false);
+        return;
+    }
+    for (;;) {
+        if (lf != std::string_view::npos && lf < start)
+            lf = text.find('\n', start);
+        const std::string_view beforeLf = text.substr(0, lf == std::string_view::npos ? text.size() : lf);
+        const std::size_t cr = beforeLf.find('\r', start);
+        const std::size_t end = cr == std::string_view::npos ? beforeLf.size() : cr;
+        document.paragraphs.emplace_back().runs.push_back({std::string(text.substr(start, end - start)), {}});
+        if (end == text.size())
+            break;
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     }
     setDocument(std::move(document), false);
+}
+
+bool RichTextView::isEmpty() const
+{
+    const auto& paragraphs = document_.paragraphs;
+    return paragraphs.empty() ||
+           (paragraphs.size() == 1 &&
+            std::all_of(paragraphs[0].runs.begin(), paragraphs[0].runs.end(),
+                        [](const TextRun& run) { return run.text.empty(); }));
 }
 
 void RichTextView::setDocument(RichDocument document, bool rich)

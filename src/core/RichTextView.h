@@ -16,7 +16,9 @@ public:
     // The whole content as plain text: paragraphs joined by CR LF.
     std::string text() const { return document_.plainText(); }
     // Replaces the content; CR LF, CR and LF each end a paragraph.
-    void setText(std::string_view text);
+    void setText(std::string text);
+    // Whether text() would be empty, without building it.
+    bool isEmpty() const;
 
     const RichDocument& document() const { return document_; }
     void setDocument(RichDocument document, bool rich);

@@ -5,7 +5,9 @@
 #include "core/FrmTip.h"
 
 #include "core/Options.h"
+#include "core/ReadFailure.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileContent.h"
 #include "platform/FileSystem.h"
 #include "rtf/FontSizeShift.h"
 #include "rtf/QuickStart.h"
@@ -78,14 +80,18 @@ bool FrmTip::loadRtf()
     model_.Text1.setVisible(false);
 
     std::string document;
+    int readError = 0;
     if (state_.StartTipp == LoadMode::QuickStart) {
         document = quickStartRtfDocument();
         if (yieldAndCheckCancel(0)) {
             model_.Text1.setVisible(true);
             return false;
         }
-    } else if (auto whole = readWholeFile(state_.Buch)) {
-        document = std::move(*whole);
+    } else {
+        FileContent whole = readFileContent(services_.files, state_.Buch);
+        // What was read before a failure still gives its entries.
+        document = std::move(whole.bytes);
+        readError = whole.error;
     }
 
     // Entries are taken as the parser hands on each paragraph, so a long
@@ -103,6 +109,10 @@ bool FrmTip::loadRtf()
     if (cancelled) {
         model_.Text1.setDocument(std::move(rest), true);
         model_.Text1.setVisible(true);
+        return false;
+    }
+    if (readError != 0) {
+        endLoadOnReadError(model_, services_.log, state_.Buch, readError, state_.Absatzliste.size());
         return false;
     }
     model_.panel2.text = std::to_string(state_.Absatzliste.size());

@@ -42,7 +42,7 @@ void FrmTip::DisplayCurrentTip()
         mode = "Nur-Text";
         if (state_.Zeilenliste.contains(state_.Tippindex))
             model_.Text1.setText(decodeLine(state_.Zeilenliste.at(state_.Tippindex)));
-        if (model_.Text1.text().empty())
+        if (model_.Text1.isEmpty())
             model_.Text1.setText("Leere Zeile");
         zoom = wholeNumber(option::kNurTextSchriftgroesse.readShown(store));
     }

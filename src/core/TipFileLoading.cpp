@@ -3,6 +3,7 @@
 #include "core/FrmTip.h"
 
 #include "core/Options.h"
+#include "core/ReadFailure.h"
 #include "platform/FileSystem.h"
 #include "services/SettingsStore.h"
 #include "platform/TipFileReader.h"
@@ -95,7 +96,7 @@ bool FrmTip::loadPlainText()
     if (auto size = option::kNurTextSchriftgroesse.readApplied(services_.settings))
         model_.Text1.setFontSize(*size);
 
-    TipFileReader reader;
+    TipFileReader reader(services_.files);
     reader.open(state_.Buch);
     while (!reader.atEnd()) {
         if (state_.StartTipp == LoadMode::QuickStart) {
@@ -112,6 +113,10 @@ bool FrmTip::loadPlainText()
         }
         if (state_.StartTipp == LoadMode::QuickStart)
             break;
+    }
+    if (reader.error() != 0) {
+        endLoadOnReadError(model_, services_.log, state_.Buch, reader.error(), state_.Zeilenliste.size());
+        return false;
     }
     model_.panel2.text = std::to_string(state_.Zeilenliste.size());
     return true;

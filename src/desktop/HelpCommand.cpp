@@ -29,7 +29,7 @@ void mnuHilfe2_Click(FrmTip& form)
 
     form.setCheckBox(CheckState::Unchecked);
     model.Text1.setFontSize(10);
-    model.Text1.setText(kBuiltInHelp);
+    model.Text1.setText(std::string(kBuiltInHelp));
     model.panel1.text = page + " Nicht gefunden!";
 }
 

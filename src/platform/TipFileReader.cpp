@@ -1,7 +1,7 @@
 #include "platform/TipFileReader.h"
 
+#include <algorithm>
 #include <cstring>
-#include <system_error>
 
 namespace velunor {
 namespace {
@@ -14,20 +14,19 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
-bool TipFileReader::open(const std::filesystem::path& file)
+bool TipFileReader::open(std::string_view path)
 {
     close();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
+    OpenedFile opened = files_.open(path);
+    error_ = opened.error;
+    if (!opened.file)
         return false;
-    stream_.open(file, std::ios::binary);
-    if (!stream_)
-        return false;
-    const auto size = std::filesystem::file_size(file, error);
-    length_ = error ? 0 : size;
+    file_ = std::move(opened.file);
+    length_ = file_->size();
     capacity_ = static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize, length_ + 1));
     buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
     readSize_ = kFirstRead;
+    position_ = 0;
     begin_ = end_ = 0;
     eof_ = false;
     atFileStart_ = true;
@@ -36,26 +35,25 @@ bool TipFileReader::open(const std::filesystem::path& file)
 
 void TipFileReader::close()
 {
-    if (stream_.is_open())
-        stream_.close();
-    stream_.clear();
+    file_.reset();
+    error_ = 0;
     buffer_.reset();
     capacity_ = 0;
     spill_.clear();
     begin_ = end_ = 0;
     length_ = 0;
+    position_ = 0;
     eof_ = true;
 }
 
 void TipFileReader::seek(std::uint64_t offset)
 {
-    if (!stream_.is_open())
+    if (!file_ || error_ != 0)
         return;
-    stream_.clear();
-    stream_.seekg(static_cast<std::streamoff>(offset));
+    position_ = offset;
     begin_ = end_ = 0;
     readSize_ = kFirstRead;
-    eof_ = !stream_;
+    eof_ = false;
     atFileStart_ = offset == 0;
 }
 
@@ -70,10 +68,14 @@ bool TipFileReader::fill()
     }
     const std::size_t wanted = std::min(readSize_, capacity_ - end_);
     readSize_ = std::min(readSize_ * 4, capacity_);
-    stream_.read(buffer_.get() + end_, static_cast<std::streamsize>(wanted));
-    const auto got = static_cast<std::size_t>(stream_.gcount());
+    const ReadResult read = file_->readAt(position_, std::span(buffer_.get() + end_, wanted));
+    const std::size_t got = read.bytes;
+    position_ += got;
     end_ += got;
-    if (got == 0 || !stream_)
+    // The bytes before a failure are good: the lines they complete are still handed on.
+    if (read.error != 0)
+        error_ = read.error;
+    if (got < wanted || read.error != 0)
         eof_ = true;
     if (atFileStart_ && end_ - begin_ >= kByteOrderMark.size()) {
         if (std::string_view(buffer_.get() + begin_, kByteOrderMark.size()) == kByteOrderMark)
@@ -89,7 +91,7 @@ bool TipFileReader::atEnd()
 {
     if (begin_ < end_)
         return false;
-    if (!stream_.is_open())
+    if (!file_)
         return true;
     fill();
     return begin_ == end_;
@@ -102,8 +104,11 @@ bool TipFileReader::scanLine(std::string_view* line)
     spill_.clear();
     bool any = false;
     for (;;) {
-        if (begin_ == end_ && !fill())
+        if (begin_ == end_ && !fill()) {
+            if (error_ != 0)
+                return false;
             break;
+        }
         const char* start = buffer_.get() + begin_;
         const std::size_t available = end_ - begin_;
         const char* lf = static_cast<const char*>(std::memchr(start, '\n', available));
@@ -150,17 +155,20 @@ bool TipFileReader::scanLine(std::string_view* line)
     return any;
 }
 
+bool TipFileReader::readBlock(std::uint64_t offset, std::vector<char>& block)
+{
+    const ReadResult read = file_->readAt(offset, block);
+    if (read.error != 0) {
+        error_ = read.error;
+        eof_ = true;
+    }
+    return read.error == 0 && read.bytes == block.size();
+}
+
 bool TipFileReader::seekToLastLine()
 {
-    if (!stream_.is_open() || length_ == 0)
+    if (!file_ || error_ != 0 || length_ == 0)
         return false;
-    auto readBlock = [this](std::uint64_t start, std::vector<char>& block) {
-        stream_.clear();
-        stream_.seekg(static_cast<std::streamoff>(start));
-        stream_.read(block.data(), static_cast<std::streamsize>(block.size()));
-        return static_cast<std::size_t>(stream_.gcount()) == block.size();
-    };
-
     // The line break that ends the file belongs to the last line.
     std::uint64_t end = length_;
     std::vector<char> block(static_cast<std::size_t>(std::min<std::uint64_t>(2, length_)));
@@ -192,14 +200,14 @@ bool TipFileReader::seekToLastLine()
 
 bool TipFileReader::nextLine(std::string_view& line)
 {
-    if (!stream_.is_open())
+    if (!file_)
         return false;
     return scanLine(&line);
 }
 
 bool TipFileReader::skipLine()
 {
-    if (!stream_.is_open())
+    if (!file_)
         return false;
     return scanLine(nullptr);
 }

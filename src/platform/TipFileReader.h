@@ -3,10 +3,11 @@
 // A line ends at CR LF, at a lone CR or at a lone LF; a line break at the very
 // end of the file makes no extra line. A UTF-8 byte-order mark at the start of
 // the file is skipped. Lines come back as raw bytes (decode with TextEncoding).
+// A failed read ends the file early; error() then tells why.
+
+#include "services/FileReading.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,10 +17,14 @@ namespace velunor {
 
 class TipFileReader {
 public:
+    explicit TipFileReader(FileReading& files = localFiles()) : files_(files) {}
+
     // False when the path is no regular file or cannot be opened.
-    bool open(const std::filesystem::path& file);
-    bool isOpen() const { return stream_.is_open(); }
+    bool open(std::string_view path);
+    bool isOpen() const { return file_ != nullptr; }
     void close();
+    // The errno of the failed open or read; 0 while all went well.
+    int error() const { return error_; }
 
     std::uint64_t length() const { return length_; }
     bool atEnd();
@@ -28,7 +33,8 @@ public:
     void seek(std::uint64_t offset);
 
     // The next line without its line break; the view stays valid until the
-    // next call. False at the end of the file or when the read fails.
+    // next call. False at the end of the file or when the read fails; a line
+    // that a failed read cuts off is not handed on.
     bool nextLine(std::string_view& line);
 
     // Reads and drops the rest of the current line. False at the end of the file.
@@ -40,8 +46,12 @@ public:
 private:
     bool fill();
     bool scanLine(std::string_view* line);
+    bool readBlock(std::uint64_t offset, std::vector<char>& block);
 
-    std::ifstream stream_;
+    FileReading& files_;
+    std::unique_ptr<InputFile> file_;
+    std::uint64_t position_ = 0; // where the next read starts
+    int error_ = 0;
     std::uint64_t length_ = 0;
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = 0;

@@ -1,6 +1,6 @@
 #include "platform/UserFolders.h"
 
-#include "platform/AtomicFile.h"
+#include "platform/FileContent.h"
 #include "platform/FileSystem.h"
 
 #include <string_view>
@@ -75,8 +75,10 @@ std::optional<std::string> desktopFolder(const EnvironmentLookup& environment)
     const std::optional<std::string> home = absoluteVariable(environment, "HOME");
     std::optional<std::string> folder;
     if (const auto config = configFolder(environment)) {
-        if (const auto dirs = readWholeFile(joinPath(*config, "user-dirs.dirs"))) {
-            std::string_view rest = *dirs;
+        // A file that fails halfway is not trusted: a cut line could name a wrong folder.
+        if (const FileContent dirs = readFileContent(localFiles(), joinPath(*config, "user-dirs.dirs"));
+            dirs.error == 0) {
+            std::string_view rest = dirs.bytes;
             while (!rest.empty()) {
                 const std::size_t end = rest.find('\n');
                 // The last valid line wins, as in xdg-user-dirs itself.

@@ -4,6 +4,7 @@
 
 #include "services/Clipboard.h"
 #include "services/Environment.h"
+#include "services/FileReading.h"
 #include "services/Log.h"
 #include "services/Shell.h"
 #include "services/WindowPrinter.h"
@@ -97,6 +98,7 @@ struct Services {
     std::string programFile{}; // the running program; empty: the product name in the program folder
     EnvironmentLookup environment{};
     Log& log = noLog();
+    FileReading& files = localFiles();
 };
 
 } // namespace velunor

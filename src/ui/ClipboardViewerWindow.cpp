@@ -31,7 +31,13 @@ void ClipboardViewerWindow::showClipboard()
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     static const QString kRtf = QStringLiteral("text/rtf");
     if (data && data->hasText()) {
-        content_->setPlainText(data->text());
+        // Through the view's model, so that a huge text is cut as in the main
+        // window instead of freezing both windows while Qt lays it out.
+        RichTextView view;
+        view.setFontName(content_->font().family().toStdString());
+        view.setFontSize(content_->font().pointSizeF());
+        view.setText(data->text().toStdString());
+        renderRichText(view, *content_->document());
     } else if (data && data->hasFormat(kRtf)) {
         // RTF alone is what the program copies from an RTF file: shown with its formatting.
         const QByteArray rtf = data->data(kRtf);

@@ -1,5 +1,6 @@
 #include "ui/RichTextRenderer.h"
 
+#include "core/ShownExcerpt.h"
 #include "settings/Contrast.h"
 
 #include <QTextBlock>
@@ -8,10 +9,6 @@
 
 namespace velunor {
 namespace {
-
-// Laying out a paragraph of many megabytes would freeze the window for
-// minutes; no real tip is that long, so the view shows the beginning only.
-constexpr qsizetype kMaximumShownCharacters = 256 * 1024;
 
 QColor toQColor(const Rgb& rgb)
 {
@@ -28,8 +25,6 @@ Rgb visibleColour(const CharFormat& format)
 QString shownText(const std::string& text)
 {
     QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (result.size() > kMaximumShownCharacters)
-        result = result.left(kMaximumShownCharacters) + QStringLiteral(" …");
     result.replace(QChar(u'\0'), QChar(0xFFFD));
     return result;
 }
@@ -85,12 +80,18 @@ void renderRichText(const RichTextView& view, QTextDocument& target)
     base.setPointSizeF(view.fontSize());
     target.clear();
     target.setDefaultFont(base);
+    // Text without blanks (a long number, a line of NULs) wraps anywhere: kept
+    // on one line it runs out of the view, and Qt lays such a line out slowly.
+    QTextOption option = target.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    target.setDefaultTextOption(option);
 
     // Paragraph indents are twips; the document lays out in pixels at 96 dpi.
     constexpr double kPixelsPerTwip = 96.0 / 1440.0;
     QTextCursor cursor(&target);
     cursor.beginEditBlock();
-    const auto& paragraphs = view.document().paragraphs;
+    const RichDocument shown = shownExcerpt(view.document());
+    const auto& paragraphs = shown.paragraphs;
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
         const Paragraph& paragraph = paragraphs[i];
         if (i > 0)

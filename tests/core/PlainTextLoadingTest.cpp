@@ -110,6 +110,40 @@ TEST_F(PlainTextLoading, EscDuringAFullReadKeepsWhatWasReadAndTheShownEntry)
     EXPECT_FALSE(form->model().timerRunning);
 }
 
+TEST_F(PlainTextLoading, AReadErrorEndsTheLoadLikeACancelAndKeepsTheWholeLinesReadBeforeIt)
+{
+    std::string text;
+    for (int i = 1; i <= 500; ++i)
+        text += "Zeile " + std::to_string(i) + "\r\n";
+    const std::string file = folder.write("t.txt", text);
+    const struct {
+        std::uint64_t failAt;
+        LoadMode startTipp;
+        std::size_t kept;
+    } cases[] = {
+        {text.find("Zeile 120") + 3, LoadMode::WholeFile, 119}, // the line the failure cuts is not taken
+        {text.find("Zeile 120"), LoadMode::WholeFile, 119},
+        {0, LoadMode::WholeFile, 0},
+        {0, LoadMode::QuickStart, 0},
+    };
+    for (const auto& c : cases) {
+        files.failAt = c.failAt;
+        log.failures.clear();
+        form->model().Text1.setText("vorher");
+        load(file, c.startTipp);
+        EXPECT_EQ(form->state().Zeilenliste.size(), c.kept) << c.failAt;
+        if (c.kept > 0)
+            EXPECT_EQ(entries().back(), "Zeile " + std::to_string(c.kept));
+        EXPECT_EQ(form->model().panel1.text, "Lesefehler: " + file);
+        EXPECT_EQ(form->model().panel2.text, std::to_string(c.kept));
+        EXPECT_EQ(form->model().Text1.text(), "vorher");
+        EXPECT_FALSE(form->model().busy);
+        ASSERT_EQ(log.failures.size(), 1u);
+        EXPECT_NE(log.failures[0].find(file), std::string::npos);
+        EXPECT_NE(log.failures[0].find("Input/output error"), std::string::npos);
+    }
+}
+
 TEST_F(PlainTextLoading, MissingFilesFallBackToTheDefaultOfTheirKind)
 {
     folder.write("TIPP_DES_TAGES.TXT", "\r\nStandard");

@@ -173,6 +173,28 @@ TEST_F(RtfLoading, EscDuringTheSplitKeepsTheEntriesAndLeavesTheRestInTheView)
     EXPECT_FALSE(form->model().busy);
 }
 
+TEST_F(RtfLoading, AReadErrorEndsTheFullLoadLikeACancelWithTheParagraphsReadBeforeIt)
+{
+    std::string text = "{\\rtf1\\ansi ";
+    for (int i = 1; i <= 200; ++i)
+        text += "Absatz " + std::to_string(i) + "\\par\r\n";
+    text += "}";
+    files.failAt = text.find("Absatz 120");
+    form->model().Text1.setText("vorher");
+    load(text, LoadMode::WholeFile);
+    const std::string file = form->state().Buch;
+    EXPECT_EQ(form->model().panel1.text, "Lesefehler: " + file);
+    ASSERT_EQ(form->state().Absatzliste.size(), 119u);
+    EXPECT_EQ(entryText(119), "Absatz 119");
+    EXPECT_EQ(form->model().panel2.text, "119");
+    EXPECT_TRUE(form->model().Text1.visible());
+    EXPECT_EQ(form->model().Text1.text(), "vorher");
+    EXPECT_FALSE(form->model().busy);
+    ASSERT_EQ(log.failures.size(), 1u);
+    EXPECT_NE(log.failures[0].find(file), std::string::npos);
+    EXPECT_NE(log.failures[0].find("Input/output error"), std::string::npos);
+}
+
 TEST_F(RtfLoading, TheZoomShiftsEverySizeOfTheShownEntry)
 {
     random.queue = {0.5};

@@ -10,7 +10,7 @@ protected:
     // The address the mail program was asked to open.
     std::string mailFor(std::string_view entry, ActiveList list = ActiveList::Zeilenliste)
     {
-        form->model().Text1.setText(entry);
+        form->model().Text1.setText(std::string(entry));
         form->state().Fensterumstellung = list;
         shell.starts.clear();
         form->menuClicked(MenuId::mnuEMail);

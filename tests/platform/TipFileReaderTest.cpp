@@ -1,4 +1,5 @@
 #include "platform/TipFileReader.h"
+#include "testing/Fakes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -104,11 +105,43 @@ TEST(TipFileReader, FoldersAndMissingFilesDoNotOpen)
 {
     test::TempFolder folder;
     TipFileReader reader;
-    EXPECT_FALSE(reader.open(folder.path()));
-    EXPECT_FALSE(reader.open(folder.path() / "fehlt.txt"));
+    EXPECT_FALSE(reader.open(folder.string()));
+    EXPECT_FALSE(reader.open((folder.path() / "fehlt.txt").string()));
     EXPECT_TRUE(reader.atEnd());
     std::string_view line;
     EXPECT_FALSE(reader.nextLine(line));
+}
+
+TEST(TipFileReader, AFailedReadEndsTheFileAfterTheLastWholeLine)
+{
+    test::TempFolder folder;
+    const std::string longLine(3 << 20, 'x'); // longer than the buffer
+    const std::string bytes = "erste\r\nzweite\r" + longLine + "\nletzte";
+    const std::string file = folder.write("t.txt", bytes);
+    const struct {
+        std::uint64_t failAt;
+        Lines lines;
+    } cases[] = {
+        {0, {}},
+        {3, {}},
+        {7, {"erste"}},
+        {14, {"erste", "zweite"}}, // a CR ends its line without the byte after it
+        {20, {"erste", "zweite"}},
+        {bytes.size() - 2, {"erste", "zweite", longLine}},
+    };
+    for (const auto& c : cases) {
+        test::FaultyFiles files;
+        files.failAt = c.failAt;
+        TipFileReader reader(files);
+        ASSERT_TRUE(reader.open(file));
+        Lines lines;
+        std::string_view line;
+        while (!reader.atEnd() && reader.nextLine(line))
+            lines.emplace_back(line);
+        EXPECT_EQ(lines, c.lines) << c.failAt;
+        EXPECT_EQ(reader.error(), EIO) << c.failAt;
+        EXPECT_FALSE(reader.seekToLastLine());
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@ private slots:
 
 } // namespace velunor
 
+#include "core/ShownExcerpt.h"
 #include "rtf/RtfWriter.h"
 #include "testing/Fakes.h"
 #include "support/TempFolder.h"
@@ -164,6 +165,8 @@ void DesktopServicesTest::theOwnViewerShowsTextAndRtf()
     QVERIFY(clipboard.showViewer());
     QVERIFY(clipboard.viewer()->isVisible());
     QCOMPARE(clipboard.viewer()->content()->toPlainText(), QStringLiteral("Ein Wort"));
+    clipboard.putText(std::string(1 << 20, 'x'));
+    QCOMPARE(clipboard.viewer()->content()->toPlainText(), QString(kMaximumShownCharacters, u'x') + QStringLiteral("…"));
 
     Paragraph paragraph;
     CharFormat bold;

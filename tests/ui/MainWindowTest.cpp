@@ -15,13 +15,15 @@ private slots:
     void closingSavesTheLastFile();
     void onePressOfAZoomKeyZoomsOnce();
     void aLongReadRepaintsAndEscCancelsIt();
+    void theViewShowsABoundedBeginningOfLongContent();
 };
 
 } // namespace velunor
 
 #include "core/Options.h"
-#include "testing/Fakes.h"
+#include "core/ShownExcerpt.h"
 #include "support/TempFolder.h"
+#include "testing/Fakes.h"
 #include "ui/MainWindow.h"
 #include "ui/QtServices.h"
 #include "window/TipWindow.h"
@@ -34,6 +36,8 @@ private slots:
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <QTimer>
@@ -217,6 +221,31 @@ void MainWindowTest::aLongReadRepaintsAndEscCancelsIt()
     for (const QString& shown : progress)
         counting = counting || shown.toInt() > 0;
     QVERIFY2(counting, qPrintable(progress.join(QLatin1Char(','))));
+}
+
+// Laying out all of it would freeze the window for seconds; the entry itself
+// stays whole in the model, where copy and mail take it from.
+void MainWindowTest::theViewShowsABoundedBeginningOfLongContent()
+{
+    TempFolder folder;
+    const std::string unbreakable(1 << 20, '7');
+    folder.write("TIPP_DES_TAGES.TXT", "\r\n" + unbreakable);
+    Window w(folder);
+    startUp(w);
+    const QTextDocument* shown = w.window.textView()->document();
+    QCOMPARE(shown->toPlainText(), QString(kMaximumShownCharacters, u'7') + QStringLiteral("…"));
+    QCOMPARE(shown->defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QCOMPARE(w.form.model().Text1.text(), unbreakable);
+
+    std::string rest;
+    for (int i = 1; i <= 300'000; ++i)
+        rest += "Absatz " + std::to_string(i) + "\r\n";
+    w.form.model().Text1.setText(rest);
+    w.window.render();
+    QCOMPARE(shown->blockCount(), int(kMaximumShownParagraphs + 1));
+    QCOMPARE(shown->lastBlock().text(), QStringLiteral("…"));
+    QCOMPARE(shown->findBlockByNumber(int(kMaximumShownParagraphs - 1)).text(),
+             QStringLiteral("Absatz %1").arg(kMaximumShownParagraphs));
 }
 
 } // namespace velunor

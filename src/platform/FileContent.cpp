@@ -1,0 +1,33 @@
+#include "platform/FileContent.h"
+
+#include <algorithm>
+
+namespace velunor {
+
+FileContent readFileContent(FileReading& files, std::string_view path)
+{
+    FileContent content;
+    OpenedFile opened = files.open(path);
+    if (!opened.file) {
+        content.error = opened.error;
+        return content;
+    }
+    constexpr std::size_t kChunk = 1 << 20;
+    content.bytes.reserve(static_cast<std::size_t>(opened.file->size()));
+    // Read to the end rather than to the size seen at the open: the file may have grown.
+    for (;;) {
+        const std::size_t offset = content.bytes.size();
+        const std::size_t wanted = std::max(kChunk, content.bytes.capacity() - offset);
+        content.bytes.resize(offset + wanted);
+        const ReadResult read = opened.file->readAt(offset, std::span(content.bytes).subspan(offset));
+        content.bytes.resize(offset + read.bytes);
+        if (read.error != 0) {
+            content.error = read.error;
+            return content;
+        }
+        if (read.bytes < wanted)
+            return content;
+    }
+}
+
+} // namespace velunor

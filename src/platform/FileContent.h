@@ -1,0 +1,18 @@
+#pragma once
+// Reading a whole file into memory, with the failure kept beside what was read.
+
+#include "services/FileReading.h"
+
+#include <string>
+#include <string_view>
+
+namespace velunor {
+
+struct FileContent {
+    std::string bytes; // on a failure: what was read before it
+    int error = 0;     // the errno of a failed open or read
+};
+
+FileContent readFileContent(FileReading& files, std::string_view path);
+
+} // namespace velunor

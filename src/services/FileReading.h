@@ -1,0 +1,42 @@
+#pragma once
+// Reading the files a user names. Only regular files open, so a FIFO or a
+// device in place of a tip file can never block the window; a failed read
+// returns its errno instead of throwing through the event loop.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace velunor {
+
+struct ReadResult {
+    std::size_t bytes = 0; // 0 without an error: the end of the file
+    int error = 0;         // the errno of a failed read
+};
+
+class InputFile {
+public:
+    virtual ~InputFile() = default;
+    // The size when the file was opened.
+    virtual std::uint64_t size() const = 0;
+    // Fills as much of `buffer` as the file holds from `offset` on.
+    virtual ReadResult readAt(std::uint64_t offset, std::span<char> buffer) = 0;
+};
+
+struct OpenedFile {
+    std::unique_ptr<InputFile> file; // none when the open failed
+    int error = 0;                   // EISDIR for a folder, EINVAL for anything else that is no regular file
+};
+
+class FileReading {
+public:
+    virtual ~FileReading() = default;
+    virtual OpenedFile open(std::string_view path) = 0;
+};
+
+// The files of the local file system.
+FileReading& localFiles();
+
+} // namespace velunor
