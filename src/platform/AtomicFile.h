@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file replacement.
 
+#include "platform/FileFault.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,9 +12,19 @@ namespace velunor {
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 
+// The outcome of a replacement: true, or false with the reason.
+struct FileWrite {
+    FileFault fault{};
+    bool done = false;
+    explicit operator bool() const { return done; }
+};
+
 // Writes a temporary file beside the target, flushes it to disk and renames it
-// over the target: readers see the old or the new content, never a mix.
-bool replaceFileAtomically(const std::filesystem::path& file, std::string_view content);
+// over the target: readers see the old or the new content, never a mix. A
+// symbolic link is followed, so the file it points to is replaced and the
+// link stays; the file keeps its permissions. Anything but a regular file is
+// left alone. Temporary files of earlier writers that no longer run are removed.
+FileWrite replaceFileAtomically(const std::filesystem::path& file, std::string_view content);
 
 // Holds an exclusive advisory lock on a lock file for its lifetime.
 class FileLock {
@@ -23,9 +35,11 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     bool locked() const { return fd_ >= 0; }
+    int error() const { return error_; } // errno when not locked
 
 private:
     int fd_ = -1;
+    int error_ = 0;
 };
 
 } // namespace velunor
