@@ -10,13 +10,14 @@ std::string escape(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
-        }
+    // Runs without a character to escape are copied whole: a value may be megabytes long.
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t special = std::min(text.find_first_of("\\\n\r", start), text.size());
+        out.append(text, start, special - start);
+        if (special == text.size())
+            break;
+        out += text[special] == '\\' ? "\\\\" : text[special] == '\n' ? "\\n" : "\\r";
+        start = special + 1;
     }
     return out;
 }
@@ -33,13 +34,16 @@ std::string unescape(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t backslash = std::min(text.find('\\', start), text.size());
+        out.append(text, start, backslash - start);
+        if (backslash + 1 >= text.size()) {
+            out.append(text.substr(backslash)); // a lone backslash at the end stays
+            break;
         }
-        const char next = text[++i];
+        const char next = text[backslash + 1];
         out += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+        start = backslash + 2;
     }
     return out;
 }

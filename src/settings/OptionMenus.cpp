@@ -40,17 +40,19 @@ void mnuFensterposition_Click(FrmTip& form)
     MenuItemState& item = model.menu(MenuId::mnuFensterposition);
     const std::string_view keys[] = {key::kFensterPosLinks, key::kFensterPosOben, key::kFensterPosWeite,
                                      key::kFensterPosHoehe};
+    // The check mark says what is stored, also when a save failed.
+    bool saved = true;
     if (item.checked) {
         for (std::string_view name : keys)
-            saveOption(store, name, "0");
-        item.checked = false;
+            saved = saveOption(store, name, "0") && saved;
+        item.checked = !saved;
         return;
     }
     const TwipsRect& g = model.geometry;
     const double values[] = {g.left, g.top, g.width, g.height};
     for (std::size_t i = 0; i < 4; ++i)
-        saveOption(store, keys[i], numberText(static_cast<float>(values[i])));
-    item.checked = true;
+        saved = saveOption(store, keys[i], numberText(static_cast<float>(values[i]))) && saved;
+    item.checked = saved;
 }
 
 } // namespace velunor
