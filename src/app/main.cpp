@@ -18,16 +18,18 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velunor_LE"));
 
-    velunor::IniSettingsStore settings(velunor::IniSettingsStore::defaultPath());
+    velunor::QtLog log;
+    velunor::QtDialogs dialogs;
+    velunor::IniSettingsStore settings(velunor::IniSettingsStore::defaultPath(), log, [&dialogs](const std::string& text) {
+        dialogs.message(text, velunor::kProductName, velunor::MessageButtons::Ok, velunor::MessageIcon::Warning);
+    });
     velunor::SystemClock clock;
     velunor::UniformRandom random;
     velunor::ThrottledEventLoop events({});
     velunor::QtLocale locale;
-    velunor::QtDialogs dialogs;
     velunor::ProcessShell shell;
     velunor::QtClipboard clipboard;
     velunor::QtWindowPrinter printer;
-    velunor::QtLog log;
 
     velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell,
                              QCoreApplication::applicationDirPath().toStdString(), clipboard, printer,

@@ -61,7 +61,7 @@ public:
 };
 
 enum class MessageButtons { Ok, OkCancel };
-enum class MessageIcon { None, Question, Information };
+enum class MessageIcon { None, Question, Information, Warning };
 enum class MessageAnswer { Ok, Cancel };
 
 struct FileFilter {
