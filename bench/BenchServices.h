@@ -20,6 +20,11 @@ public:
     bool save(std::string_view section, std::string_view key, std::string_view value) override;
     bool deleteSection(std::string_view section) override;
     KeyValueList getAll(std::string_view section) const override;
+    bool update(const std::function<void(SettingsStore&)>& change) override
+    {
+        change(*this);
+        return true;
+    }
 
 private:
     std::map<std::pair<std::string, std::string>, std::string> values_;

@@ -17,6 +17,27 @@ std::string kindOf(const FrmTip& form)
     return toLower(extensionName(form.state().Buch));
 }
 
+// One step from the stored size; the store given is the one of a locked change.
+void stepStoredSize(SettingsStore& store, RichTextView& view, const std::string& kind, int step)
+{
+    if (kind == "txt") {
+        if (auto stored = strictNumber(readOption(store, key::kNurTextSchriftgroesse, "10")))
+            view.setFontSize(*stored);
+        // A size the view refuses leaves it as it is, and the store follows the view.
+        view.setFontSize(std::nearbyint(view.fontSize() + step));
+        saveOption(store, key::kNurTextSchriftgroesse, numberText(std::nearbyint(view.fontSize())));
+    }
+    if (kind == "rtf") {
+        const double stored = strictNumber(readOption(store, key::kRtfTextSchriftgroessePlus, "0")).value_or(0);
+        const bool fits = stored >= std::numeric_limits<std::int16_t>::min() &&
+                          stored <= std::numeric_limits<std::int16_t>::max();
+        const int offset = fits ? wholeNumber(stored) : 0;
+        const int next = offset + step;
+        if (next >= std::numeric_limits<std::int16_t>::min() && next <= std::numeric_limits<std::int16_t>::max())
+            saveOption(store, key::kRtfTextSchriftgroessePlus, std::to_string(next));
+    }
+}
+
 void zoom(FrmTip& form, int step)
 {
     RichTextView& view = form.model().Text1;
@@ -24,25 +45,10 @@ void zoom(FrmTip& form, int step)
     const double shownSize = view.fontSize();
     // Read, stepped and written in one locked step: steps taken in another
     // running copy meanwhile count as well.
-    const bool stored = form.services().settings.update([&](SettingsStore& store) {
-        if (kind == "txt") {
-            if (auto size = strictNumber(readOption(store, key::kNurTextSchriftgroesse, "10")))
-                view.setFontSize(*size);
-            // A size the view refuses leaves it as it is, and the store follows the view.
-            view.setFontSize(std::nearbyint(view.fontSize() + step));
-            saveOption(store, key::kNurTextSchriftgroesse, numberText(std::nearbyint(view.fontSize())));
-        }
-        if (kind == "rtf") {
-            const double offset = strictNumber(readOption(store, key::kRtfTextSchriftgroessePlus, "0")).value_or(0);
-            const bool fits = offset >= std::numeric_limits<std::int16_t>::min() &&
-                              offset <= std::numeric_limits<std::int16_t>::max();
-            const int next = (fits ? wholeNumber(offset) : 0) + step;
-            if (next >= std::numeric_limits<std::int16_t>::min() && next <= std::numeric_limits<std::int16_t>::max())
-                saveOption(store, key::kRtfTextSchriftgroessePlus, std::to_string(next));
-        }
-    });
+    const bool kept = form.services().settings.update(
+        [&](SettingsStore& store) { stepStoredSize(store, view, kind, step); });
     // The view shows what is stored, not a step that could not be kept.
-    if (!stored)
+    if (!kept)
         view.setFontSize(shownSize);
     form.DisplayCurrentTip();
 }
