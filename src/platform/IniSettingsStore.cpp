@@ -70,7 +70,7 @@ std::filesystem::path IniSettingsStore::defaultPath()
     return base / "Velunor_LE" / "Velunor_LE.ini";
 }
 
-const IniFile* IniSettingsStore::current(FileFault* fault) const
+const IniFile* IniSettingsStore::read(FileFault& fault) const
 {
     RegularFileRead read = readRegularFile(file_, stamp_, kMaxFileSize);
     switch (read.status) {
@@ -84,24 +84,32 @@ const IniFile* IniSettingsStore::current(FileFault* fault) const
         break;
     case RegularFileRead::Status::Unchanged:
         break;
-    case RegularFileRead::Status::Failed: {
-        if (fault)
-            *fault = read.fault;
-        const std::string message = "Die Einstellungen können nicht gelesen werden: " + faultText(read.fault) +
-                                    location(file_) +
-                                    ". Das Programm arbeitet mit den Standardwerten und lässt die Datei unverändert.";
-        // Reads happen every second: one report per cause, not one per read.
-        if (message != reportedReadFault_) {
-            reportedReadFault_ = message;
-            log_.failure("settings file " + file_.string() + ": cannot read: " + faultLogText(read.fault));
-            if (tellUser_)
-                tellUser_(message);
-        }
+    case RegularFileRead::Status::Failed:
+        fault = read.fault;
         return nullptr;
     }
-    }
-    reportedReadFault_.clear();
     return &parsed_;
+}
+
+const IniFile* IniSettingsStore::current() const
+{
+    FileFault fault;
+    const IniFile* ini = read(fault);
+    if (ini) {
+        reportedReadFault_.clear();
+        return ini;
+    }
+    const std::string message = "Die Einstellungen können nicht gelesen werden: " + faultText(fault) +
+                                location(file_) +
+                                ". Das Programm arbeitet mit den Standardwerten und lässt die Datei unverändert.";
+    // Reads happen every second: one report per cause, not one per read.
+    if (message != reportedReadFault_) {
+        reportedReadFault_ = message;
+        log_.failure("settings file " + file_.string() + ": cannot read: " + faultLogText(fault));
+        if (tellUser_)
+            tellUser_(message);
+    }
+    return nullptr;
 }
 
 std::string IniSettingsStore::get(std::string_view section, std::string_view key,
@@ -118,16 +126,7 @@ KeyValueList IniSettingsStore::getAll(std::string_view section) const
     return ini ? ini->entries(section) : KeyValueList{};
 }
 
-bool IniSettingsStore::changeFailed(const std::string& message, const std::string& logLine)
-{
-    log_.failure(logLine);
-    if (message != toldChangeFault_ && tellUser_)
-        tellUser_(message);
-    toldChangeFault_ = message;
-    return false;
-}
-
-bool IniSettingsStore::modify(const std::function<bool(IniFile&)>& change)
+std::optional<IniSettingsStore::Failure> IniSettingsStore::changeLocked(const std::function<bool(IniFile&)>& change)
 {
     const std::string notSaved = "Die Einstellungen konnten nicht gespeichert werden: ";
     const std::string logPrefix = "settings file " + file_.string() + ": ";
@@ -137,25 +136,39 @@ bool IniSettingsStore::modify(const std::function<bool(IniFile&)>& change)
     lockFile += ".lock";
     const FileLock lock(lockFile);
     if (!lock.locked())
-        return changeFailed(notSaved + faultText({lock.error()}) + location(lockFile),
-                            logPrefix + "cannot lock " + lockFile.string() + ": " + errnoText(lock.error()));
+        return Failure{notSaved + faultText({lock.error()}) + location(lockFile),
+                       logPrefix + "cannot lock " + lockFile.string() + ": " + errnoText(lock.error())};
 
     FileFault readFault;
-    const IniFile* stored = current(&readFault);
+    const IniFile* stored = read(readFault);
     if (!stored)
-        return changeFailed(notSaved + "Die Datei " + file_.string() + " kann nicht gelesen werden (" +
-                                faultText(readFault) + ") und bleibt, wie sie ist.",
-                            logPrefix + "change refused, the file cannot be read: " + faultLogText(readFault));
+        return Failure{notSaved + "Die Datei " + file_.string() + " kann nicht gelesen werden (" +
+                           faultText(readFault) + ") und bleibt, wie sie ist.",
+                       logPrefix + "change refused, the file cannot be read: " + faultLogText(readFault)};
     IniFile edited = *stored;
     if (!change(edited))
-        return true;
+        return std::nullopt;
     if (const FileWrite written = replaceFileAtomically(file_, edited.serialize()); !written)
-        return changeFailed(notSaved + faultText(written.fault) + location(file_),
-                            logPrefix + "cannot save: " + faultLogText(written.fault));
+        return Failure{notSaved + faultText(written.fault) + location(file_),
+                       logPrefix + "cannot save: " + faultLogText(written.fault)};
     parsed_ = std::move(edited);
     stamp_ = stampOf(file_);
-    toldChangeFault_.clear();
-    return true;
+    return std::nullopt;
+}
+
+bool IniSettingsStore::modify(const std::function<bool(IniFile&)>& change)
+{
+    // Told only once the lock is released: another copy must not wait for the user.
+    const std::optional<Failure> failure = changeLocked(change);
+    if (!failure) {
+        toldChangeFault_.clear();
+        return true;
+    }
+    log_.failure(failure->logLine);
+    if (failure->message != toldChangeFault_ && tellUser_)
+        tellUser_(failure->message);
+    toldChangeFault_ = failure->message;
+    return false;
 }
 
 bool IniSettingsStore::save(std::string_view section, std::string_view key, std::string_view value)

@@ -39,11 +39,18 @@ public:
     const std::filesystem::path& path() const { return file_; }
 
 private:
+    struct Failure {
+        std::string message; // for the user
+        std::string logLine;
+    };
+
     // The values as the file holds them now; nothing when it cannot be read.
-    const IniFile* current(FileFault* fault = nullptr) const;
+    const IniFile* read(FileFault& fault) const;
+    // As read, and a failure is reported once per cause.
+    const IniFile* current() const;
     // `change` returns whether it changed anything worth writing.
     bool modify(const std::function<bool(IniFile&)>& change);
-    bool changeFailed(const std::string& message, const std::string& logLine);
+    std::optional<Failure> changeLocked(const std::function<bool(IniFile&)>& change);
 
     std::filesystem::path file_;
     Log& log_;

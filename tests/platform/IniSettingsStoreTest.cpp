@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -257,6 +258,22 @@ TEST_F(IniSettingsStoreTest, AFileThatCannotBeReadIsToldOnceAndNeverWritten)
     std::filesystem::remove(file());
     EXPECT_TRUE(store.save("Optionen", "Sekunden", "5"));
     EXPECT_EQ(store.get("Optionen", "Sekunden", "0"), "5");
+}
+
+TEST_F(IniSettingsStoreTest, TheUserIsToldOnlyOnceTheLockIsReleased)
+{
+    std::filesystem::create_directories(file());
+    std::filesystem::path lockFile = file();
+    lockFile += ".lock";
+    bool lockFree = false;
+    IniSettingsStore store(file(), log, [&](const std::string&) {
+        // Another copy must not wait while the user reads the message.
+        const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        lockFree = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+    });
+    EXPECT_FALSE(store.save("Optionen", "Sekunden", "5"));
+    EXPECT_TRUE(lockFree);
 }
 
 TEST_F(IniSettingsStoreTest, ALinkedFileIsWrittenThroughAndKeepsItsMode)
