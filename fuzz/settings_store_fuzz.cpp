@@ -73,9 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove_all(scratchFolder(), ignored);
     fs::create_directories(scratchFolder());
     const fs::path path = prepare(kind, content);
-    const bool readable = kind % 7 == 0 || kind % 7 == 4 || kind % 7 == 6;
+    const bool written = kind % 7 == 0 || kind % 7 == 4;
+    const bool readable = written || kind % 7 == 6;
     const std::string before = snapshot(path);
-    const velunor::IniFile original = velunor::IniFile::parse(readable ? content : std::string_view{});
+    const velunor::IniFile original = velunor::IniFile::parse(written ? content : std::string_view{});
 
     velunor::IniSettingsStore store(path);
     store.get("Optionen", "Sekunden", "0");
