@@ -83,6 +83,18 @@ KeyValueList MemorySettingsStore::getAll(std::string_view section) const
     return {};
 }
 
+bool MemorySettingsStore::update(const std::function<void(SettingsStore&)>& change)
+{
+    // Like the file: the change works on a copy that is stored only as a whole.
+    MemorySettingsStore copy;
+    copy.sections_ = sections_;
+    change(copy);
+    if (failWrites)
+        return false;
+    sections_ = std::move(copy.sections_);
+    return true;
+}
+
 void FakeClock::advanceSeconds(int seconds)
 {
     int total = time.hour * 3600 + time.minute * 60 + time.second + seconds;

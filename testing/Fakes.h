@@ -24,6 +24,7 @@ public:
     bool save(std::string_view section, std::string_view key, std::string_view value) override;
     bool deleteSection(std::string_view section) override;
     KeyValueList getAll(std::string_view section) const override;
+    bool update(const std::function<void(SettingsStore&)>& change) override;
 
     bool failWrites = false;
 

@@ -60,12 +60,14 @@ int main(int argc, char* argv[])
     if (!velunor::installGermanTranslation(application))
         log.failure("Qt's German translation (qtbase_de) is not installed");
 
-    velunor::IniSettingsStore settings(velunor::IniSettingsStore::defaultPath());
+    velunor::QtDialogs dialogs;
+    velunor::IniSettingsStore settings(velunor::IniSettingsStore::defaultPath(), log, [&dialogs](const std::string& text) {
+        dialogs.message(text, velunor::kProductName, velunor::MessageButtons::Ok, velunor::MessageIcon::Warning);
+    });
     velunor::SystemClock clock;
     velunor::UniformRandom random;
     velunor::ThrottledEventLoop events({});
     velunor::QtLocale locale;
-    velunor::QtDialogs dialogs;
     velunor::ProcessShell shell;
     velunor::QtClipboard clipboard;
     velunor::QtWindowPrinter printer;

@@ -15,8 +15,8 @@
 #include "rtf/RtfWriter.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace velunor {
@@ -27,25 +27,39 @@ namespace {
 constexpr std::size_t kMaxHeaderBytes = 64 << 20;
 
 struct RtfFile {
-    std::filesystem::path path;
+    InputFile& input;
     std::uint64_t length = 0;
     std::string header;
 };
 
-// The file's header, read in growing prefixes until the body begins.
-std::optional<RtfFile> openRtfFile(const std::string& path)
+// Up to `length` bytes from `offset` on, fewer where the file ends first;
+// nothing when a read fails.
+std::optional<std::string> readRange(InputFile& input, std::uint64_t offset, std::size_t length)
 {
-    std::error_code error;
-    const std::uint64_t length = std::filesystem::file_size(path, error);
-    if (error)
-        return std::nullopt;
+    std::string bytes(length, '\0');
+    std::size_t filled = 0;
+    while (filled < length) {
+        const ReadResult read = input.readAt(offset + filled, std::span(bytes.data() + filled, length - filled));
+        if (read.error != 0)
+            return std::nullopt;
+        if (read.bytes == 0)
+            break;
+        filled += read.bytes;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+// The file's header, read in growing prefixes until the body begins.
+std::optional<RtfFile> readHeader(InputFile& input)
+{
     for (std::size_t size = rtf::kQuickStartWindowBytes;; size *= 8) {
-        std::optional<std::string> prefix = readFileRange(path, 0, size);
+        std::optional<std::string> prefix = readRange(input, 0, size);
         if (!prefix)
             return std::nullopt;
         if (const auto header = rtf::headerLength(*prefix)) {
             prefix->resize(*header);
-            return RtfFile{path, length, std::move(*prefix)};
+            return RtfFile{input, input.size(), std::move(*prefix)};
         }
         if (prefix->size() < size || size >= kMaxHeaderBytes)
             return std::nullopt;
@@ -64,7 +78,7 @@ Pick pickAround(const RtfFile& file, std::uint64_t position)
     const std::uint64_t bodyStart = file.header.size();
     const std::uint64_t before = rtf::kQuickStartBytesBefore;
     const std::uint64_t start = position > bodyStart + before ? position - before : bodyStart;
-    const std::optional<std::string> bytes = readFileRange(file.path, start, rtf::kQuickStartWindowBytes);
+    const std::optional<std::string> bytes = readRange(file.input, start, rtf::kQuickStartWindowBytes);
     if (!bytes)
         return {};
     const bool atFileEnd = start + bytes->size() >= file.length;
@@ -128,7 +142,10 @@ bool FrmTip::loadRtf()
 // cannot be written must not bring back a document of an earlier load.
 std::string FrmTip::quickStartRtfDocument()
 {
-    const std::optional<RtfFile> file = openRtfFile(state_.Buch);
+    const OpenedFile opened = services_.files.open(state_.Buch);
+    if (!opened.file)
+        return {};
+    const std::optional<RtfFile> file = readHeader(*opened.file);
     if (!file)
         return {};
     const std::uint64_t bodyStart = file->header.size();

@@ -18,6 +18,20 @@ std::string recentKey(int number)
     return "Recent" + std::to_string(number);
 }
 
+// The caption of entry `number`; "1" where the list has ended.
+std::string entryName(const SettingsStore& store, int number)
+{
+    return fileName(store.get(section::kMerkListe, recentKey(number), "1"));
+}
+
+int entryCount(const SettingsStore& store)
+{
+    int count = 0;
+    while (count < kCapacity && entryName(store, count + 1) != "1")
+        ++count;
+    return count;
+}
+
 } // namespace
 
 void RecentDateien(FrmTip& form)
@@ -25,7 +39,7 @@ void RecentDateien(FrmTip& form)
     WindowModel& model = form.model();
     int number = 1;
     for (; number <= kCapacity; ++number) {
-        const std::string name = fileName(form.services().settings.get(section::kMerkListe, recentKey(number), "1"));
+        const std::string name = entryName(form.services().settings, number);
         if (name == "1")
             break;
         MenuItemState& item = model.menu(recentMenu(number));
@@ -39,19 +53,21 @@ void RecentDateien(FrmTip& form)
 
 void addRecentFile(FrmTip& form, std::string_view path)
 {
-    int& count = form.state().Recentzahl;
-    ++count;
-    if (count > kCapacity) {
-        count = kCapacity;
-        Runterruecken(form);
-    }
-    form.services().settings.save(section::kMerkListe, recentKey(count), path);
+    // Counted, shifted and written in one locked step: an entry that another
+    // running copy added meanwhile is neither overwritten nor dropped.
+    form.services().settings.update([path](SettingsStore& store) {
+        int count = entryCount(store) + 1;
+        if (count > kCapacity) {
+            count = kCapacity;
+            Runterruecken(store);
+        }
+        store.save(section::kMerkListe, recentKey(count), path);
+    });
     RecentDateien(form);
 }
 
-void Runterruecken(FrmTip& form)
+void Runterruecken(SettingsStore& store)
 {
-    SettingsStore& store = form.services().settings;
     std::array<std::string, kCapacity> entries;
     for (int number = 1; number <= kCapacity; ++number)
         entries[number - 1] = store.get(section::kMerkListe, recentKey(number), "1");

@@ -7,15 +7,17 @@
 namespace velunor {
 
 class FrmTip;
+class SettingsStore;
 
 // Rebuilds the menu entries from the store and counts them into Recentzahl.
 void RecentDateien(FrmTip& form);
 
-// Writes the path as the newest entry; a full list drops its oldest first.
+// Writes the path as the newest entry, after the entries stored now; a full
+// list drops its oldest first.
 void addRecentFile(FrmTip& form, std::string_view path);
 
 // Moves entries 2 to 9 down to 1 to 8; entry 9 keeps its value for the caller.
-void Runterruecken(FrmTip& form);
+void Runterruecken(SettingsStore& store);
 
 // Opens entry number Recentindex.
 void Recentindexlesen(FrmTip& form);

@@ -1,7 +1,8 @@
 #pragma once
-// Whole-file and ranged reads, and crash-safe whole-file replacement.
+// Crash-safe whole-file replacement under an advisory lock.
 
-#include <cstdint>
+#include "platform/FileFault.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,14 +10,19 @@
 
 namespace velunor {
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& file);
-
-// Up to `length` bytes from `offset` on; fewer where the file ends first.
-std::optional<std::string> readFileRange(const std::filesystem::path& file, std::uint64_t offset, std::size_t length);
+// The outcome of a replacement: true, or false with the reason.
+struct FileWrite {
+    FileFault fault{};
+    bool done = false;
+    explicit operator bool() const { return done; }
+};
 
 // Writes a temporary file beside the target, flushes it to disk and renames it
-// over the target: readers see the old or the new content, never a mix.
-bool replaceFileAtomically(const std::filesystem::path& file, std::string_view content);
+// over the target: readers see the old or the new content, never a mix. A
+// symbolic link is followed, so the file it points to is replaced and the
+// link stays; the file keeps its permissions. Anything but a regular file is
+// left alone. Temporary files of earlier writers that no longer run are removed.
+FileWrite replaceFileAtomically(const std::filesystem::path& file, std::string_view content);
 
 // Holds an exclusive advisory lock on a lock file for its lifetime.
 class FileLock {
@@ -27,9 +33,11 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     bool locked() const { return fd_ >= 0; }
+    int error() const { return error_; } // errno when not locked
 
 private:
     int fd_ = -1;
+    int error_ = 0;
 };
 
 } // namespace velunor

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include <algorithm>
+#include <set>
 
 namespace velunor {
 namespace {
@@ -9,13 +10,14 @@ std::string escape(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
-        }
+    // Runs without a character to escape are copied whole: a value may be megabytes long.
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t special = std::min(text.find_first_of("\\\n\r", start), text.size());
+        out.append(text, start, special - start);
+        if (special == text.size())
+            break;
+        out += text[special] == '\\' ? "\\\\" : text[special] == '\n' ? "\\n" : "\\r";
+        start = special + 1;
     }
     return out;
 }
@@ -32,15 +34,32 @@ std::string unescape(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t backslash = std::min(text.find('\\', start), text.size());
+        out.append(text, start, backslash - start);
+        if (backslash + 1 >= text.size()) {
+            out.append(text.substr(backslash)); // a lone backslash at the end stays
+            break;
         }
-        const char next = text[++i];
+        const char next = text[backslash + 1];
         out += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+        start = backslash + 2;
     }
     return out;
+}
+
+std::string_view withoutLineBreak(std::string_view raw)
+{
+    if (!raw.empty() && raw.back() == '\n')
+        raw.remove_suffix(1);
+    if (!raw.empty() && raw.back() == '\r')
+        raw.remove_suffix(1);
+    return raw;
+}
+
+std::string_view lineBreakOf(std::string_view raw)
+{
+    return raw.substr(withoutLineBreak(raw).size());
 }
 
 } // namespace
@@ -48,98 +67,130 @@ std::string unescape(std::string_view text)
 IniFile IniFile::parse(std::string_view text)
 {
     IniFile file;
-    IniSection* current = nullptr;
+    std::string current;
+    bool inSection = false;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+        Line line{.raw = std::string(text.substr(0, length))};
+        text.remove_prefix(length);
+        const std::string_view content = withoutLineBreak(line.raw);
 
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            const std::string name = unescape(line.substr(1, line.size() - 2));
-            current = file.section(name);
-            if (!current) {
-                file.sections_.push_back({name, {}});
-                current = &file.sections_.back();
-            }
-            continue;
+        const std::size_t equals = content.find('=');
+        if (content.size() >= 2 && content.front() == '[' && content.back() == ']') {
+            line.kind = Kind::Header;
+            line.section = unescape(content.substr(1, content.size() - 2));
+            current = line.section;
+            inSection = true;
+        } else if (inSection && equals != std::string_view::npos && equals != 0) {
+            line.kind = Kind::Entry;
+            line.section = current;
+            line.key = unescape(content.substr(0, equals));
+            line.value = unescape(content.substr(equals + 1));
         }
-        const std::size_t equals = line.find('=');
-        if (!current || equals == std::string_view::npos || equals == 0)
-            continue;
-        const std::string key = unescape(line.substr(0, equals));
-        const std::string value = unescape(line.substr(equals + 1));
-        auto existing = std::find_if(current->entries.begin(), current->entries.end(),
-                                     [&](const auto& entry) { return entry.first == key; });
-        if (existing != current->entries.end())
-            existing->second = value;
-        else
-            current->entries.emplace_back(key, value);
+        file.lines_.push_back(std::move(line));
     }
+    file.rebuildIndex();
     return file;
 }
 
 std::string IniFile::serialize() const
 {
+    std::size_t size = 0;
+    for (const Line& line : lines_)
+        size += line.raw.size();
     std::string text;
-    for (const IniSection& s : sections_) {
-        text += '[' + escape(s.name) + "]\n";
-        for (const auto& [key, value] : s.entries)
-            text += escapeKey(key) + '=' + escape(value) + '\n';
-        text += '\n';
-    }
+    text.reserve(size);
+    for (const Line& line : lines_)
+        text += line.raw;
     return text;
 }
 
-IniSection* IniFile::section(std::string_view name)
+const std::string* IniFile::find(std::string_view section, std::string_view key) const
 {
-    auto it = std::find_if(sections_.begin(), sections_.end(),
-                           [&](const IniSection& s) { return s.name == name; });
-    return it == sections_.end() ? nullptr : &*it;
+    const auto it = index_.find({std::string(section), std::string(key)});
+    return it == index_.end() ? nullptr : &lines_[it->second].value;
 }
 
-const IniSection* IniFile::section(std::string_view name) const
+IniFile::Line IniFile::entryLine(std::string_view section, std::string_view key, std::string_view value,
+                                 std::string_view lineBreak)
 {
-    return const_cast<IniFile*>(this)->section(name);
+    return {escapeKey(key) + '=' + escape(value) + std::string(lineBreak), Kind::Entry, std::string(section),
+            std::string(key), std::string(value)};
 }
 
-const std::string* IniFile::find(std::string_view sectionName, std::string_view key) const
+bool IniFile::set(std::string_view section, std::string_view key, std::string_view value)
 {
-    const IniSection* s = section(sectionName);
-    if (!s)
-        return nullptr;
-    for (const auto& [k, v] : s->entries)
-        if (k == key)
-            return &v;
-    return nullptr;
-}
-
-void IniFile::set(std::string_view sectionName, std::string_view key, std::string_view value)
-{
-    IniSection* s = section(sectionName);
-    if (!s) {
-        sections_.push_back({std::string(sectionName), {}});
-        s = &sections_.back();
+    if (const auto it = index_.find({std::string(section), std::string(key)}); it != index_.end()) {
+        Line& line = lines_[it->second];
+        if (line.value == value)
+            return false;
+        line = entryLine(section, key, value, lineBreakOf(line.raw));
+        return true;
     }
-    for (auto& [k, v] : s->entries) {
-        if (k == key) {
-            v = value;
-            return;
+    // A new key goes below the section's last key; a new section to the end.
+    std::size_t last = lines_.size();
+    for (std::size_t i = lines_.size(); i-- > 0;) {
+        if (lines_[i].kind != Kind::Other && lines_[i].section == section) {
+            last = i;
+            break;
         }
     }
-    s->entries.emplace_back(key, value);
+    if (last == lines_.size()) {
+        if (!lines_.empty() && !withoutLineBreak(lines_.back().raw).empty())
+            insert(lines_.size(), Line{.raw = "\n"});
+        insert(lines_.size(), Line{.raw = '[' + escape(section) + "]\n", .kind = Kind::Header, .section = std::string(section)});
+        last = lines_.size() - 1;
+    }
+    insert(last + 1, entryLine(section, key, value, "\n"));
+    return true;
 }
 
-bool IniFile::removeSection(std::string_view sectionName)
+void IniFile::insert(std::size_t position, Line line)
 {
-    return std::erase_if(sections_, [&](const IniSection& s) { return s.name == sectionName; }) > 0;
+    // The line before must end, or the new one would run into it.
+    if (position > 0 && !lines_[position - 1].raw.ends_with('\n'))
+        lines_[position - 1].raw += '\n';
+    for (auto& [name, index] : index_)
+        if (index >= position)
+            ++index;
+    if (line.kind == Kind::Entry)
+        index_[{line.section, line.key}] = position;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(position), std::move(line));
 }
 
-KeyValueList IniFile::entries(std::string_view sectionName) const
+bool IniFile::removeSection(std::string_view section)
 {
-    const IniSection* s = section(sectionName);
-    return s ? s->entries : KeyValueList{};
+    bool inRemoved = false;
+    bool removed = false;
+    std::erase_if(lines_, [&](const Line& line) {
+        if (line.kind == Kind::Header)
+            inRemoved = line.section == section;
+        const bool drop = inRemoved && (line.kind != Kind::Other || withoutLineBreak(line.raw).empty());
+        removed = removed || drop;
+        return drop;
+    });
+    if (removed)
+        rebuildIndex();
+    return removed;
+}
+
+KeyValueList IniFile::entries(std::string_view section) const
+{
+    KeyValueList list;
+    std::set<std::string_view> listed;
+    for (const Line& line : lines_)
+        if (line.kind == Kind::Entry && line.section == section && listed.insert(line.key).second)
+            list.emplace_back(line.key, *find(section, line.key));
+    return list;
+}
+
+void IniFile::rebuildIndex()
+{
+    index_.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Kind::Entry)
+            index_[{lines_[i].section, lines_[i].key}] = i;
 }
 
 } // namespace velunor

@@ -2,36 +2,54 @@
 // The text form of the settings file: sections of key=value lines. Values are
 // kept exactly (leading blanks, '=', ';', '#', any UTF-8); the three characters
 // that would break a line (backslash, CR, LF) are written as \\, \r and \n.
+// Lines nobody changes are written back byte for byte, so comments, blank
+// lines and lines that are no key=value stay where the user put them.
 
 #include "services/SettingsStore.h"
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velunor {
 
-struct IniSection {
-    std::string name;
-    KeyValueList entries;
-};
-
 class IniFile {
 public:
-    // Lenient: lines that are neither a section header nor key=value are dropped.
+    // Lenient: lines that are neither a section header nor key=value are kept
+    // as they are and mean nothing.
     static IniFile parse(std::string_view text);
     std::string serialize() const;
 
+    // The value of the key's last line in the section.
     const std::string* find(std::string_view section, std::string_view key) const;
-    void set(std::string_view section, std::string_view key, std::string_view value);
+    // False when the key already held this value: nothing to write then.
+    bool set(std::string_view section, std::string_view key, std::string_view value);
+    // Removes the section's headers, keys and blank lines; its other lines stay.
     bool removeSection(std::string_view section);
+    // Each key once, at its first place, with the value that find gives.
     KeyValueList entries(std::string_view section) const;
 
 private:
-    IniSection* section(std::string_view name);
-    const IniSection* section(std::string_view name) const;
+    enum class Kind { Other, Header, Entry };
+    struct Line {
+        std::string raw; // as read, with its line break
+        Kind kind = Kind::Other;
+        std::string section; // a header's name, or the section an entry stands in
+        std::string key;
+        std::string value;
+    };
 
-    std::vector<IniSection> sections_;
+    static Line entryLine(std::string_view section, std::string_view key, std::string_view value,
+                          std::string_view lineBreak);
+    void insert(std::size_t position, Line line);
+    void rebuildIndex();
+
+    std::vector<Line> lines_;
+    // (section, key) -> index of the key's last line
+    std::map<std::pair<std::string, std::string>, std::size_t> index_;
 };
 
 } // namespace velunor

@@ -62,7 +62,7 @@ public:
 };
 
 enum class MessageButtons { Ok, OkCancel };
-enum class MessageIcon { None, Question, Information };
+enum class MessageIcon { None, Question, Information, Warning };
 enum class MessageAnswer { Ok, Cancel };
 
 struct FileFilter {

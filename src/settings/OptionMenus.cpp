@@ -39,17 +39,19 @@ void mnuFensterposition_Click(FrmTip& form)
     MenuItemState& item = model.menu(MenuId::mnuFensterposition);
     const StrictNumberOption keys[] = {option::kFensterPosLinks, option::kFensterPosOben,
                                        option::kFensterPosWeite, option::kFensterPosHoehe};
+    // The check mark says what is stored, also when a save failed.
+    bool saved = true;
     if (item.checked) {
         for (const StrictNumberOption& key : keys)
-            (void)key.save(store, "0");
-        item.checked = false;
+            saved = key.save(store, "0") && saved;
+        item.checked = !saved;
         return;
     }
     const TwipsRect& g = model.geometry;
     const double values[] = {g.left, g.top, g.width, g.height};
     for (std::size_t i = 0; i < 4; ++i)
-        (void)keys[i].save(store, numberText(static_cast<float>(values[i])));
-    item.checked = true;
+        saved = keys[i].save(store, numberText(static_cast<float>(values[i]))) && saved;
+    item.checked = saved;
 }
 
 } // namespace velunor

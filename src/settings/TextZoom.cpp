@@ -2,6 +2,7 @@
 
 #include "core/FrmTip.h"
 #include "core/Options.h"
+#include "services/SettingsStore.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,11 +11,9 @@
 namespace velunor {
 namespace {
 
-void zoom(FrmTip& form, int step)
+// One step from the stored size; the store given is the one of a locked change.
+void stepStoredSize(SettingsStore& store, RichTextView& view, TipKind kind, int step)
 {
-    SettingsStore& store = form.services().settings;
-    RichTextView& view = form.model().Text1;
-    const TipKind kind = kindOf(form.state().Buch);
     if (kind == TipKind::PlainText) {
         if (auto stored = option::kNurTextSchriftgroesse.readApplied(store))
             view.setFontSize(*stored);
@@ -31,6 +30,20 @@ void zoom(FrmTip& form, int step)
         if (next >= std::numeric_limits<std::int16_t>::min() && next <= std::numeric_limits<std::int16_t>::max())
             (void)option::kRtfTextSchriftgroessePlus.save(store, std::to_string(next));
     }
+}
+
+void zoom(FrmTip& form, int step)
+{
+    RichTextView& view = form.model().Text1;
+    const TipKind kind = kindOf(form.state().Buch);
+    const double shownSize = view.fontSize();
+    // Read, stepped and written in one locked step: steps taken in another
+    // running copy meanwhile count as well.
+    const bool kept = form.services().settings.update(
+        [&](SettingsStore& store) { stepStoredSize(store, view, kind, step); });
+    // The view shows what is stored, not a step that could not be kept.
+    if (!kept)
+        view.setFontSize(shownSize);
     form.DisplayCurrentTip();
 }
 

@@ -72,6 +72,7 @@ MessageAnswer QtDialogs::message(std::string_view text, std::string_view title, 
     box.setWindowTitle(qs(title));
     box.setIcon(icon == MessageIcon::Question      ? QMessageBox::Question
                 : icon == MessageIcon::Information ? QMessageBox::Information
+                : icon == MessageIcon::Warning     ? QMessageBox::Warning
                                                    : QMessageBox::NoIcon);
     if (buttons == MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);

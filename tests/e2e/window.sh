@@ -1,23 +1,43 @@
 # Helpers for the end-to-end scripts, sourced inside Xvfb.
 
+# The main window carries the dated caption; a message box only the product name.
+dated_caption='Velunor_LE         Heute ist [^ ]* [0-9][0-9]\.[0-9][0-9]\.[0-9]\{4\} n\.Chr\.'
+
 # Starts the program with the given arguments, waits for the window with the
 # dated caption, closes it as a logout would and returns the program's status.
 show_and_close() {
+    show_and_signal TERM "$dated_caption" "$@"
+}
+
+# Starts the program, waits for a window whose name matches PATTERN, sends
+# SIGNAL and returns the program's status; a program that outlives the signal
+# is killed and fails.
+show_and_signal() {
+    local signal="$1" pattern="$2"
+    shift 2
     "$@" &
     local pid=$! found=""
     for _ in $(seq 1 150); do
-        if xwininfo -root -tree 2>/dev/null |
-            grep -q 'Velunor_LE         Heute ist [^ ]* [0-9][0-9]\.[0-9][0-9]\.[0-9]\{4\} n\.Chr\.'; then
+        if xwininfo -root -tree 2>/dev/null | grep -q "$pattern"; then
             found=yes
             break
         fi
         sleep 0.2
     done
     sleep 1 # the start sequence runs on the first tick after the window has painted
-    kill -TERM "$pid" 2>/dev/null || echo "the program ended before it was closed"
+    kill -"$signal" "$pid" 2>/dev/null || echo "the program ended before it was closed"
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -KILL "$pid"
+        echo "SIG$signal did not end the program"
+        return 1
+    fi
     local status=0
     wait "$pid" || status=$?
-    [[ -n "$found" ]] || { echo "no window with the dated caption appeared"; return 1; }
+    [[ -n "$found" ]] || { echo "no window matching $pattern appeared"; return 1; }
     return "$status"
 }
 

@@ -1,4 +1,5 @@
 #include "core/Options.h"
+#include "platform/IniSettingsStore.h"
 #include "support/FormFixture.h"
 
 namespace velunor::test {
@@ -171,6 +172,43 @@ TEST_F(RecentFiles, TheClearCommandListsAllNineLinesAndClearsOnlyOnOk)
     const std::string picked = folder.write("neu.txt", "\r\nneu");
     pick(picked);
     EXPECT_EQ(recent(1), picked) << "a cleared list starts again at entry 1";
+}
+
+TEST_F(RecentFiles, TwoRunningCopiesPickingInTurnsLoseNoEntry)
+{
+    const std::string settingsFile = (folder.path() / "Velunor_LE.ini").string();
+    const struct {
+        const char* name;
+        std::string picks; // who picks the next file, each copy with the list it read at its start
+    } cases[] = {
+        {"A then B", "AB"},
+        {"alternating", "ABAB"},
+        {"runs", "AAABBA"},
+        {"past the limit", "ABABABABABAB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(settingsFile);
+        IniSettingsStore storeA(settingsFile);
+        IniSettingsStore storeB(settingsFile);
+        TipWindow a({storeA, clock, random, events, locale, dialogs, shell, folder.string()});
+        TipWindow b({storeB, clock, random, events, locale, dialogs, shell, folder.string()});
+        a.RecentDateien();
+        b.RecentDateien();
+
+        std::vector<std::string> picked;
+        for (char who : c.picks) {
+            picked.push_back(folder.write("von_" + std::string(1, who) + std::to_string(picked.size()) + ".txt", "\r\nx"));
+            dialogs.files.push_back(picked.back());
+            (who == 'A' ? a : b).menuClicked(MenuId::mnuOeffnen);
+        }
+
+        const std::size_t kept = std::min<std::size_t>(picked.size(), 9);
+        for (std::size_t i = 0; i < kept; ++i)
+            EXPECT_EQ(storeA.get(section::kMerkListe, "Recent" + std::to_string(i + 1), "<missing>"),
+                      picked[picked.size() - kept + i]) << i + 1;
+        EXPECT_EQ(storeA.getAll(section::kMerkListe).size(), kept);
+    }
 }
 
 } // namespace

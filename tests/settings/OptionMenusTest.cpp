@@ -75,6 +75,24 @@ TEST_F(OptionMenus, PlainTextZoomStepsFromTheStoredSize)
     EXPECT_EQ(option(option::kNurTextSchriftgroesse), "1") << "a size the view refuses is not stored";
 }
 
+TEST_F(OptionMenus, WhatCannotBeStoredIsNotShownAsChosen)
+{
+    presetOption(settings, option::kNurTextSchriftgroesse, "12");
+    form->einlesen();
+    settings.failWrites = true;
+
+    form->menuClicked(MenuId::mnuHTMLSekunden30);
+    EXPECT_FALSE(form->model().menu(MenuId::mnuHTMLSekunden30).checked);
+    EXPECT_FALSE(form->model().timerRunning);
+
+    form->menuClicked(MenuId::mnuFensterposition);
+    EXPECT_FALSE(form->model().menu(MenuId::mnuFensterposition).checked);
+
+    form->menuClicked(MenuId::mnuTextgroesser);
+    EXPECT_EQ(option(option::kNurTextSchriftgroesse), "12");
+    EXPECT_EQ(form->model().Text1.fontSize(), 12);
+}
+
 TEST_F(OptionMenus, ZoomLeavesOtherKindsOfFileAlone)
 {
     form->state().Buch = programFile("Seite.htm");
