@@ -53,4 +53,14 @@ bool isSayingCollection(const std::filesystem::path& file)
            StrfileIndex::open(StrfileIndex::besides(file), length).has_value();
 }
 
+bool isCollectionCompanion(const std::filesystem::path& file)
+{
+    const std::filesystem::path extension = file.extension();
+    if (extension != ".dat" && extension != ".u8")
+        return false;
+    std::filesystem::path collection = file;
+    collection.replace_extension();
+    return isSayingCollection(collection);
+}
+
 } // namespace velunor

@@ -9,4 +9,8 @@ namespace velunor {
 
 bool isSayingCollection(const std::filesystem::path& file);
 
+// The index ("name.dat") or the UTF-8 alias ("name.u8") that lies beside a
+// collection "name": no choice of its own in a list of files.
+bool isCollectionCompanion(const std::filesystem::path& file);
+
 } // namespace velunor

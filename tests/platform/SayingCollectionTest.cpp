@@ -129,6 +129,26 @@ TEST(SayingCollection, IsFoundByDelimiterLinesOrByAFittingIndex)
         EXPECT_EQ(isSayingCollection(c.file), c.collection) << c.file;
 }
 
+TEST(SayingCollection, TheIndexAndTheAliasBesideACollectionAreItsCompanions)
+{
+    test::TempFolder folder;
+    folder.write("zitate", kCollection);
+    folder.write("brief", "Kein Spruch.\n");
+    const struct {
+        std::string name;
+        bool companion;
+    } cases[] = {
+        {"zitate.dat", true}, {"zitate.u8", true},    {"zitate.txt", false},
+        {"brief.dat", false}, {"allein.dat", false}, {"zitate", false},
+    };
+    for (const auto& c : cases) {
+        if (c.name != "zitate")
+            folder.write(c.name, "x");
+    }
+    for (const auto& c : cases)
+        EXPECT_EQ(isCollectionCompanion(folder.path() / c.name), c.companion) << c.name;
+}
+
 TEST(StrfileIndex, ReadsTheHeaderAndTheSpanOfEachEntry)
 {
     test::TempFolder folder;
