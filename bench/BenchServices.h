@@ -52,7 +52,8 @@ public:
     {
         return MessageAnswer::Cancel;
     }
-    std::optional<std::string> openFile(std::string_view, const std::vector<FileFilter>&, int) override
+    std::optional<std::string> openFile(std::string_view, const std::vector<FileFilter>&, int,
+                                        std::string_view) override
     {
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "core/Options.h"
 #include "files/PackageUnpacking.h"
 #include "files/RecentFiles.h"
+#include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
 #include "services/SettingsStore.h"
 
@@ -12,6 +13,11 @@
 
 namespace velunor {
 namespace {
+
+// Saying collections have no extension; "*." lists exactly those names.
+constexpr std::string_view kSayingsFilter = "Spruchsammlungen (ohne Endung)";
+// Where Debian's package fortunes-de puts its German collections.
+constexpr std::string_view kSayingsFolder = "/usr/share/games/fortunes/de";
 
 const std::vector<FileFilter>& openFilters()
 {
@@ -22,6 +28,7 @@ const std::vector<FileFilter>& openFilters()
         {"Altes Testament (* AT *.*)", "* AT *.*"},
         {"Neues Testament (* NT *.*)", "* NT *.*"},
         {"Paket, Texte (*entpacken*.exe)", "*entpacken*.exe"},
+        {std::string(kSayingsFilter), "*."},
         {"Alle Dateien (*.*)", "*.*"},
     };
     return filters;
@@ -36,6 +43,7 @@ const std::vector<FileFilter>& startFileFilters()
         {"Richt Text Format (*.rtf)", "*.rtf"},
         {"Altes Testament (*AT*.*)", "*AT*.*"},
         {"Neues Testament (*NT*.*)", "*NT*.*"},
+        {std::string(kSayingsFilter), "*."},
         {"Alle Dateien (*.*)", "*.*"},
     };
     return filters;
@@ -43,7 +51,8 @@ const std::vector<FileFilter>& startFileFilters()
 
 std::optional<std::string> pickFile(FrmTip& form, std::string_view title, const std::vector<FileFilter>& filters)
 {
-    std::optional<std::string> path = form.services().dialogs.openFile(title, filters, 1);
+    const std::string_view startFolder = folderExists(kSayingsFolder) ? kSayingsFolder : std::string_view{};
+    std::optional<std::string> path = form.services().dialogs.openFile(title, filters, 1, startFolder);
     if (path && path->empty())
         return std::nullopt;
     return path;

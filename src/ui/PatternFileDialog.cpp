@@ -1,6 +1,7 @@
 #include "ui/PatternFileDialog.h"
 
 #include "platform/FileSystem.h"
+#include "platform/SayingCollection.h"
 
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
@@ -25,6 +26,8 @@ protected:
         const QModelIndex index = sourceModel()->index(row, 0, parent);
         if (!files || files->isDir(index))
             return true;
+        if (isCollectionCompanion(files->filePath(index).toStdString()))
+            return false;
         return matchesFilterPatterns(files->fileName(index).toStdString(), patterns_);
     }
 
