@@ -64,11 +64,10 @@ struct Window {
     TipWindow form;
 };
 
-void load(TipWindow& form, const std::filesystem::path& file, int startTipp)
+void load(TipWindow& form, const std::filesystem::path& file, LoadMode mode)
 {
-    form.state().Buch = file.string();
-    form.state().StartTipp = startTipp;
-    form.einlesen();
+    form.state().StartTipp = mode;
+    form.openFile(file.string());
 }
 
 void BM_QuickStart(benchmark::State& state)
@@ -78,7 +77,7 @@ void BM_QuickStart(benchmark::State& state)
     NoEventLoop events;
     Window window(events);
     for (auto _ : state) {
-        load(window.form, file, 0);
+        load(window.form, file, LoadMode::QuickStart);
         benchmark::DoNotOptimize(window.form.model().Text1.revision());
     }
     state.counters["file_MiB"] = static_cast<double>(bytes) / (1 << 20);
@@ -96,7 +95,7 @@ void fullRead(benchmark::State& state, EventLoop& events)
         window.form.state().Zeilenliste.clear();
         window.form.state().Absatzliste.clear();
         const PeakMemory memory;
-        load(window.form, file, 1);
+        load(window.form, file, LoadMode::WholeFile);
         peak = std::max(peak, memory.peakAboveStart());
     }
     state.counters["lines"] = static_cast<double>(window.form.state().Zeilenliste.size());

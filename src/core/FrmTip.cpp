@@ -22,19 +22,19 @@ std::string FrmTip::timeStamp() const
 void FrmTip::Form_Load(TwipsSize screen)
 {
     const SettingsStore& store = services_.settings;
-    const double left = strictNumber(readOption(store, key::kFensterPosLinks, "0")).value_or(0);
+    const double left = option::kFensterPosLinks.read(store).value_or(0);
     if (left != 0) {
         TwipsRect geometry = model_.geometry;
         geometry.left = left;
-        if (auto top = strictNumber(readOption(store, key::kFensterPosOben, "0")))
+        if (auto top = option::kFensterPosOben.read(store))
             geometry.top = *top;
         // A window of no size could not be seen, let alone moved: such a size keeps the built-in one.
-        auto restoreSize = [&](std::string_view name, double& field) {
-            if (auto value = strictNumber(readOption(store, name, "0")); value && *value > 0)
+        auto restoreSize = [&](const StrictNumberOption& size, double& field) {
+            if (auto value = size.read(store); value && *value > 0)
                 field = *value;
         };
-        restoreSize(key::kFensterPosWeite, geometry.width);
-        restoreSize(key::kFensterPosHoehe, geometry.height);
+        restoreSize(option::kFensterPosWeite, geometry.width);
+        restoreSize(option::kFensterPosHoehe, geometry.height);
         // Fit into the screen; a negative position stays as stored.
         if (geometry.width > screen.width)
             geometry.width = screen.width;
@@ -52,18 +52,18 @@ void FrmTip::Form_Load(TwipsSize screen)
     }
 
     model_.caption += "         Heute ist " + dateText(services_.clock.now(), services_.locale) + " n.Chr.";
-    state_.StartTipp = 0;
-    state_.Start = 1;
+    state_.StartTipp = LoadMode::QuickStart;
+    state_.Start = StartPhase::Shown;
 }
 
 void FrmTip::Timer1_Timer()
 {
     const std::string stamp = timeStamp();
-    if (stamp != state_.Zeit && state_.Start > 0) {
+    if (stamp != state_.Zeit && state_.Start != StartPhase::Idle) {
         state_.Zeit = stamp;
-        ++state_.Start;
+        state_.Start = StartPhase::Due;
     }
-    if (state_.Start > 1) {
+    if (state_.Start == StartPhase::Due) {
         Starten();
         return;
     }
@@ -73,17 +73,18 @@ void FrmTip::Timer1_Timer()
 void FrmTip::Starten()
 {
     // Cleared first: a tick during a yield of the load below must not start again.
-    state_.Start = 0;
-    if (readNumberOption(services_.settings, key::kStartdateiEinAus, 0) != 0) {
+    state_.Start = StartPhase::Idle;
+    std::string file;
+    if (option::kStartdateiEinAus.read(services_.settings) != 0) {
         model_.menu(MenuId::mnuStartdateiEinAus).checked = true;
-        state_.Buch = readOption(services_.settings, key::kStartdatei, "0");
-        model_.menu(MenuId::mnuStartdateiwaehlen).caption = "Startdatei... " + state_.Buch;
+        file = option::kStartdatei.read(services_.settings);
+        model_.menu(MenuId::mnuStartdateiwaehlen).caption = "Startdatei... " + file;
         model_.menu(MenuId::mnuStartdateiwaehlen).literalCaption = true;
     } else {
         model_.menu(MenuId::mnuStartdateiEinAus).checked = false;
-        state_.Buch = readOption(services_.settings, key::kLetzteDatei, "0");
+        file = option::kLetzteDatei.read(services_.settings);
     }
-    einlesen();
+    openFile(std::move(file));
     Menuechecken();
     Symbolchecken();
     RecentDateien();
@@ -98,10 +99,10 @@ void FrmTip::Form_Unload()
 {
     // A load that is yielding must not go on once the window is gone.
     state_.SearchFlag = false;
-    saveOption(services_.settings, key::kLetzteDatei, state_.Buch);
+    (void)option::kLetzteDatei.save(services_.settings, state_.Buch);
 }
 
-void FrmTip::setCheckBox(int value)
+void FrmTip::setCheckBox(CheckState value)
 {
     if (model_.checkBoxValue == value)
         return;
@@ -120,7 +121,7 @@ void FrmTip::setCheckBox(int value)
 
 void FrmTip::cmdNextTip_Click()
 {
-    if (state_.StartTipp == 1)
+    if (state_.StartTipp == LoadMode::WholeFile)
         ZufallsTipp();
     else
         einlesen();
@@ -128,8 +129,8 @@ void FrmTip::cmdNextTip_Click()
 
 void FrmTip::CommandVor_Click()
 {
-    if (state_.StartTipp == 0) {
-        state_.StartTipp = 1;
+    if (state_.StartTipp == LoadMode::QuickStart) {
+        state_.StartTipp = LoadMode::WholeFile;
         Menuechecken();
         einlesen();
         return;
@@ -193,10 +194,10 @@ void FrmTip::countSecond()
         return;
     state_.Uhr = stamp;
     ++state_.Sekunden;
-    state_.SekundenSoll = wholeNumber(readNumberOption(services_.settings, key::kSekunden, 0));
+    state_.SekundenSoll = wholeNumber(option::kSekunden.read(services_.settings));
     if (state_.Sekunden <= state_.SekundenSoll)
         return;
-    if (state_.StartTipp == 1)
+    if (state_.StartTipp == LoadMode::WholeFile)
         cmdNextTip_Click();
     else
         einlesen();

@@ -6,6 +6,7 @@
 // the window does, and the complete window supplies them.
 
 #include "core/EntryList.h"
+#include "core/TipKind.h"
 #include "services/Services.h"
 #include "core/WindowModel.h"
 
@@ -16,17 +17,30 @@ namespace velunor {
 
 class TipFileReader;
 
+// Which entry list is active.
+enum class ActiveList { None, Zeilenliste, Absatzliste };
+
+// The start-up countdown: shown once the window is loaded, due at the first
+// tick, and idle again once Starten has run.
+enum class StartPhase { Idle, Shown, Due };
+
+// How much of a file a load reads.
+enum class LoadMode {
+    QuickStart, // one randomly chosen entry
+    WholeFile,  // every entry, into the active list
+};
+
 // The window's variables, named as the window names them.
 struct FormState {
-    int Fensterumstellung = 0; // 1: Zeilenliste is active, 2: Absatzliste
+    ActiveList Fensterumstellung = ActiveList::None;
     std::string Buch;          // the current tip file
     int Recentzahl = 0;
     int Recentindex = 0;
     std::string Uhr;
     int Sekunden = 0;
-    int Start = 0;
+    StartPhase Start = StartPhase::Idle;
     std::string Zeit;
-    int StartTipp = 0;         // 0: quick start, 1: the whole file is read
+    LoadMode StartTipp = LoadMode::QuickStart;
     bool SearchFlag = false;
     int Zaehler = 0;
     // Lines as the file holds them, decoded when one is shown: a full read of a
@@ -62,6 +76,8 @@ public:
 
     // Start-up, loading and showing.
     void Starten();
+    // Makes `path` the current file and loads it: the one way a file is opened.
+    void openFile(std::string path);
     void einlesen();
     void LoadTips();
     void ZufallsTipp();
@@ -76,7 +92,7 @@ public:
 
     // Sets "RTF-Fenster" as the program or the user does; a change of state
     // runs the box's change reaction.
-    void setCheckBox(int value);
+    void setCheckBox(CheckState value);
 
     // The full path of a file in the program folder.
     std::string programPath(std::string_view name) const;

@@ -1,7 +1,5 @@
 #include "core/Options.h"
 
-#include "services/SettingsStore.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -84,21 +82,6 @@ std::string numberText(double value)
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", value);
     return buffer;
-}
-
-std::string readOption(const SettingsStore& store, std::string_view name, std::string_view fallback)
-{
-    return store.get(key::kOptionen, name, fallback);
-}
-
-double readNumberOption(const SettingsStore& store, std::string_view name, double fallback)
-{
-    return leadingNumber(store.get(key::kOptionen, name, numberText(fallback)));
-}
-
-bool saveOption(SettingsStore& store, std::string_view name, std::string_view value)
-{
-    return store.save(key::kOptionen, name, value);
 }
 
 } // namespace velunor

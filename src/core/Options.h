@@ -1,5 +1,9 @@
 #pragma once
-// The keys of the "Optionen" section and the rules by which their values are read.
+// The one table of the keys of section "Optionen": each key with its name, the
+// default every read names, and the rule by which its text is read. Nothing is
+// kept in memory: every read asks the store afresh.
+
+#include "services/SettingsStore.h"
 
 #include <optional>
 #include <string>
@@ -7,28 +11,10 @@
 
 namespace velunor {
 
-class SettingsStore;
-
-namespace key {
+namespace section {
 inline constexpr std::string_view kOptionen = "Optionen";
 inline constexpr std::string_view kMerkListe = "Merk_Liste";
-
-inline constexpr std::string_view kLetzteDatei = "letzte Datei";
-inline constexpr std::string_view kStartdateiEinAus = "Startdatei Ein/Aus";
-inline constexpr std::string_view kStartdatei = "Startdatei";
-inline constexpr std::string_view kDatei1 = "Datei 1";
-inline constexpr std::string_view kDatei2 = "Datei 2";
-inline constexpr std::string_view kDatei3 = "Datei 3";
-inline constexpr std::string_view kFensterPosLinks = "FensterPosLinks";
-inline constexpr std::string_view kFensterPosOben = "FensterPosOben";
-inline constexpr std::string_view kFensterPosWeite = "FensterPosWeite";
-inline constexpr std::string_view kFensterPosHoehe = "FensterPosHöhe";
-inline constexpr std::string_view kSchalterDesign = "SchalterDesign";
-inline constexpr std::string_view kFensterDesign = "FensterDesign";
-inline constexpr std::string_view kSekunden = "Sekunden";
-inline constexpr std::string_view kNurTextSchriftgroesse = "Nur-Text Schriftgröße";
-inline constexpr std::string_view kRtfTextSchriftgroessePlus = "RTF-Text SchriftgrößePlus";
-} // namespace key
+} // namespace section
 
 // The number a text begins with: leading blanks skipped, then an optional
 // sign, digits and a decimal point. A text that starts with no number is 0.
@@ -44,10 +30,95 @@ int wholeNumber(double value);
 // Whole numbers are stored as decimal text without blanks or leading zeros.
 std::string numberText(double value);
 
-// Reads of section "Optionen". A path key read with a numeric default gets
-// that number as text ("0"), which names no file.
-std::string readOption(const SettingsStore& store, std::string_view name, std::string_view fallback);
-double readNumberOption(const SettingsStore& store, std::string_view name, double fallback);
-bool saveOption(SettingsStore& store, std::string_view name, std::string_view value);
+enum class ReadRule {
+    // The text as stored. The default "0" names no file.
+    Path,
+    // The number the text begins with; 0 when it begins with none.
+    LeadingNumber,
+    // A number only when the text is one as a whole; none otherwise.
+    StrictNumber,
+    // A size: strict where it is applied to the view or stepped, by its
+    // leading number where it is only shown.
+    StrictWhereAppliedLeadingWhereShown,
+};
+
+template <ReadRule Rule>
+struct Option {
+    std::string_view name;
+    std::string_view fallback;
+
+    std::string read(const SettingsStore& store) const
+        requires(Rule == ReadRule::Path)
+    {
+        return text(store);
+    }
+    // A path read that names a default of its own in place of the table's.
+    std::string readOr(const SettingsStore& store, std::string_view otherFallback) const
+        requires(Rule == ReadRule::Path)
+    {
+        return store.get(section::kOptionen, name, otherFallback);
+    }
+    double read(const SettingsStore& store) const
+        requires(Rule == ReadRule::LeadingNumber)
+    {
+        return leadingNumber(text(store));
+    }
+    std::optional<double> read(const SettingsStore& store) const
+        requires(Rule == ReadRule::StrictNumber)
+    {
+        return strictNumber(text(store));
+    }
+    std::optional<double> readApplied(const SettingsStore& store) const
+        requires(Rule == ReadRule::StrictWhereAppliedLeadingWhereShown)
+    {
+        return strictNumber(text(store));
+    }
+    double readShown(const SettingsStore& store) const
+        requires(Rule == ReadRule::StrictWhereAppliedLeadingWhereShown)
+    {
+        return leadingNumber(text(store));
+    }
+
+    // False when the store could not keep the value; the store reports why.
+    [[nodiscard]] bool save(SettingsStore& store, std::string_view value) const
+    {
+        return store.save(section::kOptionen, name, value);
+    }
+
+private:
+    std::string text(const SettingsStore& store) const { return store.get(section::kOptionen, name, fallback); }
+};
+
+using PathOption = Option<ReadRule::Path>;
+using NumberOption = Option<ReadRule::LeadingNumber>;
+using StrictNumberOption = Option<ReadRule::StrictNumber>;
+using SizeOption = Option<ReadRule::StrictWhereAppliedLeadingWhereShown>;
+
+namespace option {
+// The file shown when the window last closed.
+inline constexpr PathOption kLetzteDatei{"letzte Datei", "0"};
+// "1" or "0": start with "Startdatei" in place of "letzte Datei".
+inline constexpr NumberOption kStartdateiEinAus{"Startdatei Ein/Aus", "0"};
+inline constexpr PathOption kStartdatei{"Startdatei", "0"};
+// The last plain-text, RTF and HTML files chosen; "Datei 3" is only written.
+inline constexpr PathOption kDatei1{"Datei 1", "0"};
+inline constexpr PathOption kDatei2{"Datei 2", "0"};
+inline constexpr PathOption kDatei3{"Datei 3", "0"};
+// The saved window geometry in twips; a left edge of 0 means none is saved.
+inline constexpr StrictNumberOption kFensterPosLinks{"FensterPosLinks", "0"};
+inline constexpr StrictNumberOption kFensterPosOben{"FensterPosOben", "0"};
+inline constexpr StrictNumberOption kFensterPosWeite{"FensterPosWeite", "0"};
+inline constexpr StrictNumberOption kFensterPosHoehe{"FensterPosHöhe", "0"};
+// 2 is the flat button design, anything else the classic one.
+inline constexpr NumberOption kSchalterDesign{"SchalterDesign", "1"};
+// 1 to 6 name a colour scheme; anything else leaves the window's colour.
+inline constexpr NumberOption kFensterDesign{"FensterDesign", "0"};
+// The auto-advance interval; 0 is off.
+inline constexpr NumberOption kSekunden{"Sekunden", "0"};
+// Points of plain-text entries.
+inline constexpr SizeOption kNurTextSchriftgroesse{"Nur-Text Schriftgröße", "10"};
+// Half-points added to every size of an RTF entry; may be negative.
+inline constexpr SizeOption kRtfTextSchriftgroessePlus{"RTF-Text SchriftgrößePlus", "0"};
+} // namespace option
 
 } // namespace velunor

@@ -24,11 +24,11 @@ bool holdsParagraphMark(std::string_view line)
 
 bool FrmTip::loadRtf()
 {
-    state_.Fensterumstellung = 2;
+    state_.Fensterumstellung = ActiveList::Absatzliste;
     model_.Text1.setVisible(false);
 
     std::string document;
-    if (state_.StartTipp == 0) {
+    if (state_.StartTipp == LoadMode::QuickStart) {
         document = quickStartRtfDocument();
         if (yieldAndCheckCancel(0)) {
             model_.Text1.setVisible(true);
@@ -97,7 +97,7 @@ std::string FrmTip::quickStartRtfDocument()
 
 int FrmTip::showRtfEntry()
 {
-    const int offset = wholeNumber(readNumberOption(services_.settings, key::kRtfTextSchriftgroessePlus, 0));
+    const int offset = wholeNumber(option::kRtfTextSchriftgroessePlus.readShown(services_.settings));
     std::string entry(state_.Absatzliste.at(state_.Tippindex));
     if (offset != 0)
         entry = rtf::shiftFontSizes(entry, offset);

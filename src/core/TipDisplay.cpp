@@ -12,10 +12,11 @@ namespace velunor {
 const EntryList* FrmTip::activeList() const
 {
     switch (state_.Fensterumstellung) {
-    case 1: return &state_.Zeilenliste;
-    case 2: return &state_.Absatzliste;
-    default: return nullptr;
+    case ActiveList::Zeilenliste: return &state_.Zeilenliste;
+    case ActiveList::Absatzliste: return &state_.Absatzliste;
+    case ActiveList::None: break;
     }
+    return nullptr;
 }
 
 void FrmTip::ZufallsTipp()
@@ -32,34 +33,34 @@ void FrmTip::ZufallsTipp()
 void FrmTip::DisplayCurrentTip()
 {
     const SettingsStore& store = services_.settings;
-    const std::string extension = toLower(extensionName(state_.Buch));
+    const TipKind kind = kindOf(state_.Buch);
     int zoom = wholeNumber(model_.Text1.fontSize());
     std::string mode;
 
-    if (model_.checkBoxValue == Unchecked && extension == "txt") {
-        state_.Fensterumstellung = 1;
+    if (model_.checkBoxValue == CheckState::Unchecked && kind == TipKind::PlainText) {
+        state_.Fensterumstellung = ActiveList::Zeilenliste;
         mode = "Nur-Text";
         if (state_.Zeilenliste.contains(state_.Tippindex))
             model_.Text1.setText(decodeLine(state_.Zeilenliste.at(state_.Tippindex)));
         if (model_.Text1.text().empty())
             model_.Text1.setText("Leere Zeile");
-        zoom = wholeNumber(readNumberOption(store, key::kNurTextSchriftgroesse, 10));
+        zoom = wholeNumber(option::kNurTextSchriftgroesse.readShown(store));
     }
-    if (model_.checkBoxValue != Unchecked && extension == "rtf") {
-        state_.Fensterumstellung = 2;
+    if (model_.checkBoxValue != CheckState::Unchecked && kind == TipKind::Rtf) {
+        state_.Fensterumstellung = ActiveList::Absatzliste;
         mode = "Text";
         zoom = showRtfEntry();
     }
 
     std::string interval;
-    if (const double seconds = readNumberOption(store, key::kSekunden, 0); seconds > 0)
+    if (const double seconds = option::kSekunden.read(store); seconds > 0)
         interval = " Sek.:" + std::to_string(wholeNumber(seconds));
-    if (readNumberOption(store, key::kStartdateiEinAus, 0) > 0)
+    if (option::kStartdateiEinAus.read(store) > 0)
         interval += ", SD";
 
     model_.panel1.text = fileName(state_.Buch) + "    " + mode + "  Zoom:" + std::to_string(zoom) + interval;
     model_.panel1.toolTip = state_.Buch;
-    if (state_.StartTipp == 0)
+    if (state_.StartTipp == LoadMode::QuickStart)
         model_.panel2.text = "QuickTipp";
 }
 

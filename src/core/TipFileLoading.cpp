@@ -9,10 +9,16 @@
 
 namespace velunor {
 
+void FrmTip::openFile(std::string path)
+{
+    state_.Buch = std::move(path);
+    einlesen();
+}
+
 void FrmTip::einlesen()
 {
-    const bool rtfKind = toLower(extensionName(state_.Buch)).starts_with("rtf");
-    setCheckBox(rtfKind ? Greyed : Unchecked);
+    const bool rtfKind = kindOf(state_.Buch, KindRule::RtfPrefix) == TipKind::Rtf;
+    setCheckBox(rtfKind ? CheckState::Greyed : CheckState::Unchecked);
     if (!fileExists(state_.Buch))
         state_.Buch = programPath(rtfKind ? kDefaultRtfFile : kDefaultTextFile);
 
@@ -68,12 +74,12 @@ void FrmTip::LoadTips()
     state_.Zeilenliste.clear();
     state_.Absatzliste.clear();
 
-    const std::string extension = toLower(extensionName(state_.Buch));
     bool cancelled = false;
-    if (extension == "txt")
-        cancelled = !loadPlainText();
-    else if (extension == "rtf")
-        cancelled = !loadRtf();
+    switch (kindOf(state_.Buch)) {
+    case TipKind::PlainText: cancelled = !loadPlainText(); break;
+    case TipKind::Rtf: cancelled = !loadRtf(); break;
+    case TipKind::None: break;
+    }
     if (cancelled)
         return;
 
@@ -83,16 +89,16 @@ void FrmTip::LoadTips()
 
 bool FrmTip::loadPlainText()
 {
-    state_.Fensterumstellung = 1;
+    state_.Fensterumstellung = ActiveList::Zeilenliste;
     model_.Text1.setFontName("Arial");
     // The size is handed over as the text it is stored as: only a number as a whole counts.
-    if (auto size = strictNumber(readOption(services_.settings, key::kNurTextSchriftgroesse, "10")))
+    if (auto size = option::kNurTextSchriftgroesse.readApplied(services_.settings))
         model_.Text1.setFontSize(*size);
 
     TipFileReader reader;
     reader.open(state_.Buch);
     while (!reader.atEnd()) {
-        if (state_.StartTipp == 0) {
+        if (state_.StartTipp == LoadMode::QuickStart) {
             readQuickStartLine(reader);
         } else {
             std::string_view line;
@@ -104,7 +110,7 @@ bool FrmTip::loadPlainText()
             reader.close();
             return false;
         }
-        if (state_.StartTipp == 0)
+        if (state_.StartTipp == LoadMode::QuickStart)
             break;
     }
     model_.panel2.text = std::to_string(state_.Zeilenliste.size());

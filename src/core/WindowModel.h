@@ -76,7 +76,7 @@ struct StatusPanel {
 };
 
 // Check box states as the program uses them.
-enum CheckState : int { Unchecked = 0, Checked = 1, Greyed = 2 };
+enum class CheckState { Unchecked, Checked, Greyed };
 
 struct WindowModel {
     WindowModel();
@@ -95,7 +95,7 @@ struct WindowModel {
 
     std::array<MenuItemState, kMenuCount> menus;
     std::array<ControlState, kControlCount> controls;
-    int checkBoxValue = Unchecked;
+    CheckState checkBoxValue = CheckState::Unchecked;
 
     StatusPanel panel1;
     StatusPanel panel2;

@@ -21,7 +21,7 @@ void mnuHilfe2_Click(FrmTip& form)
         return;
     }
 
-    form.setCheckBox(Unchecked);
+    form.setCheckBox(CheckState::Unchecked);
     model.Text1.setFontSize(10);
     model.Text1.setText(kBuiltInHelp);
     model.panel1.text = page + " Nicht gefunden!";

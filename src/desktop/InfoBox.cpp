@@ -25,9 +25,9 @@ std::string sizeText(std::uint64_t bytes, const Locale& locale)
 }
 
 // "n  path  size  date"; a file that is not there shows its default path, marked.
-std::string fileLine(FrmTip& form, int number, std::string_view storedKey, std::string_view defaultName)
+std::string fileLine(FrmTip& form, int number, const PathOption& stored, std::string_view defaultName)
 {
-    std::string path = readOption(form.services().settings, storedKey, kNotFound);
+    std::string path = stored.readOr(form.services().settings, kNotFound);
     if (!fileExists(path))
         path = form.programPath(defaultName);
     std::string size;
@@ -61,8 +61,8 @@ std::string infoText(FrmTip& form)
             "gestartet.\n\n";
     text += "Die beigefügten Bibelworte stammen aus der Lutherbibel in der Fassung von 1912 (Luther 1912).\n\n";
     text += "Datei, Dateigröße, letzte Änderung: \n";
-    text += fileLine(form, 1, key::kDatei1, kDefaultTextFile);
-    text += fileLine(form, 2, key::kDatei2, kDefaultRtfFile);
+    text += fileLine(form, 1, option::kDatei1, kDefaultTextFile);
+    text += fileLine(form, 2, option::kDatei2, kDefaultRtfFile);
     const std::string package = firstMatchingFile(form.services().programFolder, "*entpacken*.exe");
     if (!package.empty()) {
         text += "\r\nEs ist eine Datei zum Entpacken im Ordner. \r\n";

@@ -29,11 +29,11 @@ void mnuEMail_Click(FrmTip& form)
 {
     bool failed = !mnuKopieren_Click(form);
 
-    const int list = form.state().Fensterumstellung;
+    const ActiveList list = form.state().Fensterumstellung;
     std::string subject(kProductName);
     std::optional<std::string> body;
-    if (list == 1 || list == 2) {
-        subject += list == 1 ? " Nur-Text = " : " RTF-Text = ";
+    if (list != ActiveList::None) {
+        subject += list == ActiveList::Zeilenliste ? " Nur-Text = " : " RTF-Text = ";
         body = " " + withTabsAsBlanks(form.model().Text1.text());
     } else {
         subject += ' ';

@@ -10,14 +10,12 @@ namespace velunor {
 
 void mnuOeffnenNurText_Click(FrmTip& form)
 {
-    form.state().Buch = form.programPath(kDefaultTextFile);
-    form.einlesen();
+    form.openFile(form.programPath(kDefaultTextFile));
 }
 
 void mnuOeffnenRTFText_Click(FrmTip& form)
 {
-    form.state().Buch = form.programPath(kDefaultRtfFile);
-    form.einlesen();
+    form.openFile(form.programPath(kDefaultRtfFile));
 }
 
 bool handleFileMenu(FrmTip& form, MenuId id)

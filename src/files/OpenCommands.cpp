@@ -80,46 +80,48 @@ void mnuOeffnen_Click(FrmTip& form)
     }
     if (extension.starts_with("htm") && !form.services().shell.openWithDefaultApplication(path))
         form.model().panel1.text = "FEHLER. Datei oder Programm nicht gefunden.";
-    // Stored before einlesen: the reload on switching the RTF box reads these keys.
-    if (extension == "txt") {
-        form.state().Buch = path;
-        saveOption(store, key::kDatei1, path);
-    }
-    if (extension == "rtf") {
-        form.state().Buch = path;
-        saveOption(store, key::kDatei2, path);
-    }
+    // Stored before the load: the reload on switching the RTF box reads these keys.
+    const TipKind kind = kindOf(path);
+    if (kind == TipKind::PlainText)
+        (void)option::kDatei1.save(store, path);
+    if (kind == TipKind::Rtf)
+        (void)option::kDatei2.save(store, path);
 
     addRecentFile(form, path);
-    form.einlesen();
+    if (kind == TipKind::None)
+        form.einlesen();
+    else
+        form.openFile(path);
 }
 
 void mnuStartdateiwaehlen_Click(FrmTip& form)
 {
     const std::optional<std::string> picked = pickFile(form, "Startdatei wählen", startFileFilters());
     SettingsStore& store = form.services().settings;
-    saveOption(store, key::kStartdatei, "0");
+    (void)option::kStartdatei.save(store, "0");
     if (!picked)
         return;
     const std::string& path = *picked;
 
-    const std::string extension = toLower(extensionName(path));
-    const std::string_view fileKey = extension == "txt"          ? key::kDatei1
-                                     : extension == "rtf"        ? key::kDatei2
-                                     : extension.starts_with("htm") ? key::kDatei3
-                                                                 : std::string_view{};
-    if (!fileKey.empty()) {
-        form.state().Buch = path;
-        saveOption(store, fileKey, path);
-    }
-    saveOption(store, key::kStartdatei, path);
+    const TipKind kind = kindOf(path);
+    const PathOption* fileKey = kind == TipKind::PlainText                           ? &option::kDatei1
+                                : kind == TipKind::Rtf                               ? &option::kDatei2
+                                : toLower(extensionName(path)).starts_with("htm") ? &option::kDatei3
+                                                                                    : nullptr;
+    if (fileKey)
+        (void)fileKey->save(store, path);
+    (void)option::kStartdatei.save(store, path);
 
     MenuItemState& item = form.model().menu(MenuId::mnuStartdateiwaehlen);
     item.caption = "Startdatei... " + path;
     item.literalCaption = true;
-    saveOption(store, key::kStartdateiEinAus, "1");
+    (void)option::kStartdateiEinAus.save(store, "1");
     form.model().menu(MenuId::mnuStartdateiEinAus).checked = true;
-    form.einlesen();
+    // An HTML start file becomes the current file as well.
+    if (fileKey)
+        form.openFile(path);
+    else
+        form.einlesen();
 }
 
 } // namespace velunor

@@ -25,7 +25,7 @@ void RecentDateien(FrmTip& form)
     WindowModel& model = form.model();
     int number = 1;
     for (; number <= kCapacity; ++number) {
-        const std::string name = fileName(form.services().settings.get(key::kMerkListe, recentKey(number), "1"));
+        const std::string name = fileName(form.services().settings.get(section::kMerkListe, recentKey(number), "1"));
         if (name == "1")
             break;
         MenuItemState& item = model.menu(recentMenu(number));
@@ -45,7 +45,7 @@ void addRecentFile(FrmTip& form, std::string_view path)
         count = kCapacity;
         Runterruecken(form);
     }
-    form.services().settings.save(key::kMerkListe, recentKey(count), path);
+    form.services().settings.save(section::kMerkListe, recentKey(count), path);
     RecentDateien(form);
 }
 
@@ -54,20 +54,20 @@ void Runterruecken(FrmTip& form)
     SettingsStore& store = form.services().settings;
     std::array<std::string, kCapacity> entries;
     for (int number = 1; number <= kCapacity; ++number)
-        entries[number - 1] = store.get(key::kMerkListe, recentKey(number), "1");
+        entries[number - 1] = store.get(section::kMerkListe, recentKey(number), "1");
     for (int number = 1; number < kCapacity; ++number)
-        store.save(key::kMerkListe, recentKey(number), entries[number]);
+        store.save(section::kMerkListe, recentKey(number), entries[number]);
 }
 
 void Recentindexlesen(FrmTip& form)
 {
-    FormState& state = form.state();
-    state.Buch = form.services().settings.get(key::kMerkListe, recentKey(state.Recentindex), "Nicht gefunden.");
+    std::string path =
+        form.services().settings.get(section::kMerkListe, recentKey(form.state().Recentindex), "Nicht gefunden.");
     // Remembered as the last file of its kind, so that a reload on switching
     // the RTF box comes back to this same file.
-    const bool rtfKind = toLower(extensionName(state.Buch)).starts_with("rtf");
-    saveOption(form.services().settings, rtfKind ? key::kDatei2 : key::kDatei1, state.Buch);
-    form.einlesen();
+    const bool rtfKind = kindOf(path, KindRule::RtfPrefix) == TipKind::Rtf;
+    (void)(rtfKind ? option::kDatei2 : option::kDatei1).save(form.services().settings, path);
+    form.openFile(std::move(path));
 }
 
 void mnuRecentListeloeschen_Click(FrmTip& form)
@@ -75,7 +75,7 @@ void mnuRecentListeloeschen_Click(FrmTip& form)
     SettingsStore& store = form.services().settings;
     std::string listing;
     for (int number = 1; number <= kCapacity; ++number)
-        listing += std::to_string(number) + " " + store.get(key::kMerkListe, recentKey(number), "") + "\r\n";
+        listing += std::to_string(number) + " " + store.get(section::kMerkListe, recentKey(number), "") + "\r\n";
     const std::string question =
         "Die Merk-Liste mit den bisher geöffneten Dateien löschen? (Die Dateien bleiben unberührt)\r\n\r\n" + listing;
     if (form.services().dialogs.message(question, std::string(kProductName) + " - Merkliste",
@@ -86,7 +86,7 @@ void mnuRecentListeloeschen_Click(FrmTip& form)
         item.visible = false;
         item.caption.clear();
     }
-    store.deleteSection(key::kMerkListe);
+    store.deleteSection(section::kMerkListe);
     RecentDateien(form);
 }
 

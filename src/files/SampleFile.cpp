@@ -62,8 +62,7 @@ void mnuBeispieltext_Click(FrmTip& form)
                                         MessageIcon::None) != MessageAnswer::Ok)
         return;
     BeispieltextErstellen(form);
-    form.state().Buch = path;
-    form.einlesen();
+    form.openFile(path);
 }
 
 } // namespace velunor

@@ -12,7 +12,7 @@ void showButtonDesign(FrmTip& form, bool flat)
 {
     WindowModel& model = form.model();
     using enum ControlId;
-    const bool backVisible = form.state().StartTipp != 0;
+    const bool backVisible = form.state().StartTipp == LoadMode::WholeFile;
     model.menu(MenuId::mnuDesign1).checked = !flat;
     model.menu(MenuId::mnuDesign2).checked = flat;
     model.control(CommandZurueck).visible = !flat && backVisible;
@@ -42,19 +42,19 @@ void Menuechecken(FrmTip& form)
     const std::string package = firstMatchingFile(folder, "*entpacken*.exe");
     model.menu(MenuId::mnuEntpacken).enabled = !package.empty() && fileExists(joinPath(folder, package));
 
-    showButtonDesign(form, readNumberOption(store, key::kSchalterDesign, 1) == 2);
+    showButtonDesign(form, option::kSchalterDesign.read(store) == 2);
 
-    if (const double scheme = readNumberOption(store, key::kFensterDesign, 0); scheme > 0)
+    if (const double scheme = option::kFensterDesign.read(store); scheme > 0)
         if (auto colour = schemeColour(wholeNumber(scheme)); colour && scheme == wholeNumber(scheme))
             model.backColour = *colour;
     model.control(ControlId::chkLoadTipsAtStartup).backColour = model.backColour;
 
-    const bool startFile = readNumberOption(store, key::kStartdateiEinAus, 0) > 0;
+    const bool startFile = option::kStartdateiEinAus.read(store) > 0;
     model.menu(MenuId::mnuStartdateiEinAus).checked = startFile;
 
     for (const SecondsItem& item : kSecondsItems)
         model.menu(item.id).checked = false;
-    const double seconds = readNumberOption(store, key::kSekunden, 0);
+    const double seconds = option::kSekunden.read(store);
     if (seconds > 0) {
         model.panel1.text = model.panel1.toolTip + "   Sek.:" + numberText(seconds);
         model.timerRunning = true;

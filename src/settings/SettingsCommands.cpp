@@ -10,10 +10,10 @@ namespace velunor {
 namespace {
 
 // The design and colour items save their values, then the window follows the store.
-void saveDesign(FrmTip& form, std::initializer_list<std::pair<std::string_view, std::string_view>> values)
+void saveDesign(FrmTip& form, std::initializer_list<std::pair<NumberOption, std::string_view>> values)
 {
-    for (const auto& [name, value] : values)
-        saveOption(form.services().settings, name, value);
+    for (const auto& [option, value] : values)
+        (void)option.save(form.services().settings, value);
     form.Menuechecken();
 }
 
@@ -35,14 +35,14 @@ bool handleSettingsMenu(FrmTip& form, MenuId id)
     case mnuTextkleiner: mnuTextkleiner_Click(form); return true;
     case mnuTextgroesser: mnuTextgroesser_Click(form); return true;
     case mnuTextStandard: mnuTextStandard_Click(form); return true;
-    case mnuDesign1: saveDesign(form, {{key::kSchalterDesign, "1"}, {key::kFensterDesign, "1"}}); return true;
-    case mnuDesign2: saveDesign(form, {{key::kSchalterDesign, "2"}}); return true;
-    case mnuGrau: saveDesign(form, {{key::kFensterDesign, "1"}}); return true;
-    case mnuGelb: saveDesign(form, {{key::kFensterDesign, "2"}}); return true;
-    case mnuBlau: saveDesign(form, {{key::kFensterDesign, "3"}}); return true;
-    case mnuGrun: saveDesign(form, {{key::kFensterDesign, "4"}}); return true;
-    case mnuRot: saveDesign(form, {{key::kFensterDesign, "5"}}); return true;
-    case mnuRosa: saveDesign(form, {{key::kFensterDesign, "6"}}); return true;
+    case mnuDesign1: saveDesign(form, {{option::kSchalterDesign, "1"}, {option::kFensterDesign, "1"}}); return true;
+    case mnuDesign2: saveDesign(form, {{option::kSchalterDesign, "2"}}); return true;
+    case mnuGrau: saveDesign(form, {{option::kFensterDesign, "1"}}); return true;
+    case mnuGelb: saveDesign(form, {{option::kFensterDesign, "2"}}); return true;
+    case mnuBlau: saveDesign(form, {{option::kFensterDesign, "3"}}); return true;
+    case mnuGrun: saveDesign(form, {{option::kFensterDesign, "4"}}); return true;
+    case mnuRot: saveDesign(form, {{option::kFensterDesign, "5"}}); return true;
+    case mnuRosa: saveDesign(form, {{option::kFensterDesign, "6"}}); return true;
     default: return false;
     }
 }

@@ -11,7 +11,7 @@ void mnuStandardeinstellungen_Click(FrmTip& form)
     SettingsStore& store = form.services().settings;
     Dialogs& dialogs = form.services().dialogs;
     std::string listing;
-    for (const auto& [name, value] : store.getAll(key::kOptionen))
+    for (const auto& [name, value] : store.getAll(section::kOptionen))
         listing += name + " = " + value + "\r\n";
     if (listing.empty()) {
         dialogs.message("keine Einstellungen gefunden", kProductName, MessageButtons::Ok, MessageIcon::None);
@@ -20,7 +20,7 @@ void mnuStandardeinstellungen_Click(FrmTip& form)
     if (dialogs.message(listing + "\r\nEinstellungen löschen?", kProductName, MessageButtons::OkCancel,
                         MessageIcon::Question) != MessageAnswer::Ok)
         return;
-    store.deleteSection(key::kOptionen);
+    store.deleteSection(section::kOptionen);
     form.model().menu(MenuId::mnuFensterposition).checked = false;
     if (form.model().menu(MenuId::mnuRecent1).visible)
         form.mnuRecentListeloeschen();

@@ -2,7 +2,6 @@
 
 #include "core/FrmTip.h"
 #include "core/Options.h"
-#include "platform/FileSystem.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,31 +10,26 @@
 namespace velunor {
 namespace {
 
-std::string kindOf(const FrmTip& form)
-{
-    return toLower(extensionName(form.state().Buch));
-}
-
 void zoom(FrmTip& form, int step)
 {
     SettingsStore& store = form.services().settings;
     RichTextView& view = form.model().Text1;
-    const std::string kind = kindOf(form);
-    if (kind == "txt") {
-        if (auto stored = strictNumber(readOption(store, key::kNurTextSchriftgroesse, "10")))
+    const TipKind kind = kindOf(form.state().Buch);
+    if (kind == TipKind::PlainText) {
+        if (auto stored = option::kNurTextSchriftgroesse.readApplied(store))
             view.setFontSize(*stored);
         // A size the view refuses leaves it as it is, and the store follows the view.
         view.setFontSize(std::nearbyint(view.fontSize() + step));
-        saveOption(store, key::kNurTextSchriftgroesse, numberText(std::nearbyint(view.fontSize())));
+        (void)option::kNurTextSchriftgroesse.save(store, numberText(std::nearbyint(view.fontSize())));
     }
-    if (kind == "rtf") {
-        const double stored = strictNumber(readOption(store, key::kRtfTextSchriftgroessePlus, "0")).value_or(0);
+    if (kind == TipKind::Rtf) {
+        const double stored = option::kRtfTextSchriftgroessePlus.readApplied(store).value_or(0);
         const bool fits = stored >= std::numeric_limits<std::int16_t>::min() &&
                           stored <= std::numeric_limits<std::int16_t>::max();
         const int offset = fits ? wholeNumber(stored) : 0;
         const int next = offset + step;
         if (next >= std::numeric_limits<std::int16_t>::min() && next <= std::numeric_limits<std::int16_t>::max())
-            saveOption(store, key::kRtfTextSchriftgroessePlus, std::to_string(next));
+            (void)option::kRtfTextSchriftgroessePlus.save(store, std::to_string(next));
     }
     form.DisplayCurrentTip();
 }
@@ -54,13 +48,13 @@ void mnuTextkleiner_Click(FrmTip& form)
 
 void mnuTextStandard_Click(FrmTip& form)
 {
-    const std::string kind = kindOf(form);
-    if (kind == "txt") {
-        saveOption(form.services().settings, key::kNurTextSchriftgroesse, "10");
+    const TipKind kind = kindOf(form.state().Buch);
+    if (kind == TipKind::PlainText) {
+        (void)option::kNurTextSchriftgroesse.save(form.services().settings, "10");
         form.model().Text1.setFontSize(10);
     }
-    if (kind == "rtf") {
-        saveOption(form.services().settings, key::kRtfTextSchriftgroessePlus, "0");
+    if (kind == TipKind::Rtf) {
+        (void)option::kRtfTextSchriftgroessePlus.save(form.services().settings, "0");
         form.DisplayCurrentTip();
     }
 }

@@ -219,7 +219,7 @@ void MainWindow::buildControls()
 
     checkBox_ = new RtfCheckBox(central);
     connect(static_cast<RtfCheckBox*>(checkBox_), &RtfCheckBox::userToggled, this,
-            [this](int value) { forward([this, value] { form_.checkBoxClicked(value); }); });
+            [this](bool ticked) { forward([this, ticked] { form_.checkBoxClicked(ticked); }); });
     checkBox_->setAutoFillBackground(true);
 
     using enum ControlId;
@@ -342,9 +342,9 @@ void MainWindow::render()
         widget->setVisible(state.visible);
     }
 
-    checkBox_->setCheckState(model.checkBoxValue == Unchecked ? Qt::Unchecked
-                             : model.checkBoxValue == Checked ? Qt::Checked
-                                                              : Qt::PartiallyChecked);
+    checkBox_->setCheckState(model.checkBoxValue == CheckState::Unchecked ? Qt::Unchecked
+                             : model.checkBoxValue == CheckState::Checked ? Qt::Checked
+                                                                          : Qt::PartiallyChecked);
 
     panel1_->setText(qs(model.panel1.text));
     panel1_->setToolTip(qs(model.panel1.toolTip));

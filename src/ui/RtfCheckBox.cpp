@@ -10,7 +10,7 @@ RtfCheckBox::RtfCheckBox(QWidget* parent) : QCheckBox(parent)
 void RtfCheckBox::nextCheckState()
 {
     // The window's model decides the shown state; the click only reports the wish.
-    emit userToggled(checkState() == Qt::Unchecked ? 1 : 0);
+    emit userToggled(checkState() == Qt::Unchecked);
 }
 
 } // namespace velunor

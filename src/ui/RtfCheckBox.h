@@ -13,8 +13,8 @@ public:
     explicit RtfCheckBox(QWidget* parent = nullptr);
 
 signals:
-    // The state the user's click asks for: 0 clear, 1 ticked.
-    void userToggled(int value);
+    // The state the user's click asks for.
+    void userToggled(bool ticked);
 
 protected:
     void nextCheckState() override;

@@ -48,9 +48,9 @@ void TipWindow::controlClicked(ControlId id)
     }
 }
 
-void TipWindow::checkBoxClicked(int value)
+void TipWindow::checkBoxClicked(bool ticked)
 {
-    setCheckBox(value);
+    setCheckBox(ticked ? CheckState::Checked : CheckState::Unchecked);
 }
 
 void TipWindow::Form_Resize(TwipsSize inner, double statusBarHeight)

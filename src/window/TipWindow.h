@@ -24,7 +24,7 @@ public:
     void menuClicked(MenuId id);
     void controlClicked(ControlId id);
     // The user changed the "RTF-Fenster" box to this state.
-    void checkBoxClicked(int value);
+    void checkBoxClicked(bool ticked);
     void Form_Resize(TwipsSize inner, double statusBarHeight);
     // The mouse moved over a control, or over the window's free area.
     void mouseMoved(ControlId id);

@@ -17,7 +17,7 @@ TEST_F(Navigation, TheFirstForwardReadsTheWholeFileThenStepsWrapAround)
 {
     random.queue = {0.0};
     form->CommandVor_Click();
-    EXPECT_EQ(form->state().StartTipp, 1);
+    EXPECT_EQ(form->state().StartTipp, LoadMode::WholeFile);
     EXPECT_EQ(form->state().Zeilenliste.size(), 4u);
     EXPECT_TRUE(form->model().control(ControlId::CommandZurueck).visible);
 
@@ -48,7 +48,7 @@ TEST_F(Navigation, TheRandomCommandDrawsFromTheFileOrFromMemory)
 TEST_F(Navigation, AutoAdvanceComesEveryIntervalPlusOneCountedSeconds)
 {
     form->CommandVor_Click();
-    saveOption(settings, key::kSekunden, "5");
+    presetOption(settings, option::kSekunden, "5");
     form->Menuechecken();
     ASSERT_TRUE(form->model().timerRunning);
 
@@ -64,7 +64,7 @@ TEST_F(Navigation, AutoAdvanceComesEveryIntervalPlusOneCountedSeconds)
     }
     EXPECT_EQ(advances, (std::vector<int>{6, 12}));
 
-    saveOption(settings, key::kSekunden, "1"); // read afresh every second
+    presetOption(settings, option::kSekunden, "1"); // read afresh every second
     clock.advanceSeconds(1);
     form->Timer1_Timer();
     clock.advanceSeconds(1);

@@ -1,4 +1,5 @@
 #include "core/Options.h"
+#include "support/Fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,25 @@ TEST(Options, WholeNumbersRoundHalfToEvenAndStayInRange)
     EXPECT_EQ(wholeNumber(1e30), 2147483647);
     EXPECT_EQ(numberText(180), "180");
     EXPECT_EQ(numberText(-3), "-3");
+}
+
+// Each key reads by the rule the table names, and a missing key gives its default.
+TEST(Options, EachKeyReadsByItsRule)
+{
+    test::MemorySettingsStore store;
+    EXPECT_EQ(option::kLetzteDatei.read(store), "0");
+    EXPECT_EQ(option::kSchalterDesign.read(store), 1);
+    EXPECT_EQ(option::kNurTextSchriftgroesse.readApplied(store), 10);
+    EXPECT_EQ(option::kFensterPosLinks.read(store), 0);
+
+    test::presetOption(store, option::kSekunden, "30 Sekunden");
+    test::presetOption(store, option::kFensterPosLinks, "1515 twips");
+    test::presetOption(store, option::kNurTextSchriftgroesse, "12pt");
+    EXPECT_EQ(option::kSekunden.read(store), 30);
+    EXPECT_EQ(option::kFensterPosLinks.read(store), std::nullopt);
+    EXPECT_EQ(option::kNurTextSchriftgroesse.readApplied(store), std::nullopt);
+    EXPECT_EQ(option::kNurTextSchriftgroesse.readShown(store), 12);
+    EXPECT_EQ(option::kDatei1.readOr(store, " Nicht gefunden!"), " Nicht gefunden!");
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace {
 class PlainTextLoading : public FormFixture {
 protected:
     // Loads `file` as the current file in the given mode.
-    void load(const std::string& file, int startTipp)
+    void load(const std::string& file, LoadMode startTipp)
     {
         form->state().Buch = file;
         form->state().StartTipp = startTipp;
@@ -39,11 +39,11 @@ TEST_F(PlainTextLoading, QuickStartTakesTheLineAfterTheRandomByte)
     };
     for (const auto& c : cases) {
         random.queue = {c.r, 0.0};
-        load(file, 0);
+        load(file, LoadMode::QuickStart);
         EXPECT_EQ(entries(), std::vector<std::string>{c.shown}) << c.r;
         EXPECT_EQ(form->model().Text1.text(), c.shown);
         EXPECT_EQ(form->model().panel2.text, "QuickTipp");
-        EXPECT_EQ(form->state().Fensterumstellung, 1);
+        EXPECT_EQ(form->state().Fensterumstellung, ActiveList::Zeilenliste);
         EXPECT_FALSE(form->model().busy);
     }
 }
@@ -52,28 +52,28 @@ TEST_F(PlainTextLoading, QuickStartNeverShowsAFragmentOfTheLastLine)
 {
     const std::string file = folder.write("t.txt", "erste\r\nzweite\r\nletzte Zeile");
     random.queue = {0.9, 0.95, 0.99, 0.0}; // three draws in the last line, then the first line
-    load(file, 0);
+    load(file, LoadMode::QuickStart);
     EXPECT_EQ(entries(), std::vector<std::string>{"zweite"});
 
     random.queue = {};
     random.fallback = 0.99; // every draw lands in the last line
-    load(file, 0);
+    load(file, LoadMode::QuickStart);
     EXPECT_EQ(entries(), std::vector<std::string>{"letzte Zeile"});
 }
 
 TEST_F(PlainTextLoading, QuickStartOfOneLineShowsThatLine)
 {
     random.fallback = 0.5;
-    load(folder.write("t.txt", "nur eine\r\n"), 0);
+    load(folder.write("t.txt", "nur eine\r\n"), LoadMode::QuickStart);
     EXPECT_EQ(form->model().Text1.text(), "nur eine");
 }
 
 TEST_F(PlainTextLoading, FullReadTakesEveryLineInOrderAndDecodesEach)
 {
     const std::string file = folder.write("t.txt", "R\xf6m7,24 Gr\xfc\xdf\r\nUTF-8: \xc3\xa4\nmit\ttab\r\r\n");
-    load(file, 1);
+    load(file, LoadMode::WholeFile);
     EXPECT_EQ(entries(), (std::vector<std::string>{"Röm7,24 Grüß", "UTF-8: ä", "mit\ttab", ""}));
-    load(file, 1);
+    load(file, LoadMode::WholeFile);
     EXPECT_EQ(entries().size(), 4u) << "a reload reads each line once";
 }
 
@@ -85,10 +85,10 @@ TEST_F(PlainTextLoading, FullReadYieldsEvery51LinesAndCountsAcrossLoads)
     const std::string file = folder.write("t.txt", text);
     std::vector<std::string> progress;
     events.onYield = [&] { progress.push_back(form->model().panel2.text); };
-    load(file, 1);
+    load(file, LoadMode::WholeFile);
     EXPECT_EQ(progress, (std::vector<std::string>{"51", "102"}));
     EXPECT_EQ(form->state().Zaehler, 120 - 102);
-    load(file, 1);
+    load(file, LoadMode::WholeFile);
     EXPECT_EQ(progress.size(), 4u);
     EXPECT_EQ(progress[2], "33") << "the count runs on from the last load";
 }
@@ -101,7 +101,7 @@ TEST_F(PlainTextLoading, EscDuringAFullReadKeepsWhatWasReadAndTheShownEntry)
     const std::string file = folder.write("t.txt", text);
     form->model().Text1.setText("vorher");
     events.onYield = [&] { form->Form_KeyUp(Key::Escape, NoShift); };
-    load(file, 1);
+    load(file, LoadMode::WholeFile);
     EXPECT_EQ(form->model().panel1.text, "Abgebrochen...");
     EXPECT_EQ(form->model().panel2.text, "51");
     EXPECT_EQ(form->state().Zeilenliste.size(), 51u);
@@ -115,7 +115,7 @@ TEST_F(PlainTextLoading, MissingFilesFallBackToTheDefaultOfTheirKind)
     folder.write("TIPP_DES_TAGES.TXT", "\r\nStandard");
     random.fallback = 0.99;
     for (const char* missing : {"/gibt/es/nicht.txt", "0", "/gibt/es/nicht.doc"}) {
-        load(missing, 1);
+        load(missing, LoadMode::WholeFile);
         EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT")) << missing;
         EXPECT_EQ(form->model().Text1.text(), "Standard") << missing;
     }
@@ -137,15 +137,15 @@ TEST_F(PlainTextLoading, BadFilesNeitherCrashNorHang)
     for (const auto& c : cases) {
         form->model().Text1.setText("");
         random.fallback = 0.0;
-        load(c.file, 0);
+        load(c.file, LoadMode::QuickStart);
         EXPECT_EQ(form->model().Text1.text(), c.shown) << c.file;
     }
 }
 
 TEST_F(PlainTextLoading, TheStoredSizeSetsTheViewsFont)
 {
-    saveOption(settings, key::kNurTextSchriftgroesse, "14");
-    load(folder.write("t.txt", "\r\nx"), 0);
+    presetOption(settings, option::kNurTextSchriftgroesse, "14");
+    load(folder.write("t.txt", "\r\nx"), LoadMode::QuickStart);
     EXPECT_EQ(form->model().Text1.fontName(), "Arial");
     EXPECT_EQ(form->model().Text1.fontSize(), 14);
 }

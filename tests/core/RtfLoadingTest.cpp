@@ -18,12 +18,12 @@ const std::string kThreeVerses =
 
 class RtfLoading : public FormFixture {
 protected:
-    void load(const std::string& text, int startTipp, std::string_view name = "Verse.rtf")
+    void load(const std::string& text, LoadMode startTipp, std::string_view name = "Verse.rtf")
     {
         // Stored first, as the open commands do: switching the box to RTF reloads "Datei 2".
         form->state().Buch = folder.write(name, text);
-        saveOption(settings, key::kDatei2, form->state().Buch);
-        form->model().checkBoxValue = Greyed; // an RTF file is shown already: no reload through the box
+        presetOption(settings, option::kDatei2, form->state().Buch);
+        form->model().checkBoxValue = CheckState::Greyed; // an RTF file is shown already: no reload through the box
         form->state().StartTipp = startTipp;
         form->einlesen();
     }
@@ -36,14 +36,14 @@ protected:
 TEST_F(RtfLoading, AFullLoadTakesEveryParagraphInOrder)
 {
     random.queue = {0.5};
-    load(kThreeVerses, 1);
+    load(kThreeVerses, LoadMode::WholeFile);
     ASSERT_EQ(form->state().Absatzliste.size(), 3u);
     EXPECT_EQ(entryText(1), "Röm7,24 Ich elender Mensch!");
     EXPECT_EQ(entryText(2), "Zweiter Versgrößer");
     EXPECT_EQ(entryText(3), "Dritter Vers");
     EXPECT_EQ(form->model().panel2.text, "2/3");
-    EXPECT_EQ(form->model().checkBoxValue, Greyed);
-    EXPECT_EQ(form->state().Fensterumstellung, 2);
+    EXPECT_EQ(form->model().checkBoxValue, CheckState::Greyed);
+    EXPECT_EQ(form->state().Fensterumstellung, ActiveList::Absatzliste);
     EXPECT_TRUE(form->model().Text1.visible());
     EXPECT_TRUE(form->model().Text1.isRich());
     EXPECT_EQ(form->model().Text1.text(), "Zweiter Versgrößer");
@@ -56,11 +56,11 @@ TEST_F(RtfLoading, AFullLoadTakesEveryParagraphInOrder)
 
 TEST_F(RtfLoading, EmptyAndUnterminatedParagraphsAreEntriesToo)
 {
-    load("{\\rtf1 eins\\par\\par drei\\par vier ohne Absatzmarke}", 1);
+    load("{\\rtf1 eins\\par\\par drei\\par vier ohne Absatzmarke}", LoadMode::WholeFile);
     ASSERT_EQ(form->state().Absatzliste.size(), 4u);
     EXPECT_EQ(entryText(2), "");
     EXPECT_EQ(entryText(4), "vier ohne Absatzmarke");
-    load("{\\rtf1 eins\\par\\par drei\\par vier ohne Absatzmarke}", 1);
+    load("{\\rtf1 eins\\par\\par drei\\par vier ohne Absatzmarke}", LoadMode::WholeFile);
     EXPECT_EQ(form->state().Absatzliste.size(), 4u) << "a reload gives the same entries";
 }
 
@@ -69,7 +69,7 @@ TEST_F(RtfLoading, QuickStartShowsTheFirstAndOneRandomParagraph)
     // The random byte lands in the second paragraph line: the third one is drawn.
     const double inSecondLine = (kThreeVerses.find("Zweiter") + 2.0) / kThreeVerses.size();
     random.queue = {inSecondLine, 0.99};
-    load(kThreeVerses, 0);
+    load(kThreeVerses, LoadMode::QuickStart);
     ASSERT_EQ(form->state().Absatzliste.size(), 2u);
     EXPECT_EQ(entryText(1), "Röm7,24 Ich elender Mensch!");
     EXPECT_EQ(entryText(2), "Dritter Vers");
@@ -84,14 +84,14 @@ TEST_F(RtfLoading, QuickStartDoesNotShowAStaleScratchFile)
     std::filesystem::create_directory(programFile("Velunor_LE.rtf"));
     const double inSecondLine = (kThreeVerses.find("Zweiter") + 2.0) / kThreeVerses.size();
     random.queue = {inSecondLine, 0.99};
-    load(kThreeVerses, 0);
+    load(kThreeVerses, LoadMode::QuickStart);
     EXPECT_EQ(form->model().Text1.text(), "Dritter Vers");
 }
 
 TEST_F(RtfLoading, QuickStartOfAFileWithoutParagraphMarksShowsItsText)
 {
     random.fallback = 0.0;
-    load("{\\rtf1\\ansi Nur ein Satz ohne Absatzmarke}", 0);
+    load("{\\rtf1\\ansi Nur ein Satz ohne Absatzmarke}", LoadMode::QuickStart);
     EXPECT_EQ(form->model().Text1.text(), "Nur ein Satz ohne Absatzmarke");
 }
 
@@ -102,7 +102,7 @@ TEST_F(RtfLoading, EscDuringTheSplitKeepsTheEntriesAndLeavesTheRestInTheView)
         text += "Absatz " + std::to_string(i) + "\\par\r\n";
     text += "}";
     events.onYield = [&] { form->Form_KeyUp(Key::Escape, NoShift); };
-    load(text, 1);
+    load(text, LoadMode::WholeFile);
     EXPECT_EQ(form->model().panel1.text, "Abgebrochen...");
     EXPECT_EQ(form->state().Absatzliste.size(), 51u);
     EXPECT_TRUE(form->model().Text1.visible());
@@ -113,11 +113,11 @@ TEST_F(RtfLoading, EscDuringTheSplitKeepsTheEntriesAndLeavesTheRestInTheView)
 TEST_F(RtfLoading, TheZoomShiftsEverySizeOfTheShownEntry)
 {
     random.queue = {0.5};
-    load(kThreeVerses, 1);
+    load(kThreeVerses, LoadMode::WholeFile);
     form->mnuTextkleiner();
     form->mnuTextkleiner();
-    EXPECT_EQ(option(key::kRtfTextSchriftgroessePlus), "-2");
-    EXPECT_EQ(option(key::kNurTextSchriftgroesse), "<missing>") << "the kinds zoom independently";
+    EXPECT_EQ(option(option::kRtfTextSchriftgroessePlus), "-2");
+    EXPECT_EQ(option(option::kNurTextSchriftgroesse), "<missing>") << "the kinds zoom independently";
     std::vector<double> sizes;
     for (const TextRun& run : form->model().Text1.document().paragraphs.at(0).runs)
         sizes.push_back(run.format.sizePoints);
@@ -126,7 +126,7 @@ TEST_F(RtfLoading, TheZoomShiftsEverySizeOfTheShownEntry)
     EXPECT_EQ(form->model().panel1.text, "Verse.rtf    Text  Zoom:-2");
 
     form->menuClicked(MenuId::mnuTextStandard);
-    EXPECT_EQ(option(key::kRtfTextSchriftgroessePlus), "0");
+    EXPECT_EQ(option(option::kRtfTextSchriftgroessePlus), "0");
     EXPECT_EQ(form->model().Text1.document().paragraphs.at(0).runs.front().format.sizePoints, 12);
 }
 
@@ -135,14 +135,14 @@ TEST_F(RtfLoading, TickingTheBoxSwitchesToTheRtfFileAndReadsItTwice)
     folder.write("TIPP_DES_TAGES.TXT", "\r\nText");
     folder.write("TIPP_DES_TAGES.RTF", kThreeVerses);
     start();
-    ASSERT_EQ(form->model().checkBoxValue, Unchecked);
+    ASSERT_EQ(form->model().checkBoxValue, CheckState::Unchecked);
     const int loads = random.reseeds;
-    form->checkBoxClicked(Checked);
-    EXPECT_EQ(form->model().checkBoxValue, Greyed);
+    form->checkBoxClicked(true);
+    EXPECT_EQ(form->model().checkBoxValue, CheckState::Greyed);
     EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.RTF"));
     EXPECT_EQ(random.reseeds, loads + 2);
 
-    form->checkBoxClicked(Unchecked);
+    form->checkBoxClicked(false);
     EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT"));
     EXPECT_EQ(form->model().Text1.text(), "Text");
 }
@@ -150,11 +150,11 @@ TEST_F(RtfLoading, TickingTheBoxSwitchesToTheRtfFileAndReadsItTwice)
 TEST_F(RtfLoading, TwoStoredFilesNamingEachOthersKindEndTheChain)
 {
     // "Datei 1" holds an RTF file and "Datei 2" a text file: each reload flips the box.
-    saveOption(settings, key::kDatei1, folder.write("a.rtf", kThreeVerses));
-    saveOption(settings, key::kDatei2, folder.write("b.txt", "\r\nText"));
+    presetOption(settings, option::kDatei1, folder.write("a.rtf", kThreeVerses));
+    presetOption(settings, option::kDatei2, folder.write("b.txt", "\r\nText"));
     form->state().Buch = folder.write("c.txt", "\r\nStart");
     form->einlesen();
-    form->checkBoxClicked(Checked);
+    form->checkBoxClicked(true);
     SUCCEED() << "no endless reload";
 }
 

@@ -10,8 +10,8 @@ TEST_F(StartUp, CaptionCarriesTodaysDate)
 {
     form->Form_Load({1920 * 15, 1080 * 15});
     EXPECT_EQ(form->model().caption, "Velunor_LE         Heute ist Mo 02.12.2002 n.Chr.");
-    EXPECT_EQ(form->state().Start, 1);
-    EXPECT_EQ(form->state().StartTipp, 0);
+    EXPECT_EQ(form->state().Start, StartPhase::Shown);
+    EXPECT_EQ(form->state().StartTipp, LoadMode::QuickStart);
 }
 
 TEST_F(StartUp, NoStoredGeometryKeepsTheBuiltInPlace)
@@ -37,10 +37,10 @@ TEST_F(StartUp, StoredGeometryIsFittedIntoTheScreen)
     };
     for (const auto& c : cases) {
         form = std::make_unique<TipWindow>(services());
-        saveOption(settings, key::kFensterPosLinks, c.left);
-        saveOption(settings, key::kFensterPosOben, c.top);
-        saveOption(settings, key::kFensterPosWeite, c.width);
-        saveOption(settings, key::kFensterPosHoehe, c.height);
+        presetOption(settings, option::kFensterPosLinks, c.left);
+        presetOption(settings, option::kFensterPosOben, c.top);
+        presetOption(settings, option::kFensterPosWeite, c.width);
+        presetOption(settings, option::kFensterPosHoehe, c.height);
         form->Form_Load({15000, 12000});
         EXPECT_EQ(form->model().geometry, c.expected) << c.left;
         EXPECT_EQ(form->model().menu(MenuId::mnuFensterposition).checked, c.restored) << c.left;
@@ -52,11 +52,11 @@ TEST_F(StartUp, TheFirstTickStartsOnceWhateverTheClockShows)
     folder.write("TIPP_DES_TAGES.TXT", "\r\neins\r\nzwei");
     form->Form_Load({15000, 12000});
     form->Timer1_Timer();
-    EXPECT_EQ(form->state().Start, 0);
+    EXPECT_EQ(form->state().Start, StartPhase::Idle);
     EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT"));
 
     // A second start would take this file.
-    saveOption(settings, key::kLetzteDatei, folder.write("andere.txt", "\r\nandere"));
+    presetOption(settings, option::kLetzteDatei, folder.write("andere.txt", "\r\nandere"));
     for (int i = 0; i < 5; ++i) {
         clock.advanceSeconds(1);
         form->Timer1_Timer();
@@ -86,9 +86,9 @@ TEST_F(StartUp, TheStartFileWinsWhileTheSwitchIsOn)
 {
     const std::string startFile = folder.write("start.txt", "\r\nStartvers");
     const std::string lastFile = folder.write("letzte.txt", "\r\nLetzter Vers");
-    saveOption(settings, key::kLetzteDatei, lastFile);
-    saveOption(settings, key::kStartdatei, startFile);
-    saveOption(settings, key::kStartdateiEinAus, "1");
+    presetOption(settings, option::kLetzteDatei, lastFile);
+    presetOption(settings, option::kStartdatei, startFile);
+    presetOption(settings, option::kStartdateiEinAus, "1");
     start();
     EXPECT_EQ(form->model().Text1.text(), "Startvers");
     EXPECT_TRUE(form->model().menu(MenuId::mnuStartdateiEinAus).checked);
@@ -98,7 +98,7 @@ TEST_F(StartUp, TheStartFileWinsWhileTheSwitchIsOn)
 TEST_F(StartUp, SwitchOnWithoutAStartFileFallsBackToTheDefaultFile)
 {
     folder.write("TIPP_DES_TAGES.TXT", "\r\nStandard");
-    saveOption(settings, key::kStartdateiEinAus, "1");
+    presetOption(settings, option::kStartdateiEinAus, "1");
     start();
     EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT"));
     EXPECT_EQ(form->model().Text1.text(), "Standard");
@@ -111,10 +111,10 @@ TEST_F(StartUp, ClosingRemembersTheFileAndTheNextStartDrawsFromIt)
     form->cmdOK_Click();
     EXPECT_TRUE(form->model().closeRequested);
     form->Form_Unload();
-    EXPECT_EQ(option(key::kLetzteDatei), programFile("TIPP_DES_TAGES.TXT"));
+    EXPECT_EQ(option(option::kLetzteDatei), programFile("TIPP_DES_TAGES.TXT"));
 
     const std::string other = folder.write("andere.txt", "\r\nAnderer Vers");
-    saveOption(settings, key::kLetzteDatei, other);
+    presetOption(settings, option::kLetzteDatei, other);
     form = std::make_unique<TipWindow>(services());
     start();
     EXPECT_EQ(form->model().Text1.text(), "Anderer Vers");
@@ -126,7 +126,7 @@ TEST_F(StartUp, EscBeforeTheFirstTickHoldsTheStartUntilTheTimerRunsAgain)
     form->Form_Load({15000, 12000});
     form->Form_KeyUp(Key::Escape, NoShift);
     EXPECT_FALSE(form->model().timerRunning);
-    EXPECT_EQ(form->state().Start, 1) << "no tick, no start";
+    EXPECT_EQ(form->state().Start, StartPhase::Shown) << "no tick, no start";
     form->model().timerRunning = true;
     form->Timer1_Timer();
     EXPECT_EQ(form->model().Text1.text(), "Vers");

@@ -9,22 +9,22 @@ protected:
     void loadFull(std::string_view text)
     {
         form->state().Buch = folder.write("Verse.txt", text);
-        form->state().StartTipp = 1;
+        form->state().StartTipp = LoadMode::WholeFile;
         form->einlesen();
     }
 };
 
 TEST_F(TipDisplay, StatusLineNamesFileKindZoomIntervalAndStartFile)
 {
-    saveOption(settings, key::kNurTextSchriftgroesse, "12");
-    saveOption(settings, key::kSekunden, "10");
-    saveOption(settings, key::kStartdateiEinAus, "1");
+    presetOption(settings, option::kNurTextSchriftgroesse, "12");
+    presetOption(settings, option::kSekunden, "10");
+    presetOption(settings, option::kStartdateiEinAus, "1");
     loadFull("a\r\nb");
     EXPECT_EQ(form->model().panel1.text, "Verse.txt    Nur-Text  Zoom:12 Sek.:10, SD");
     EXPECT_EQ(form->model().panel1.toolTip, form->state().Buch);
 
-    saveOption(settings, key::kSekunden, "0");
-    saveOption(settings, key::kStartdateiEinAus, "0");
+    presetOption(settings, option::kSekunden, "0");
+    presetOption(settings, option::kStartdateiEinAus, "0");
     form->DisplayCurrentTip();
     EXPECT_EQ(form->model().panel1.text, "Verse.txt    Nur-Text  Zoom:12");
 }

@@ -21,26 +21,29 @@ TEST_F(Copy, TheClipboardGetsRtfOnlyFromAnRtfFileWithTheBoxNotClear)
 {
     form->model().Text1.setText("Ein Wort");
     const struct {
-        int box;
-        int list;
+        CheckState box;
+        ActiveList list;
         FakeClipboard::Format format;
     } cases[] = {
-        {Unchecked, 2, FakeClipboard::Format::Text}, {Checked, 2, FakeClipboard::Format::Rtf},
-        {Greyed, 2, FakeClipboard::Format::Rtf},     {Checked, 1, FakeClipboard::Format::Text},
-        {Unchecked, 1, FakeClipboard::Format::Text}, {Checked, 0, FakeClipboard::Format::Rtf},
+        {CheckState::Unchecked, ActiveList::Absatzliste, FakeClipboard::Format::Text},
+        {CheckState::Checked, ActiveList::Absatzliste, FakeClipboard::Format::Rtf},
+        {CheckState::Greyed, ActiveList::Absatzliste, FakeClipboard::Format::Rtf},
+        {CheckState::Checked, ActiveList::Zeilenliste, FakeClipboard::Format::Text},
+        {CheckState::Unchecked, ActiveList::Zeilenliste, FakeClipboard::Format::Text},
+        {CheckState::Checked, ActiveList::None, FakeClipboard::Format::Rtf},
     };
     for (const auto& c : cases) {
         form->model().checkBoxValue = c.box;
         form->state().Fensterumstellung = c.list;
         form->menuClicked(MenuId::mnuKopieren);
-        EXPECT_EQ(clipboard.format, c.format) << c.box << ' ' << c.list;
+        EXPECT_EQ(clipboard.format, c.format) << static_cast<int>(c.box) << ' ' << static_cast<int>(c.list);
     }
 }
 
 TEST_F(Copy, PlainTextIsTheViewsText)
 {
     form->model().Text1.setText("Zeile 1\r\nZeile 2");
-    form->state().Fensterumstellung = 1;
+    form->state().Fensterumstellung = ActiveList::Zeilenliste;
     form->menuClicked(MenuId::mnuKopieren);
     EXPECT_EQ(clipboard.content, "Zeile 1\r\nZeile 2");
 }
@@ -55,8 +58,8 @@ TEST_F(Copy, RtfKeepsEveryParagraphWithItsFormattingAndTheViewsFont)
     red.color = Rgb{200, 0, 0};
     show({paragraph({{"Gott ", {}}, {"ist", bold}}), paragraph({{"Liebe", red}})});
     form->model().Text1.setFontSize(14);
-    form->model().checkBoxValue = Checked;
-    form->state().Fensterumstellung = 2;
+    form->model().checkBoxValue = CheckState::Checked;
+    form->state().Fensterumstellung = ActiveList::Absatzliste;
     form->menuClicked(MenuId::mnuKopieren);
 
     ASSERT_EQ(clipboard.format, FakeClipboard::Format::Rtf);

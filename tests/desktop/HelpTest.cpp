@@ -36,13 +36,13 @@ TEST_F(Help, F1PausesAndResumesTheTimer)
 
 TEST_F(Help, AMissingPageShowsTheBuiltInHelp)
 {
-    form->model().checkBoxValue = Checked;
+    form->model().checkBoxValue = CheckState::Checked;
     form->model().Text1.setFontSize(20);
     pressF1();
     EXPECT_TRUE(shell.starts.empty());
     EXPECT_EQ(form->model().Text1.text(), kBuiltInHelp);
     EXPECT_EQ(form->model().Text1.fontSize(), 10);
-    EXPECT_EQ(form->model().checkBoxValue, Unchecked);
+    EXPECT_EQ(form->model().checkBoxValue, CheckState::Unchecked);
     EXPECT_EQ(form->model().panel1.text, programFile("Hilfe.htm") + " Nicht gefunden!");
     EXPECT_FALSE(std::filesystem::exists(programFile("Velunor_LE.htm")));
 }

@@ -71,7 +71,7 @@ TEST_F(Info, SizesAreWholeKilobytesGroupedAndSmallFilesShowTheirBytes)
     for (const auto& c : cases) {
         const std::string file = folder.write("Verse.txt", std::string(c.bytes, 'x'));
         setChanged(file, 2002, 12, 2, 14, 5);
-        saveOption(settings, key::kDatei1, file);
+        presetOption(settings, option::kDatei1, file);
         EXPECT_EQ(fileLine(1), "1  " + file + "  " + std::string(c.size) + "  Mo 02.12.2002  14:05") << c.bytes;
     }
 }
@@ -80,7 +80,7 @@ TEST_F(Info, AStoredFileThatIsGoneGivesWayToTheDefault)
 {
     const std::string rtf = folder.write("TIPP_DES_TAGES.RTF", "{\\rtf1}");
     setChanged(rtf, 2002, 12, 2, 14, 5);
-    saveOption(settings, key::kDatei2, programFile("weg.rtf"));
+    presetOption(settings, option::kDatei2, programFile("weg.rtf"));
     EXPECT_EQ(fileLine(2), "2  " + rtf + "  0 KB (7 Byte)  Mo 02.12.2002  14:05");
 }
 

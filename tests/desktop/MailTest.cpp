@@ -8,7 +8,7 @@ namespace {
 class Mail : public FormFixture {
 protected:
     // The address the mail program was asked to open.
-    std::string mailFor(std::string_view entry, int list = 1)
+    std::string mailFor(std::string_view entry, ActiveList list = ActiveList::Zeilenliste)
     {
         form->model().Text1.setText(entry);
         form->state().Fensterumstellung = list;
@@ -27,9 +27,9 @@ TEST_F(Mail, SubjectAndBodyAreEncodedWhole)
 {
     EXPECT_EQ(mailFor("Ein Wort"),
               "mailto:?subject=Velunor_LE%20Nur-Text%20%3D" + std::string(kHint) + "&body=%20Ein%20Wort");
-    EXPECT_EQ(mailFor("Ein Wort", 2),
+    EXPECT_EQ(mailFor("Ein Wort", ActiveList::Absatzliste),
               "mailto:?subject=Velunor_LE%20RTF-Text%20%3D" + std::string(kHint) + "&body=%20Ein%20Wort");
-    EXPECT_EQ(mailFor("Ein Wort", 0), "mailto:?subject=Velunor_LE" + std::string(kHint));
+    EXPECT_EQ(mailFor("Ein Wort", ActiveList::None), "mailto:?subject=Velunor_LE" + std::string(kHint));
 }
 
 TEST_F(Mail, EveryCharacterOfTheEntryReachesTheBody)

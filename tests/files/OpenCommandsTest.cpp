@@ -9,7 +9,7 @@ namespace {
 
 class OpenCommand : public FormFixture {
 protected:
-    std::string recent(int number) const { return settings.get(key::kMerkListe, "Recent" + std::to_string(number), "<missing>"); }
+    std::string recent(int number) const { return settings.get(section::kMerkListe, "Recent" + std::to_string(number), "<missing>"); }
 };
 
 TEST_F(OpenCommand, TheDialogOffersTheFiltersWithTheFirstPreselected)
@@ -50,8 +50,8 @@ TEST_F(OpenCommand, CancelOrAnEmptyNameChangesNothing)
         EXPECT_EQ(form->model().panel1.text, "vorher");
         EXPECT_EQ(form->state().Recentzahl, 0);
         EXPECT_EQ(random.reseeds, 0) << "no file was read";
-        EXPECT_TRUE(settings.getAll(key::kOptionen).empty());
-        EXPECT_TRUE(settings.getAll(key::kMerkListe).empty());
+        EXPECT_TRUE(settings.getAll(section::kOptionen).empty());
+        EXPECT_TRUE(settings.getAll(section::kMerkListe).empty());
         EXPECT_TRUE(shell.starts.empty());
     }
 }
@@ -66,9 +66,9 @@ TEST_F(OpenCommand, EachKindOfFileTakesItsOwnWay)
         bool opened;              // handed to the desktop's default application
         bool unpacked;
     } cases[] = {
-        {"Verse.txt", true, key::kDatei1, false, false},
-        {"VERSE.TXT", true, key::kDatei1, false, false},
-        {"Absätze.Rtf", true, key::kDatei2, false, false},
+        {"Verse.txt", true, option::kDatei1.name, false, false},
+        {"VERSE.TXT", true, option::kDatei1.name, false, false},
+        {"Absätze.Rtf", true, option::kDatei2.name, false, false},
         {"Seite.html", false, {}, true, false},
         {"Seite.HTM", false, {}, true, false},
         {"mit Leerzeichen.htm", false, {}, true, false},
@@ -79,8 +79,8 @@ TEST_F(OpenCommand, EachKindOfFileTakesItsOwnWay)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        settings.deleteSection(key::kOptionen);
-        settings.deleteSection(key::kMerkListe);
+        settings.deleteSection(section::kOptionen);
+        settings.deleteSection(section::kMerkListe);
         shell.starts.clear();
         dialogs.messages.clear();
         form = std::make_unique<TipWindow>(services());
@@ -92,9 +92,9 @@ TEST_F(OpenCommand, EachKindOfFileTakesItsOwnWay)
         form->menuClicked(MenuId::mnuOeffnen);
 
         EXPECT_EQ(form->state().Buch, c.becomesCurrent ? picked : current);
-        EXPECT_EQ(option(key::kDatei1), c.fileKey == key::kDatei1 ? picked : "<missing>");
-        EXPECT_EQ(option(key::kDatei2), c.fileKey == key::kDatei2 ? picked : "<missing>");
-        EXPECT_EQ(option(key::kDatei3), "<missing>");
+        EXPECT_EQ(option(option::kDatei1), c.fileKey == option::kDatei1.name ? picked : "<missing>");
+        EXPECT_EQ(option(option::kDatei2), c.fileKey == option::kDatei2.name ? picked : "<missing>");
+        EXPECT_EQ(option(option::kDatei3), "<missing>");
         using Starts = std::vector<RecordingShell::Start>;
         EXPECT_EQ(shell.starts, (c.opened ? Starts{{"open", {picked}}} : Starts{}));
         EXPECT_EQ(form->model().menu(MenuId::mnuEntpacken).tag, c.unpacked ? picked : "");
@@ -131,8 +131,8 @@ TEST_F(OpenCommand, TheScratchFileIsRefusedOnlyInTheProgramFolder)
         form->menuClicked(MenuId::mnuOeffnen);
         EXPECT_EQ(form->model().panel1.text, refusedMessage);
         EXPECT_EQ(form->state().Buch, "/alt/Verse.txt");
-        EXPECT_TRUE(settings.getAll(key::kOptionen).empty());
-        EXPECT_TRUE(settings.getAll(key::kMerkListe).empty());
+        EXPECT_TRUE(settings.getAll(section::kOptionen).empty());
+        EXPECT_TRUE(settings.getAll(section::kMerkListe).empty());
         EXPECT_EQ(random.reseeds, 0);
     }
     EXPECT_EQ(dialogs.openRequests.size(), 4u) << "the dialog is not shown again";
@@ -141,16 +141,16 @@ TEST_F(OpenCommand, TheScratchFileIsRefusedOnlyInTheProgramFolder)
     dialogs.files.push_back(elsewhere);
     form->menuClicked(MenuId::mnuOeffnen);
     EXPECT_EQ(form->state().Buch, elsewhere);
-    EXPECT_EQ(option(key::kDatei2), elsewhere);
-    EXPECT_EQ(settings.get(key::kMerkListe, "Recent1", ""), elsewhere);
+    EXPECT_EQ(option(option::kDatei2), elsewhere);
+    EXPECT_EQ(settings.get(section::kMerkListe, "Recent1", ""), elsewhere);
 }
 
 using StartFileCommand = FormFixture;
 
 TEST_F(StartFileCommand, CancelStoresZeroAndLeavesTheSwitchAlone)
 {
-    saveOption(settings, key::kStartdatei, "/alt/Start.txt");
-    saveOption(settings, key::kStartdateiEinAus, "1");
+    presetOption(settings, option::kStartdatei, "/alt/Start.txt");
+    presetOption(settings, option::kStartdateiEinAus, "1");
     form->model().menu(MenuId::mnuStartdateiEinAus).checked = true;
     form->model().menu(MenuId::mnuStartdateiwaehlen).caption = "Startdatei... /alt/Start.txt";
 
@@ -171,8 +171,8 @@ TEST_F(StartFileCommand, CancelStoresZeroAndLeavesTheSwitchAlone)
         EXPECT_EQ(request.filters[i].pattern, patterns[i]);
     }
 
-    EXPECT_EQ(option(key::kStartdatei), "0");
-    EXPECT_EQ(option(key::kStartdateiEinAus), "1");
+    EXPECT_EQ(option(option::kStartdatei), "0");
+    EXPECT_EQ(option(option::kStartdateiEinAus), "1");
     EXPECT_TRUE(form->model().menu(MenuId::mnuStartdateiEinAus).checked);
     EXPECT_EQ(form->model().menu(MenuId::mnuStartdateiwaehlen).caption, "Startdatei... /alt/Start.txt");
     EXPECT_EQ(random.reseeds, 0);
@@ -185,14 +185,14 @@ TEST_F(StartFileCommand, AnyFileBecomesTheStartFileAndSwitchesItOn)
         std::string name;
         std::string_view fileKey; // empty: the file does not become current
     } cases[] = {
-        {"Start.txt", key::kDatei1},
-        {"Start & Ziel.RTF", key::kDatei2},
-        {"Seite.html", key::kDatei3},
+        {"Start.txt", option::kDatei1.name},
+        {"Start & Ziel.RTF", option::kDatei2.name},
+        {"Seite.html", option::kDatei3.name},
         {"Brief.doc", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        settings.deleteSection(key::kOptionen);
+        settings.deleteSection(section::kOptionen);
         form = std::make_unique<TipWindow>(services());
         form->state().Buch = current;
         const int reseeds = random.reseeds;
@@ -201,16 +201,16 @@ TEST_F(StartFileCommand, AnyFileBecomesTheStartFileAndSwitchesItOn)
         dialogs.files.push_back(picked);
         form->menuClicked(MenuId::mnuStartdateiwaehlen);
 
-        for (std::string_view fileKey : {key::kDatei1, key::kDatei2, key::kDatei3})
+        for (std::string_view fileKey : {option::kDatei1.name, option::kDatei2.name, option::kDatei3.name})
             EXPECT_EQ(option(fileKey), fileKey == c.fileKey ? picked : "<missing>") << fileKey;
         EXPECT_EQ(form->state().Buch, c.fileKey.empty() ? current : picked);
-        EXPECT_EQ(option(key::kStartdatei), picked);
-        EXPECT_EQ(option(key::kStartdateiEinAus), "1");
+        EXPECT_EQ(option(option::kStartdatei), picked);
+        EXPECT_EQ(option(option::kStartdateiEinAus), "1");
         const MenuItemState& item = form->model().menu(MenuId::mnuStartdateiwaehlen);
         EXPECT_EQ(item.caption, "Startdatei... " + picked);
         EXPECT_TRUE(item.literalCaption) << "an '&' in the path is no access key";
         EXPECT_TRUE(form->model().menu(MenuId::mnuStartdateiEinAus).checked);
-        EXPECT_TRUE(settings.getAll(key::kMerkListe).empty());
+        EXPECT_TRUE(settings.getAll(section::kMerkListe).empty());
         EXPECT_GT(random.reseeds, reseeds);
     }
 }
@@ -224,8 +224,8 @@ TEST_F(DefaultFiles, OpenTheProgramFolderFilesAndRememberNothing)
     EXPECT_EQ(form->state().Buch, text);
     form->menuClicked(MenuId::mnuOeffnenRTFText);
     EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.RTF"));
-    EXPECT_TRUE(settings.getAll(key::kOptionen).empty());
-    EXPECT_TRUE(settings.getAll(key::kMerkListe).empty());
+    EXPECT_TRUE(settings.getAll(section::kOptionen).empty());
+    EXPECT_TRUE(settings.getAll(section::kMerkListe).empty());
     EXPECT_FALSE(form->model().menu(MenuId::mnuHTMLText).enabled);
 }
 

@@ -8,9 +8,9 @@ class RecentFiles : public FormFixture {
 protected:
     std::string recent(int number) const
     {
-        return settings.get(key::kMerkListe, "Recent" + std::to_string(number), "<missing>");
+        return settings.get(section::kMerkListe, "Recent" + std::to_string(number), "<missing>");
     }
-    void store(int number, std::string_view path) { settings.save(key::kMerkListe, "Recent" + std::to_string(number), path); }
+    void store(int number, std::string_view path) { settings.save(section::kMerkListe, "Recent" + std::to_string(number), path); }
     void pick(const std::string& path)
     {
         dialogs.files.push_back(path);
@@ -34,7 +34,7 @@ TEST_F(RecentFiles, TheRebuildShowsEntriesUpToTheFirstGapOrFileNamedOne)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        settings.deleteSection(key::kMerkListe);
+        settings.deleteSection(section::kMerkListe);
         form = std::make_unique<TipWindow>(services());
         for (std::size_t i = 0; i < c.stored.size(); ++i)
             if (c.stored[i])
@@ -107,36 +107,36 @@ TEST_F(RecentFiles, OpeningAnEntryRemembersItByKindAndKeepsTheList)
         std::string path;
         std::string_view fileKey;
     } cases[] = {
-        {existing, key::kDatei1},
-        {"/x/b.RTF", key::kDatei2},
-        {"/x/c.rtfd", key::kDatei2}, // the first three letters decide here
-        {"/x/d.htm", key::kDatei1},
-        {"/x/e", key::kDatei1},
+        {existing, option::kDatei1.name},
+        {"/x/b.RTF", option::kDatei2.name},
+        {"/x/c.rtfd", option::kDatei2.name}, // the first three letters decide here
+        {"/x/d.htm", option::kDatei1.name},
+        {"/x/e", option::kDatei1.name},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
         store(static_cast<int>(i) + 1, cases[i].path);
     form->RecentDateien();
-    const KeyValueList before = settings.getAll(key::kMerkListe);
+    const KeyValueList before = settings.getAll(section::kMerkListe);
 
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].path);
         const int number = static_cast<int>(i) + 1;
-        settings.deleteSection(key::kOptionen);
+        settings.deleteSection(section::kOptionen);
         const int reseeds = random.reseeds;
         form->menuClicked(recentMenu(number));
         EXPECT_EQ(form->state().Recentindex, number);
         EXPECT_EQ(option(cases[i].fileKey), cases[i].path);
-        EXPECT_EQ(settings.getAll(key::kOptionen).size(), 1u);
+        EXPECT_EQ(settings.getAll(section::kOptionen).size(), 1u);
         EXPECT_GT(random.reseeds, reseeds);
     }
-    EXPECT_EQ(settings.getAll(key::kMerkListe), before);
+    EXPECT_EQ(settings.getAll(section::kMerkListe), before);
     EXPECT_EQ(form->state().Recentzahl, 5);
 
     form->menuClicked(MenuId::mnuRecent1);
     EXPECT_EQ(form->state().Buch, existing);
 
     form->menuClicked(MenuId::mnuRecent8);
-    EXPECT_EQ(option(key::kDatei1), "Nicht gefunden.");
+    EXPECT_EQ(option(option::kDatei1), "Nicht gefunden.");
     EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT"));
 }
 
@@ -160,7 +160,7 @@ TEST_F(RecentFiles, TheClearCommandListsAllNineLinesAndClearsOnlyOnOk)
 
     dialogs.answers.push_back(MessageAnswer::Ok);
     form->menuClicked(MenuId::mnuRecentListeloeschen);
-    EXPECT_TRUE(settings.getAll(key::kMerkListe).empty());
+    EXPECT_TRUE(settings.getAll(section::kMerkListe).empty());
     for (int number = 1; number <= 9; ++number) {
         EXPECT_FALSE(item(number).visible);
         EXPECT_EQ(item(number).caption, "");

@@ -29,7 +29,7 @@ TEST_F(DesignCommands, EachItemSavesItsValuesAndTheWindowFollows)
         {{mnuDesign1, mnuRot}, false, Rgb{255, 0, 0}, "1", "5"},
     };
     for (const auto& c : cases) {
-        settings.deleteSection(key::kOptionen);
+        settings.deleteSection(section::kOptionen);
         form->model().backColour = SystemColour::WindowDefault;
         for (MenuId click : c.clicks)
             form->menuClicked(click);
@@ -40,8 +40,8 @@ TEST_F(DesignCommands, EachItemSavesItsValuesAndTheWindowFollows)
         EXPECT_EQ(model.menu(mnuDesign2).checked, c.flat) << label;
         EXPECT_EQ(model.backColour, c.window) << label;
         EXPECT_EQ(model.control(ControlId::chkLoadTipsAtStartup).backColour, c.window) << label;
-        EXPECT_EQ(option(key::kSchalterDesign), c.schalter) << label;
-        EXPECT_EQ(option(key::kFensterDesign), c.fenster) << label;
+        EXPECT_EQ(option(option::kSchalterDesign), c.schalter) << label;
+        EXPECT_EQ(option(option::kFensterDesign), c.fenster) << label;
         EXPECT_FALSE(model.menu(mnuGelb).checked) << "colour items carry no check mark";
     }
 }
@@ -52,7 +52,7 @@ TEST_F(DesignCommands, FlatWithoutASchemeKeepsTheColourTheWindowHad)
     form->menuClicked(MenuId::mnuDesign2);
     EXPECT_EQ(form->model().backColour, Colour{SystemColour::ButtonFace}) << "from the classic design before";
 
-    settings.deleteSection(key::kOptionen);
+    settings.deleteSection(section::kOptionen);
     form->model().backColour = SystemColour::WindowDefault;
     form->menuClicked(MenuId::mnuDesign2);
     EXPECT_EQ(form->model().backColour, Colour{SystemColour::WindowDefault}) << "the built-in colour at a first start";

@@ -16,8 +16,8 @@ class Hover : public FormFixture {
 protected:
     Hover()
     {
-        saveOption(settings, key::kSchalterDesign, "2");
-        saveOption(settings, key::kFensterDesign, "3");
+        presetOption(settings, option::kSchalterDesign, "2");
+        presetOption(settings, option::kFensterDesign, "3");
         form->Menuechecken();
     }
 
@@ -83,14 +83,14 @@ TEST_F(Hover, ANewSchemeReachesTheLabelsAtTheNextMovement)
 TEST_F(Hover, TheForwardControlsOfferToReadTheWholeFileOnlyInQuickStart)
 {
     const struct {
-        int startTipp;
+        LoadMode startTipp;
         const char* toolTip;
-    } cases[] = {{0, "Ganze Datei einlesen...?"}, {1, ""}, {0, "Ganze Datei einlesen...?"}};
+    } cases[] = {{LoadMode::QuickStart, "Ganze Datei einlesen...?"}, {LoadMode::WholeFile, ""}, {LoadMode::QuickStart, "Ganze Datei einlesen...?"}};
     for (const auto& c : cases) {
         form->state().StartTipp = c.startTipp;
         for (ControlId control : {ControlId::Labelvor, ControlId::CommandVor}) {
             form->mouseMoved(control);
-            EXPECT_EQ(form->model().control(control).toolTip, c.toolTip) << c.startTipp;
+            EXPECT_EQ(form->model().control(control).toolTip, c.toolTip) << c.toolTip;
         }
     }
     EXPECT_EQ(form->model().control(ControlId::Labelzurueck).toolTip, "");
@@ -98,7 +98,7 @@ TEST_F(Hover, TheForwardControlsOfferToReadTheWholeFileOnlyInQuickStart)
 
 TEST_F(FormFixture, FlatLabelsRestInTheWindowsBuiltInColourWhenNoSchemeIsStored)
 {
-    saveOption(settings, key::kSchalterDesign, "2");
+    presetOption(settings, option::kSchalterDesign, "2");
     start();
     form->mouseMoved(ControlId::Labelvor);
     form->formMouseMoved();

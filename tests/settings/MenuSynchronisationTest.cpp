@@ -40,8 +40,8 @@ TEST_F(MenuSync, IntervalAndStartFileMarkTheStatusLine)
         {"0", "1", "/pfad/Verse.txt   SD", false, MenuId::Count},
     };
     for (const auto& c : cases) {
-        saveOption(settings, key::kSekunden, c.seconds);
-        saveOption(settings, key::kStartdateiEinAus, c.startFile);
+        presetOption(settings, option::kSekunden, c.seconds);
+        presetOption(settings, option::kStartdateiEinAus, c.startFile);
         form->Menuechecken();
         EXPECT_EQ(form->model().panel1.text, c.panel1);
         EXPECT_EQ(form->model().timerRunning, c.timer);
@@ -52,10 +52,10 @@ TEST_F(MenuSync, IntervalAndStartFileMarkTheStatusLine)
 
 TEST_F(MenuSync, FlatDesignShowsTheLabelsAndAPackageEnablesUnpacking)
 {
-    saveOption(settings, key::kSchalterDesign, "2");
-    saveOption(settings, key::kFensterDesign, "6");
+    presetOption(settings, option::kSchalterDesign, "2");
+    presetOption(settings, option::kFensterDesign, "6");
     folder.write("Psalmen_entpacken.exe", "");
-    form->state().StartTipp = 1;
+    form->state().StartTipp = LoadMode::WholeFile;
     form->Menuechecken();
     const WindowModel& model = form->model();
     EXPECT_FALSE(model.control(ControlId::cmdOK).visible);

@@ -16,17 +16,17 @@ protected:
 TEST_F(OptionMenus, ChoosingTheCheckedIntervalSwitchesAutoAdvanceOff)
 {
     form->menuClicked(MenuId::mnuHTMLSekunden30);
-    EXPECT_EQ(option(key::kSekunden), "30");
+    EXPECT_EQ(option(option::kSekunden), "30");
     EXPECT_TRUE(form->model().timerRunning);
     EXPECT_TRUE(form->model().menu(MenuId::mnuHTMLSekunden30).checked);
 
     form->menuClicked(MenuId::mnuHTMLSekunden60);
-    EXPECT_EQ(option(key::kSekunden), "60");
+    EXPECT_EQ(option(option::kSekunden), "60");
     EXPECT_FALSE(form->model().menu(MenuId::mnuHTMLSekunden30).checked);
     EXPECT_TRUE(form->model().menu(MenuId::mnuHTMLSekunden60).checked);
 
     form->menuClicked(MenuId::mnuHTMLSekunden60);
-    EXPECT_EQ(option(key::kSekunden), "0");
+    EXPECT_EQ(option(option::kSekunden), "0");
     EXPECT_FALSE(form->model().timerRunning);
     EXPECT_FALSE(form->model().menu(MenuId::mnuHTMLSekunden60).checked);
 }
@@ -35,11 +35,11 @@ TEST_F(OptionMenus, TheStartFileSwitchMarksTheStatusLineAndKeepsTheShownFile)
 {
     const std::string shown = form->model().Text1.text();
     form->menuClicked(MenuId::mnuStartdateiEinAus);
-    EXPECT_EQ(option(key::kStartdateiEinAus), "1");
+    EXPECT_EQ(option(option::kStartdateiEinAus), "1");
     EXPECT_TRUE(form->model().panel1.text.ends_with("   SD"));
     EXPECT_EQ(form->model().Text1.text(), shown);
     form->menuClicked(MenuId::mnuStartdateiEinAus);
-    EXPECT_EQ(option(key::kStartdateiEinAus), "0");
+    EXPECT_EQ(option(option::kStartdateiEinAus), "0");
     EXPECT_FALSE(form->model().panel1.text.ends_with("SD"));
 }
 
@@ -48,12 +48,12 @@ TEST_F(OptionMenus, TheWindowPositionIsSavedThenForgottenButNeverDeleted)
     form->model().geometry = {2000, 1500, 7000, 6000};
     form->menuClicked(MenuId::mnuFensterposition);
     EXPECT_TRUE(form->model().menu(MenuId::mnuFensterposition).checked);
-    EXPECT_EQ(option(key::kFensterPosLinks), "2000");
-    EXPECT_EQ(option(key::kFensterPosHoehe), "6000");
+    EXPECT_EQ(option(option::kFensterPosLinks), "2000");
+    EXPECT_EQ(option(option::kFensterPosHoehe), "6000");
 
     form->menuClicked(MenuId::mnuFensterposition);
     EXPECT_FALSE(form->model().menu(MenuId::mnuFensterposition).checked);
-    for (std::string_view name : {key::kFensterPosLinks, key::kFensterPosOben, key::kFensterPosWeite, key::kFensterPosHoehe})
+    for (std::string_view name : {option::kFensterPosLinks.name, option::kFensterPosOben.name, option::kFensterPosWeite.name, option::kFensterPosHoehe.name})
         EXPECT_EQ(option(name), "0") << name;
 }
 
@@ -62,31 +62,31 @@ TEST_F(OptionMenus, PlainTextZoomStepsFromTheStoredSize)
     for (int i = 0; i < 3; ++i)
         form->menuClicked(MenuId::mnuTextgroesser);
     EXPECT_EQ(form->model().Text1.fontSize(), 13);
-    EXPECT_EQ(option(key::kNurTextSchriftgroesse), "13");
+    EXPECT_EQ(option(option::kNurTextSchriftgroesse), "13");
     EXPECT_TRUE(form->model().panel1.text.ends_with("Zoom:13"));
 
     form->menuClicked(MenuId::mnuTextStandard);
     EXPECT_EQ(form->model().Text1.fontSize(), 10);
-    EXPECT_EQ(option(key::kNurTextSchriftgroesse), "10");
+    EXPECT_EQ(option(option::kNurTextSchriftgroesse), "10");
     EXPECT_TRUE(form->model().panel1.text.ends_with("Zoom:13")) << "the figure changes with the next entry";
 
-    saveOption(settings, key::kNurTextSchriftgroesse, "1");
+    presetOption(settings, option::kNurTextSchriftgroesse, "1");
     form->menuClicked(MenuId::mnuTextkleiner);
-    EXPECT_EQ(option(key::kNurTextSchriftgroesse), "1") << "a size the view refuses is not stored";
+    EXPECT_EQ(option(option::kNurTextSchriftgroesse), "1") << "a size the view refuses is not stored";
 }
 
 TEST_F(OptionMenus, ZoomLeavesOtherKindsOfFileAlone)
 {
     form->state().Buch = programFile("Seite.htm");
     form->menuClicked(MenuId::mnuTextgroesser);
-    EXPECT_EQ(option(key::kNurTextSchriftgroesse), "<missing>");
-    EXPECT_EQ(option(key::kRtfTextSchriftgroessePlus), "<missing>");
+    EXPECT_EQ(option(option::kNurTextSchriftgroesse), "<missing>");
+    EXPECT_EQ(option(option::kRtfTextSchriftgroessePlus), "<missing>");
 }
 
 TEST_F(OptionMenus, TheSettingsCommandListsTheOptionsAndDeletesThemOnOk)
 {
-    saveOption(settings, key::kSekunden, "30");
-    saveOption(settings, key::kDatei3, "/home/u/Seite.htm");
+    presetOption(settings, option::kSekunden, "30");
+    presetOption(settings, option::kDatei3, "/home/u/Seite.htm");
     form->Menuechecken();
 
     dialogs.answers = {MessageAnswer::Cancel};
@@ -95,11 +95,11 @@ TEST_F(OptionMenus, TheSettingsCommandListsTheOptionsAndDeletesThemOnOk)
     EXPECT_EQ(dialogs.messages[0].text,
               "Sekunden = 30\r\nDatei 3 = /home/u/Seite.htm\r\n\r\nEinstellungen löschen?");
     EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::OkCancel);
-    EXPECT_EQ(option(key::kSekunden), "30");
+    EXPECT_EQ(option(option::kSekunden), "30");
 
     dialogs.answers = {MessageAnswer::Ok};
     form->menuClicked(MenuId::mnuStandardeinstellungen);
-    EXPECT_TRUE(settings.getAll(key::kOptionen).empty());
+    EXPECT_TRUE(settings.getAll(section::kOptionen).empty());
     EXPECT_FALSE(form->model().timerRunning);
     EXPECT_EQ(dialogs.messages.size(), 2u) << "an empty recent-file list asks nothing more";
 
@@ -110,15 +110,15 @@ TEST_F(OptionMenus, TheSettingsCommandListsTheOptionsAndDeletesThemOnOk)
 
 TEST_F(OptionMenus, TheSettingsResetAsksAboutARecentFileListToo)
 {
-    settings.save(key::kMerkListe, "Recent1", programFile("TIPP_DES_TAGES.TXT"));
+    settings.save(section::kMerkListe, "Recent1", programFile("TIPP_DES_TAGES.TXT"));
     form->RecentDateien();
-    saveOption(settings, key::kSekunden, "5");
+    presetOption(settings, option::kSekunden, "5");
     dialogs.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
     form->menuClicked(MenuId::mnuStandardeinstellungen);
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_TRUE(dialogs.messages[1].text.starts_with("Die Merk-Liste"));
-    EXPECT_EQ(settings.get(key::kMerkListe, "Recent1", "1"), programFile("TIPP_DES_TAGES.TXT"));
-    EXPECT_TRUE(settings.getAll(key::kOptionen).empty());
+    EXPECT_EQ(settings.get(section::kMerkListe, "Recent1", "1"), programFile("TIPP_DES_TAGES.TXT"));
+    EXPECT_TRUE(settings.getAll(section::kOptionen).empty());
 }
 
 } // namespace

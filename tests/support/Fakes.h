@@ -2,6 +2,7 @@
 // Fakes of the window's services. Answers of dialogs and random numbers are
 // queued before the action that needs them, so a test reads as the user's story.
 
+#include "core/Options.h"
 #include "services/Services.h"
 #include "services/Clipboard.h"
 #include "services/SettingsStore.h"
@@ -35,6 +36,13 @@ public:
 
     std::vector<std::string> failures;
 };
+
+// Leaves an option in the store as an earlier session would have.
+template <ReadRule Rule>
+void presetOption(SettingsStore& store, const Option<Rule>& option, std::string_view value)
+{
+    (void)option.save(store, value);
+}
 
 class FakeClock final : public Clock {
 public:

@@ -17,7 +17,7 @@ void FormFixture::start()
 
 std::string FormFixture::option(std::string_view key, std::string_view fallback) const
 {
-    return settings.get(key::kOptionen, key, fallback);
+    return settings.get(section::kOptionen, key, fallback);
 }
 
 } // namespace velunor::test

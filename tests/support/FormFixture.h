@@ -20,6 +20,11 @@ protected:
     Services services() { return FakeServices::services(folder.string(), clipboard, printer); }
     std::string programFile(std::string_view name) const { return (folder.path() / std::string(name)).string(); }
     std::string option(std::string_view key, std::string_view fallback = "<missing>") const;
+    template <ReadRule Rule>
+    std::string option(const Option<Rule>& stored) const
+    {
+        return option(stored.name);
+    }
 
     TempFolder folder;
     FakeClipboard clipboard;

@@ -56,7 +56,7 @@ struct Window : FakeServices {
 static void startUp(Window& w)
 {
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    QTRY_COMPARE(w.form.state().Start, 0);
+    QTRY_COMPARE(w.form.state().Start, StartPhase::Idle);
 }
 
 // Gives the keyboard focus to a control of the active window.
@@ -189,7 +189,7 @@ void MainWindowTest::aLongReadRepaintsAndEscCancelsIt()
     events.setBeforeEvents([&window] { window.render(); });
     window.load();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(form.state().Start, 0);
+    QTRY_COMPARE(form.state().Start, StartPhase::Idle);
     focus(window.textView());
 
     PaintCounter counter;

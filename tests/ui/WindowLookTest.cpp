@@ -48,14 +48,14 @@ struct Window : FakeServices {
     Window(std::string_view design, std::string_view scheme)
     {
         folder.write("TIPP_DES_TAGES.TXT", "\r\neins\r\nzwei");
-        saveOption(settings, key::kSchalterDesign, design);
-        saveOption(settings, key::kFensterDesign, scheme);
+        presetOption(settings, option::kSchalterDesign, design);
+        presetOption(settings, option::kFensterDesign, scheme);
         window.load();
     }
     // True once the window is shown and its start sequence has run.
     bool started()
     {
-        return QTest::qWaitForWindowExposed(&window) && QTest::qWaitFor([this] { return form.state().Start == 0; });
+        return QTest::qWaitForWindowExposed(&window) && QTest::qWaitFor([this] { return form.state().Start == StartPhase::Idle; });
     }
     QWidget* control(ControlId id) const { return window.controlWidget(id); }
 

@@ -1,0 +1,25 @@
+#include "core/TipKind.h"
+
+#include "platform/FileSystem.h"
+
+#include <string>
+
+namespace velunor {
+
+TipKind kindOf(std::string_view path, KindRule rule)
+{
+    const std::string extension = toLower(extensionName(path));
+    switch (rule) {
+    case KindRule::RtfPrefix:
+        return extension.starts_with("rtf") ? TipKind::Rtf : TipKind::PlainText;
+    case KindRule::WholeExtension:
+        break;
+    }
+    if (extension == "txt")
+        return TipKind::PlainText;
+    if (extension == "rtf")
+        return TipKind::Rtf;
+    return TipKind::None;
+}
+
+} // namespace velunor
