@@ -82,7 +82,7 @@ void mnuOeffnen_Click(FrmTip& form)
         form.model().panel1.text = "FEHLER. Datei oder Programm nicht gefunden.";
     // Stored before the load: the reload on switching the RTF box reads these keys.
     const TipKind kind = kindOf(path);
-    if (kind == TipKind::PlainText)
+    if (showsAsPlainText(kind))
         (void)option::kDatei1.save(store, path);
     if (kind == TipKind::Rtf)
         (void)option::kDatei2.save(store, path);
@@ -104,7 +104,7 @@ void mnuStartdateiwaehlen_Click(FrmTip& form)
     const std::string& path = *picked;
 
     const TipKind kind = kindOf(path);
-    const PathOption* fileKey = kind == TipKind::PlainText                           ? &option::kDatei1
+    const PathOption* fileKey = showsAsPlainText(kind)                               ? &option::kDatei1
                                 : kind == TipKind::Rtf                               ? &option::kDatei2
                                 : toLower(extensionName(path)).starts_with("htm") ? &option::kDatei3
                                                                                     : nullptr;

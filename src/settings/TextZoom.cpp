@@ -15,7 +15,7 @@ void zoom(FrmTip& form, int step)
     SettingsStore& store = form.services().settings;
     RichTextView& view = form.model().Text1;
     const TipKind kind = kindOf(form.state().Buch);
-    if (kind == TipKind::PlainText) {
+    if (showsAsPlainText(kind)) {
         if (auto stored = option::kNurTextSchriftgroesse.readApplied(store))
             view.setFontSize(*stored);
         // A size the view refuses leaves it as it is, and the store follows the view.
@@ -49,7 +49,7 @@ void mnuTextkleiner_Click(FrmTip& form)
 void mnuTextStandard_Click(FrmTip& form)
 {
     const TipKind kind = kindOf(form.state().Buch);
-    if (kind == TipKind::PlainText) {
+    if (showsAsPlainText(kind)) {
         (void)option::kNurTextSchriftgroesse.save(form.services().settings, "10");
         form.model().Text1.setFontSize(10);
     }
