@@ -24,6 +24,7 @@ public:
 
 private:
     void usePatternsOf(int position);
+    int positionOf(const QString& shown) const;
 
     std::vector<FileFilter> filters_;
     QStringList shownFilters_;

@@ -121,6 +121,7 @@ void PatternFileDialogTest::collectionsAreListedWithoutTheirCompanions()
     folder.write("zitate.dat", "");
     folder.write("zitate.u8", "");
     folder.write("notizen.dat", "");
+    folder.write("channel-debian.fortunes", "Noch ein Spruch.\n%\n");
     folder.write("Lieder.txt", "");
 
     PatternFileDialog dialog(nullptr, QStringLiteral("Öffnen"), kFilters, 4);
@@ -128,7 +129,15 @@ void PatternFileDialogTest::collectionsAreListedWithoutTheirCompanions()
     dialog.show();
     QTRY_COMPARE(listed(dialog), (QStringList{"zitate"}));
     dialog.selectFilter(3);
-    QTRY_COMPARE(listed(dialog), (QStringList{"Lieder.txt", "notizen.dat", "zitate"}));
+    QTRY_COMPARE(listed(dialog), (QStringList{"Lieder.txt", "channel-debian.fortunes", "notizen.dat", "zitate"}));
+
+    // The user picks the collections again, with the keyboard.
+    auto* filterBox = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(filterBox);
+    filterBox->setFocus();
+    QTest::keyClick(filterBox, Qt::Key_Down);
+    QCOMPARE(filterBox->currentText(), QStringLiteral("Spruchsammlungen (ohne Endung)"));
+    QTRY_COMPARE(listed(dialog), (QStringList{"zitate"}));
 }
 
 } // namespace velunor
