@@ -125,6 +125,9 @@ IndexedDraw readIndexedEntry(std::ifstream& stream, std::uint64_t fileLength, St
     bool closed = false;
     while (position < span->end) {
         const Piece::Line line = piece.lineAt(position);
+        // A span that ends inside a line cuts it: "%" may begin a longer line.
+        if (!line.whole)
+            return IndexedDraw::Mismatch;
         if (isSayingDelimiter(line.text)) {
             if (!closed)
                 entryEnd = line.start;

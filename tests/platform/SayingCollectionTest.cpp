@@ -245,6 +245,17 @@ TEST(SayingDraw, AStaleIndexFallsBackToTheByteDrawAndNeverShowsAFragment)
     EXPECT_EQ(keys(counts), std::set<std::string>(entries.begin(), entries.end()));
 }
 
+TEST(SayingDraw, AnIndexThatCutsALineBeginningWithPercentIsStale)
+{
+    test::TempFolder folder;
+    // Written for other text of the same length, the index ends the first
+    // entry after "z\n%", inside the line "%mus".
+    const std::string file = folder.write("sprueche", "z\n%mus\nMan\n%\nLa");
+    folder.write("sprueche.dat", test::strfileIndexFor("\n%\nLa Mann\n%\nmu"));
+    const auto counts = drawMany(file, 200);
+    EXPECT_EQ(keys(counts), (std::set<std::string>{"z\n%mus\nMan", "La"}));
+}
+
 TEST(SayingDraw, EntriesBeyondTheReachOfABoundedReadAreNotTakenInPart)
 {
     test::TempFolder folder;
