@@ -191,9 +191,9 @@ MessageAnswer FakeDialogs::message(std::string_view text, std::string_view title
 }
 
 std::optional<std::string> FakeDialogs::openFile(std::string_view title, const std::vector<FileFilter>& filters,
-                                                 int filterIndex)
+                                                 int filterIndex, std::string_view startFolder)
 {
-    openRequests.push_back({std::string(title), filters, filterIndex});
+    openRequests.push_back({std::string(title), filters, filterIndex, std::string(startFolder)});
     if (files.empty())
         return std::nullopt;
     auto file = files.front();

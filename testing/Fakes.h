@@ -141,12 +141,13 @@ public:
         std::string title;
         std::vector<FileFilter> filters;
         int filterIndex;
+        std::string startFolder;
     };
 
     MessageAnswer message(std::string_view text, std::string_view title, MessageButtons buttons,
                           MessageIcon icon) override;
     std::optional<std::string> openFile(std::string_view title, const std::vector<FileFilter>& filters,
-                                        int filterIndex) override;
+                                        int filterIndex, std::string_view startFolder) override;
 
     std::deque<MessageAnswer> answers;               // default: Cancel
     std::deque<std::optional<std::string>> files;    // default: cancelled

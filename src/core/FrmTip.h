@@ -124,9 +124,15 @@ private:
     void step(int direction);
     void showGuidance();
     void openStartFile();
-    // The two branches of LoadTips; false when the user cancelled.
+    // The branches of LoadTips; false when the user cancelled.
     bool loadPlainText();
     bool loadRtf();
+    bool loadSayings();
+    // Zeilenliste becomes the active list, shown in the plain-text font.
+    void usePlainTextView();
+    bool readAllSayings();
+    // Appends an entry and runs the yield-and-cancel step; false when cancelled.
+    bool appendSaying(std::string_view entry);
     void readQuickStartLine(TipFileReader& reader);
     // Moves to a random byte of the file, drops the rest of its line and reads
     // the next one. False when the byte lay in the last line.

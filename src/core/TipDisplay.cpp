@@ -5,6 +5,7 @@
 #include "core/Options.h"
 #include "platform/FileSystem.h"
 #include "services/SettingsStore.h"
+#include "platform/SayingEntries.h"
 #include "platform/TextEncoding.h"
 
 namespace velunor {
@@ -37,11 +38,14 @@ void FrmTip::DisplayCurrentTip()
     int zoom = wholeNumber(model_.Text1.fontSize());
     std::string mode;
 
-    if (model_.checkBoxValue == CheckState::Unchecked && kind == TipKind::PlainText) {
+    if (model_.checkBoxValue == CheckState::Unchecked && showsAsPlainText(kind)) {
         state_.Fensterumstellung = ActiveList::Zeilenliste;
-        mode = "Nur-Text";
-        if (state_.Zeilenliste.contains(state_.Tippindex))
-            model_.Text1.setText(decodeLine(state_.Zeilenliste.at(state_.Tippindex)));
+        const bool sayings = kind == TipKind::Sayings;
+        mode = sayings ? "Sprüche" : "Nur-Text";
+        if (state_.Zeilenliste.contains(state_.Tippindex)) {
+            const std::string_view entry = state_.Zeilenliste.at(state_.Tippindex);
+            model_.Text1.setText(sayings ? decodeSaying(entry) : decodeLine(entry));
+        }
         if (model_.Text1.isEmpty())
             model_.Text1.setText("Leere Zeile");
         zoom = wholeNumber(option::kNurTextSchriftgroesse.readShown(store));

@@ -79,6 +79,7 @@ void FrmTip::LoadTips()
     switch (kindOf(state_.Buch)) {
     case TipKind::PlainText: cancelled = !loadPlainText(); break;
     case TipKind::Rtf: cancelled = !loadRtf(); break;
+    case TipKind::Sayings: cancelled = !loadSayings(); break;
     case TipKind::None: break;
     }
     if (cancelled)
@@ -88,13 +89,18 @@ void FrmTip::LoadTips()
     model_.busy = false;
 }
 
-bool FrmTip::loadPlainText()
+void FrmTip::usePlainTextView()
 {
     state_.Fensterumstellung = ActiveList::Zeilenliste;
     model_.Text1.setFontName("Arial");
     // The size is handed over as the text it is stored as: only a number as a whole counts.
     if (auto size = option::kNurTextSchriftgroesse.readApplied(services_.settings))
         model_.Text1.setFontSize(*size);
+}
+
+bool FrmTip::loadPlainText()
+{
+    usePlainTextView();
 
     TipFileReader reader(services_.files);
     reader.open(state_.Buch);

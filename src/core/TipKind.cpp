@@ -1,6 +1,7 @@
 #include "core/TipKind.h"
 
 #include "platform/FileSystem.h"
+#include "platform/SayingCollection.h"
 
 #include <string>
 
@@ -19,6 +20,9 @@ TipKind kindOf(std::string_view path, KindRule rule)
         return TipKind::PlainText;
     if (extension == "rtf")
         return TipKind::Rtf;
+    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+    if (!extension.starts_with("rtf") && isSayingCollection(file))
+        return TipKind::Sayings;
     return TipKind::None;
 }
 

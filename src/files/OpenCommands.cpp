@@ -4,6 +4,7 @@
 #include "core/Options.h"
 #include "files/PackageUnpacking.h"
 #include "files/RecentFiles.h"
+#include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
 #include "services/SettingsStore.h"
 
@@ -12,6 +13,11 @@
 
 namespace velunor {
 namespace {
+
+// Saying collections have no extension; "*." lists exactly those names.
+constexpr std::string_view kSayingsFilter = "Spruchsammlungen (ohne Endung)";
+// Where Debian's package fortunes-de puts its German collections.
+constexpr std::string_view kSayingsFolder = "/usr/share/games/fortunes/de";
 
 const std::vector<FileFilter>& openFilters()
 {
@@ -22,6 +28,7 @@ const std::vector<FileFilter>& openFilters()
         {"Altes Testament (* AT *.*)", "* AT *.*"},
         {"Neues Testament (* NT *.*)", "* NT *.*"},
         {"Paket, Texte (*entpacken*.exe)", "*entpacken*.exe"},
+        {std::string(kSayingsFilter), "*."},
         {"Alle Dateien (*.*)", "*.*"},
     };
     return filters;
@@ -36,6 +43,7 @@ const std::vector<FileFilter>& startFileFilters()
         {"Richt Text Format (*.rtf)", "*.rtf"},
         {"Altes Testament (*AT*.*)", "*AT*.*"},
         {"Neues Testament (*NT*.*)", "*NT*.*"},
+        {std::string(kSayingsFilter), "*."},
         {"Alle Dateien (*.*)", "*.*"},
     };
     return filters;
@@ -43,7 +51,8 @@ const std::vector<FileFilter>& startFileFilters()
 
 std::optional<std::string> pickFile(FrmTip& form, std::string_view title, const std::vector<FileFilter>& filters)
 {
-    std::optional<std::string> path = form.services().dialogs.openFile(title, filters, 1);
+    const std::string_view startFolder = folderExists(kSayingsFolder) ? kSayingsFolder : std::string_view{};
+    std::optional<std::string> path = form.services().dialogs.openFile(title, filters, 1, startFolder);
     if (path && path->empty())
         return std::nullopt;
     return path;
@@ -75,7 +84,7 @@ void openChosenFile(FrmTip& form, const std::string& path)
         form.model().panel1.text = "FEHLER. Datei oder Programm nicht gefunden.";
     // Stored before the load: the reload on switching the RTF box reads these keys.
     const TipKind kind = kindOf(path);
-    if (kind == TipKind::PlainText)
+    if (showsAsPlainText(kind))
         (void)option::kDatei1.save(store, path);
     if (kind == TipKind::Rtf)
         (void)option::kDatei2.save(store, path);
@@ -97,7 +106,7 @@ void mnuStartdateiwaehlen_Click(FrmTip& form)
     const std::string& path = *picked;
 
     const TipKind kind = kindOf(path);
-    const PathOption* fileKey = kind == TipKind::PlainText                           ? &option::kDatei1
+    const PathOption* fileKey = showsAsPlainText(kind)                               ? &option::kDatei1
                                 : kind == TipKind::Rtf                               ? &option::kDatei2
                                 : toLower(extensionName(path)).starts_with("htm") ? &option::kDatei3
                                                                                     : nullptr;

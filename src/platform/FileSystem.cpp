@@ -105,7 +105,8 @@ bool matchesFilterPatterns(std::string_view name, std::string_view patterns)
     while (true) {
         const std::size_t semicolon = patterns.find(';');
         const std::string_view pattern = patterns.substr(0, semicolon);
-        if (pattern == "*.*" || (!pattern.empty() && matchesWildcard(name, pattern)))
+        const bool withoutExtension = pattern == "*." && name.find('.') == std::string_view::npos;
+        if (pattern == "*.*" || withoutExtension || (!pattern.empty() && matchesWildcard(name, pattern)))
             return true;
         if (semicolon == std::string_view::npos)
             return false;

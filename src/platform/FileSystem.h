@@ -35,7 +35,8 @@ bool matchesWildcard(std::string_view name, std::string_view pattern);
 
 // Whether a file name matches one of the ';'-separated patterns of a file
 // filter, each taken whole (a blank is part of its pattern). As on Windows,
-// "*.*" stands for every name, also one without a dot.
+// "*.*" stands for every name, also one without a dot, and "*." for the names
+// without a dot.
 bool matchesFilterPatterns(std::string_view name, std::string_view patterns);
 
 // The name of the first regular file in the folder that matches the pattern,

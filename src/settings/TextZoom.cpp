@@ -14,7 +14,7 @@ namespace {
 // One step from the stored size; the store given is the one of a locked change.
 void stepStoredSize(SettingsStore& store, RichTextView& view, TipKind kind, int step)
 {
-    if (kind == TipKind::PlainText) {
+    if (showsAsPlainText(kind)) {
         if (auto stored = option::kNurTextSchriftgroesse.readApplied(store))
             view.setFontSize(*stored);
         // A size the view refuses leaves it as it is, and the store follows the view.
@@ -62,7 +62,7 @@ void mnuTextkleiner_Click(FrmTip& form)
 void mnuTextStandard_Click(FrmTip& form)
 {
     const TipKind kind = kindOf(form.state().Buch);
-    if (kind == TipKind::PlainText) {
+    if (showsAsPlainText(kind)) {
         (void)option::kNurTextSchriftgroesse.save(form.services().settings, "10");
         form.model().Text1.setFontSize(10);
     }

@@ -1,6 +1,7 @@
 #include "ui/PatternFileDialog.h"
 
 #include "platform/FileSystem.h"
+#include "platform/SayingCollection.h"
 
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
@@ -25,6 +26,8 @@ protected:
         const QModelIndex index = sourceModel()->index(row, 0, parent);
         if (!files || files->isDir(index))
             return true;
+        if (isCollectionCompanion(files->filePath(index).toStdString()))
+            return false;
         return matchesFilterPatterns(files->fileName(index).toStdString(), patterns_);
     }
 
@@ -47,7 +50,7 @@ PatternFileDialog::PatternFileDialog(QWidget* parent, const QString& title, std:
         shownFilters_ << QString::fromStdString(filter.description + " (*)");
     setNameFilters(shownFilters_);
     connect(this, &QFileDialog::filterSelected, this,
-            [this](const QString& shown) { usePatternsOf(static_cast<int>(shownFilters_.indexOf(shown))); });
+            [this](const QString& shown) { usePatternsOf(positionOf(shown)); });
     selectFilter(filterIndex);
 }
 
@@ -57,6 +60,17 @@ void PatternFileDialog::selectFilter(int filterIndex)
     if (position < shownFilters_.size())
         selectNameFilter(shownFilters_[position]);
     usePatternsOf(position);
+}
+
+// Qt names the picked filter without its details once they are hidden, so
+// the description alone is looked for as well.
+int PatternFileDialog::positionOf(const QString& shown) const
+{
+    for (std::size_t i = 0; i < filters_.size(); ++i) {
+        if (shown == shownFilters_[static_cast<int>(i)] || shown == QString::fromStdString(filters_[i].description))
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 void PatternFileDialog::usePatternsOf(int position)

@@ -1,7 +1,8 @@
 #pragma once
 // Qt's own file dialog, listing files by the program's filter patterns taken
 // whole: Qt's name filters split a pattern at its blanks, which would turn
-// "* AT *.*" into three patterns, one of them "*".
+// "* AT *.*" into three patterns, one of them "*". The index and alias files
+// beside a saying collection are not listed: the collection stands for them.
 
 #include "services/Services.h"
 
@@ -23,6 +24,7 @@ public:
 
 private:
     void usePatternsOf(int position);
+    int positionOf(const QString& shown) const;
 
     std::vector<FileFilter> filters_;
     QStringList shownFilters_;

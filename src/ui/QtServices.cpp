@@ -84,11 +84,16 @@ MessageAnswer QtDialogs::message(std::string_view text, std::string_view title, 
 }
 
 std::optional<std::string> QtDialogs::openFile(std::string_view title, const std::vector<FileFilter>& filters,
-                                               int filterIndex)
+                                               int filterIndex, std::string_view startFolder)
 {
     PatternFileDialog dialog(parent_, qs(title), filters, filterIndex);
+    if (!rememberedFolder_.isEmpty())
+        dialog.setDirectory(rememberedFolder_);
+    else if (!startFolder.empty())
+        dialog.setDirectory(qs(startFolder));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    rememberedFolder_ = dialog.directory().absolutePath();
     return dialog.selectedFiles().first().toStdString();
 }
 

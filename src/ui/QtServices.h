@@ -56,10 +56,11 @@ public:
     MessageAnswer message(std::string_view text, std::string_view title, MessageButtons buttons,
                           MessageIcon icon) override;
     std::optional<std::string> openFile(std::string_view title, const std::vector<FileFilter>& filters,
-                                        int filterIndex) override;
+                                        int filterIndex, std::string_view startFolder) override;
 
 private:
     QWidget* parent_ = nullptr;
+    QString rememberedFolder_; // of the last pick
 };
 
 } // namespace velunor

@@ -1,4 +1,5 @@
 #include "core/TipKind.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,30 @@ TEST(TipKind, TheTwoRulesPartOnOtherExtensions)
         {"/x/d.htm", TipKind::None, TipKind::PlainText},
         {"/x/e", TipKind::None, TipKind::PlainText},
         {"/x.rtf/f", TipKind::None, TipKind::PlainText},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(kindOf(row.path, KindRule::WholeExtension), row.whole);
+        EXPECT_EQ(kindOf(row.path, KindRule::RtfPrefix), row.prefix);
+    }
+}
+
+// A file of neither extension is a saying collection by its '%' lines; the
+// plain-text extension and the RTF prefix keep their own kind.
+TEST(TipKind, SayingCollectionsAreKnownByTheirContent)
+{
+    test::TempFolder folder;
+    const std::string sayings = "Ein Spruch.\n%\nNoch einer.\n";
+    const struct {
+        std::string path;
+        TipKind whole;
+        TipKind prefix;
+    } rows[] = {
+        {folder.write("zitate", sayings), TipKind::Sayings, TipKind::PlainText},
+        {folder.write("channel-debian.fortunes", sayings), TipKind::Sayings, TipKind::PlainText},
+        {folder.write("sprueche.txt", sayings), TipKind::PlainText, TipKind::PlainText},
+        {folder.write("sprueche.rtfd", sayings), TipKind::None, TipKind::Rtf},
+        {folder.write("brief", "Kein Spruch.\n"), TipKind::None, TipKind::PlainText},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path);

@@ -1,4 +1,5 @@
 #include "core/Options.h"
+#include "platform/FileOperations.h"
 #include "support/FormFixture.h"
 
 #include <cctype>
@@ -11,13 +12,16 @@ protected:
     std::string recent(int number) const { return settings.get(section::kMerkListe, "Recent" + std::to_string(number), "<missing>"); }
 };
 
-TEST_F(OpenCommand, TheDialogOffersTheSevenFiltersWithTheFirstPreselected)
+TEST_F(OpenCommand, TheDialogOffersTheFiltersWithTheFirstPreselected)
 {
     form->menuClicked(MenuId::mnuOeffnen);
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     const FakeDialogs::OpenRequest& request = dialogs.openRequests[0];
     EXPECT_EQ(request.title, "Öffnen");
     EXPECT_EQ(request.filterIndex, 1);
+    // Debian's German saying collections, when installed.
+    const std::string sayings = "/usr/share/games/fortunes/de";
+    EXPECT_EQ(request.startFolder, folderExists(sayings) ? sayings : "");
     const std::vector<std::pair<std::string, std::string>> expected{
         {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"},
         {"Nur-Textdatei (*.txt)", "*.txt"},
@@ -25,6 +29,7 @@ TEST_F(OpenCommand, TheDialogOffersTheSevenFiltersWithTheFirstPreselected)
         {"Altes Testament (* AT *.*)", "* AT *.*"},
         {"Neues Testament (* NT *.*)", "* NT *.*"},
         {"Paket, Texte (*entpacken*.exe)", "*entpacken*.exe"},
+        {"Spruchsammlungen (ohne Endung)", "*."},
         {"Alle Dateien (*.*)", "*.*"},
     };
     ASSERT_EQ(request.filters.size(), expected.size());
@@ -157,8 +162,9 @@ TEST_F(StartFileCommand, CancelStoresZeroAndLeavesTheSwitchAlone)
     EXPECT_EQ(request.filterIndex, 1);
     const std::vector<std::string> descriptions{"Textdatei (*.txt;*.rtf)", "Nur-Textdatei (*.txt)",
                                                 "Richt Text Format (*.rtf)", "Altes Testament (*AT*.*)",
-                                                "Neues Testament (*NT*.*)", "Alle Dateien (*.*)"};
-    const std::vector<std::string> patterns{"*.txt;*.rtf", "*.txt", "*.rtf", "*AT*.*", "*NT*.*", "*.*"};
+                                                "Neues Testament (*NT*.*)", "Spruchsammlungen (ohne Endung)",
+                                                "Alle Dateien (*.*)"};
+    const std::vector<std::string> patterns{"*.txt;*.rtf", "*.txt", "*.rtf", "*AT*.*", "*NT*.*", "*.", "*.*"};
     ASSERT_EQ(request.filters.size(), descriptions.size());
     for (std::size_t i = 0; i < descriptions.size(); ++i) {
         EXPECT_EQ(request.filters[i].description, descriptions[i]);

@@ -65,6 +65,9 @@ TEST(FileSystem, FilterPatternsAreTakenWholeAndSplitAtSemicolons)
         {"LIESMICH", "*.txt;*.*", true},
         {"LIESMICH", "*.txt;", false},
         {"a.txt", "", false},
+        {"zitate", "*.", true},
+        {"zitate.dat", "*.", false},
+        {"zitate", "*.txt;*.", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(matchesFilterPatterns(c.name, c.patterns), c.matches) << c.name << " / " << c.patterns;

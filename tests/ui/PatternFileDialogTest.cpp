@@ -11,6 +11,7 @@ class PatternFileDialogTest : public QObject {
 private slots:
     void aBlankIsPartOfThePattern();
     void theDialogReturnsThePickedPath();
+    void collectionsAreListedWithoutTheirCompanions();
 };
 
 } // namespace velunor
@@ -35,6 +36,7 @@ const std::vector<FileFilter> kFilters{
     {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"},
     {"Altes Testament (* AT *.*)", "* AT *.*"},
     {"Alle Dateien (*.*)", "*.*"},
+    {"Spruchsammlungen (ohne Endung)", "*."},
 };
 
 // The names the dialog's list shows for its current folder, sorted.
@@ -87,22 +89,55 @@ void PatternFileDialogTest::theDialogReturnsThePickedPath()
     const std::string picked = folder.write("Bibel AT Mose.txt", "");
     QtDialogs dialogs;
     bool answered = false;
+    TempFolder elsewhere;
+    const QString folderName = QString::fromStdString(folder.string());
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        answered = dialog->windowTitle() == QStringLiteral("Öffnen");
+        answered = dialog->windowTitle() == QStringLiteral("Öffnen") && dialog->directory().absolutePath() == folderName;
         dialog->selectFile(QString::fromStdString(picked));
         static_cast<QDialog*>(dialog)->accept();
     });
-    QCOMPARE(dialogs.openFile("Öffnen", kFilters, 2), std::optional<std::string>(picked));
+    QCOMPARE(dialogs.openFile("Öffnen", kFilters, 2, folder.string()), std::optional<std::string>(picked));
     QVERIFY(answered);
 
-    QTimer::singleShot(0, [] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+    // The folder of the last pick now wins over the suggested one.
+    QString openedIn;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            openedIn = dialog->directory().absolutePath();
             dialog->reject();
+        }
     });
-    QCOMPARE(dialogs.openFile("Öffnen", kFilters, 1), std::optional<std::string>());
+    QCOMPARE(dialogs.openFile("Öffnen", kFilters, 1, elsewhere.string()), std::optional<std::string>());
+    QCOMPARE(openedIn, folderName);
+}
+
+void PatternFileDialogTest::collectionsAreListedWithoutTheirCompanions()
+{
+    TempFolder folder;
+    folder.write("zitate", "Ein Spruch.\n%\nNoch einer.\n%\n");
+    folder.write("zitate.dat", "");
+    folder.write("zitate.u8", "");
+    folder.write("notizen.dat", "");
+    folder.write("channel-debian.fortunes", "Noch ein Spruch.\n%\n");
+    folder.write("Lieder.txt", "");
+
+    PatternFileDialog dialog(nullptr, QStringLiteral("Öffnen"), kFilters, 4);
+    dialog.setDirectory(QString::fromStdString(folder.string()));
+    dialog.show();
+    QTRY_COMPARE(listed(dialog), (QStringList{"zitate"}));
+    dialog.selectFilter(3);
+    QTRY_COMPARE(listed(dialog), (QStringList{"Lieder.txt", "channel-debian.fortunes", "notizen.dat", "zitate"}));
+
+    // The user picks the collections again, with the keyboard.
+    auto* filterBox = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(filterBox);
+    filterBox->setFocus();
+    QTest::keyClick(filterBox, Qt::Key_Down);
+    QCOMPARE(filterBox->currentText(), QStringLiteral("Spruchsammlungen (ohne Endung)"));
+    QTRY_COMPARE(listed(dialog), (QStringList{"zitate"}));
 }
 
 } // namespace velunor

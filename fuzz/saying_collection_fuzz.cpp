@@ -1,0 +1,98 @@
+// libFuzzer target for saying collections: whatever the bytes, and whether
+// the index beside them fits, is stale or is missing, every drawn entry must
+// be one of the entries that the full read finds (never a fragment).
+//
+// The first byte chooses the index: bit 0 writes one, bit 1 writes it for
+// the same bytes shifted (a stale index), the rest is the shift.
+
+#include "platform/SayingCollection.h"
+#include "platform/SayingDraw.h"
+#include "platform/SayingEntries.h"
+#include "platform/TipFileReader.h"
+#include "support/StrfileWriter.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class CountingRandom final : public velunor::RandomSource {
+public:
+    double next() override
+    {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state_ >> 11) / 9007199254740992.0;
+    }
+    void reseed(std::uint64_t seed) override { state_ = seed; }
+
+private:
+    std::uint64_t state_ = 1;
+};
+
+const std::filesystem::path& scratchFile()
+{
+    static const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("velunor-saying-fuzz-" + std::to_string(::getpid()));
+    return file;
+}
+
+void write(const std::filesystem::path& file, std::string_view bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::set<std::string> fullRead(const std::filesystem::path& file)
+{
+    velunor::TipFileReader reader;
+    reader.open(file.string());
+    velunor::SayingSplitter splitter;
+    std::set<std::string> entries;
+    std::string_view line;
+    while (!reader.atEnd() && reader.nextLine(line)) {
+        if (splitter.addLine(line))
+            entries.insert(splitter.entry());
+    }
+    if (splitter.finish())
+        entries.insert(splitter.entry());
+    return entries;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::uint8_t mode = data[0];
+    const std::string collection(reinterpret_cast<const char*>(data + 1), size - 1);
+    const auto& file = scratchFile();
+    auto index = file;
+    index += ".dat";
+    write(file, collection);
+    std::filesystem::remove(index);
+    if (mode & 1) {
+        std::string indexed = collection;
+        if ((mode & 2) && !indexed.empty()) {
+            const std::size_t shift = (mode >> 2) % indexed.size();
+            indexed = indexed.substr(shift) + indexed.substr(0, shift);
+        }
+        write(index, velunor::test::strfileIndexFor(indexed));
+    }
+
+    velunor::isSayingCollection(file);
+    const std::set<std::string> entries = fullRead(file);
+    CountingRandom random;
+    for (int draw = 0; draw < 16; ++draw) {
+        const auto entry = velunor::drawSaying(file, random);
+        if (entry && !entries.contains(*entry))
+            std::abort();
+        (void)velunor::decodeSaying(entry.value_or(""));
+    }
+    return 0;
+}

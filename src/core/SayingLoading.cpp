@@ -1,0 +1,51 @@
+// Reading a saying collection: like a plain-text file, with an entry of one
+// or more lines where a plain-text file has a line.
+
+#include "core/FrmTip.h"
+
+#include "core/ReadFailure.h"
+#include "platform/SayingDraw.h"
+#include "platform/SayingEntries.h"
+#include "platform/TipFileReader.h"
+
+namespace velunor {
+
+bool FrmTip::loadSayings()
+{
+    usePlainTextView();
+    if (state_.StartTipp == LoadMode::QuickStart) {
+        const auto entry = drawSaying(state_.Buch, services_.random);
+        if (entry && !appendSaying(*entry))
+            return false;
+    } else if (!readAllSayings()) {
+        return false;
+    }
+    model_.panel2.text = std::to_string(state_.Zeilenliste.size());
+    return true;
+}
+
+bool FrmTip::readAllSayings()
+{
+    TipFileReader reader(services_.files);
+    reader.open(state_.Buch);
+    SayingSplitter splitter;
+    std::string_view line;
+    while (!reader.atEnd() && reader.nextLine(line)) {
+        if (splitter.addLine(line) && !appendSaying(splitter.entry()))
+            return false;
+    }
+    // The entry a failure cut off is not taken, as the line of a text file is not.
+    if (reader.error() != 0) {
+        endLoadOnReadError(model_, services_.log, state_.Buch, reader.error(), state_.Zeilenliste.size());
+        return false;
+    }
+    return !splitter.finish() || appendSaying(splitter.entry());
+}
+
+bool FrmTip::appendSaying(std::string_view entry)
+{
+    state_.Zeilenliste.append(entry);
+    return !yieldAndCheckCancel(state_.Zeilenliste.size());
+}
+
+} // namespace velunor

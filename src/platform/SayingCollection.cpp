@@ -1,0 +1,66 @@
+#include "platform/SayingCollection.h"
+
+#include "platform/SayingEntries.h"
+#include "platform/StrfileIndex.h"
+
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace velunor {
+namespace {
+
+constexpr std::size_t kProbeSize = 64 << 10;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A whole line of the probe that holds only the delimiter; a line cut off
+// by the end of the probe does not count unless the file ends there.
+bool hasDelimiterLine(std::string_view probe, bool probeEndsFile)
+{
+    std::size_t start = 0;
+    while (start < probe.size()) {
+        const std::size_t stop = probe.find_first_of("\r\n", start);
+        if (stop == std::string_view::npos)
+            return probeEndsFile && isSayingDelimiter(probe.substr(start));
+        if (isSayingDelimiter(probe.substr(start, stop - start)))
+            return true;
+        start = stop + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isSayingCollection(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return false;
+    const std::uint64_t length = std::filesystem::file_size(file, error);
+    if (error)
+        return false;
+
+    std::ifstream stream(file, std::ios::binary);
+    std::string probe(static_cast<std::size_t>(std::min<std::uint64_t>(length, kProbeSize)), '\0');
+    stream.read(probe.data(), static_cast<std::streamsize>(probe.size()));
+    probe.resize(static_cast<std::size_t>(stream.gcount()));
+    const bool wholeFile = probe.size() == length;
+    if (probe.starts_with(kByteOrderMark))
+        probe.erase(0, kByteOrderMark.size());
+    if (probe.starts_with("{\\rtf"))
+        return false;
+    return hasDelimiterLine(probe, wholeFile) ||
+           StrfileIndex::open(StrfileIndex::besides(file), length).has_value();
+}
+
+bool isCollectionCompanion(const std::filesystem::path& file)
+{
+    const std::filesystem::path extension = file.extension();
+    if (extension != ".dat" && extension != ".u8")
+        return false;
+    std::filesystem::path collection = file;
+    collection.replace_extension();
+    return isSayingCollection(collection);
+}
+
+} // namespace velunor

@@ -1,0 +1,227 @@
+#include "platform/SayingDraw.h"
+
+#include "platform/SayingEntries.h"
+#include "platform/StrfileIndex.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string_view>
+
+namespace velunor {
+namespace {
+
+constexpr int kDraws = 8;
+// How far a draw without index looks on either side of its random byte, and
+// the longest entry a draw with index reads: sayings are short, and a draw
+// must stay cheap on any file.
+constexpr std::uint64_t kReach = 64 << 10;
+constexpr std::uint64_t kLongestIndexedSpan = 1 << 20;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A piece of the collection held in memory, with the line rules of tip
+// files: a line ends at CR LF, a lone CR or a lone LF.
+class Piece {
+public:
+    Piece(std::ifstream& stream, std::uint64_t begin, std::uint64_t end, std::uint64_t fileLength)
+        : begin_(begin), endsFile_(end == fileLength)
+    {
+        bytes_.resize(static_cast<std::size_t>(end - begin));
+        stream.clear();
+        stream.seekg(static_cast<std::streamoff>(begin));
+        stream.read(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
+        complete_ = static_cast<std::size_t>(stream.gcount()) == bytes_.size();
+    }
+
+    bool complete() const { return complete_; }
+    std::uint64_t begin() const { return begin_; }
+    std::uint64_t end() const { return begin_ + bytes_.size(); }
+
+    struct Line {
+        std::string_view text;
+        std::uint64_t start; // file positions
+        std::uint64_t next;
+        bool whole;          // its line break lies in the piece, or the file ends with it
+    };
+
+    Line lineAt(std::uint64_t position) const
+    {
+        const auto at = static_cast<std::size_t>(position - begin_);
+        std::string_view rest = std::string_view(bytes_).substr(at);
+        std::size_t skipped = 0;
+        if (position == 0 && rest.starts_with(kByteOrderMark))
+            skipped = kByteOrderMark.size();
+        rest.remove_prefix(skipped);
+        const std::size_t stop = rest.find_first_of("\r\n");
+        if (stop == std::string_view::npos)
+            return {rest, position, end(), endsFile_};
+        std::size_t next = stop + 1;
+        if (rest[stop] == '\r' && next < rest.size() && rest[next] == '\n')
+            ++next;
+        return {rest.substr(0, stop), position, position + skipped + next, true};
+    }
+
+    // The position after the first line break, where the first whole line begins.
+    std::optional<std::uint64_t> firstLineStart() const
+    {
+        const Line cut = lineAt(begin_);
+        if (cut.next == end() && !endsFile_)
+            return std::nullopt;
+        return cut.next;
+    }
+
+    bool startsWith(std::uint64_t position, std::string_view text) const
+    {
+        if (position < begin_ || position - begin_ > bytes_.size())
+            return false;
+        return std::string_view(bytes_).substr(static_cast<std::size_t>(position - begin_)).starts_with(text);
+    }
+
+private:
+    std::string bytes_;
+    std::uint64_t begin_;
+    bool endsFile_;
+    bool complete_ = false;
+};
+
+// The entry made of the lines from `start` up to `stop`.
+std::optional<std::string> entryBetween(const Piece& piece, std::uint64_t start, std::uint64_t stop)
+{
+    SayingSplitter splitter;
+    for (std::uint64_t position = start; position < stop;) {
+        const Piece::Line line = piece.lineAt(position);
+        splitter.addLine(line.text);
+        position = line.next;
+    }
+    if (!splitter.finish())
+        return std::nullopt;
+    return splitter.entry();
+}
+
+enum class IndexedDraw { Entry, Blank, Mismatch };
+
+// Entry k as the index places it: right after a delimiter line (or at the
+// start of the file), with only delimiter lines between it and the next
+// entry, and as long as the index's bounds allow.
+IndexedDraw readIndexedEntry(std::ifstream& stream, std::uint64_t fileLength, StrfileIndex& index,
+                             std::uint32_t k, std::string& entry)
+{
+    const auto span = index.span(k);
+    if (!span || span->end - span->begin > kLongestIndexedSpan)
+        return IndexedDraw::Mismatch;
+    const std::uint64_t lookBack = std::min<std::uint64_t>(span->begin, 3);
+    const Piece piece(stream, span->begin - lookBack, span->end, fileLength);
+    if (!piece.complete())
+        return IndexedDraw::Mismatch;
+    if (span->begin > 0) {
+        const bool delimiterBefore = piece.startsWith(span->begin - 2, "%\n") &&
+                                     (span->begin == 2 || piece.startsWith(span->begin - 3, "\n") ||
+                                      piece.startsWith(span->begin - 3, "\r"));
+        if (!delimiterBefore)
+            return IndexedDraw::Mismatch;
+    }
+
+    std::uint64_t position = span->begin;
+    std::uint64_t entryEnd = span->end;
+    bool closed = false;
+    while (position < span->end) {
+        const Piece::Line line = piece.lineAt(position);
+        // A span that ends inside a line cuts it: "%" may begin a longer line.
+        if (!line.whole)
+            return IndexedDraw::Mismatch;
+        if (isSayingDelimiter(line.text)) {
+            if (!closed)
+                entryEnd = line.start;
+            closed = true;
+        } else if (closed) {
+            return IndexedDraw::Mismatch;
+        }
+        position = line.next;
+    }
+    if (!closed && span->end != fileLength)
+        return IndexedDraw::Mismatch;
+    const std::uint64_t length = entryEnd - span->begin;
+    if (length < index.header().shortest || length > index.header().longest)
+        return IndexedDraw::Mismatch;
+
+    auto text = entryBetween(piece, span->begin, entryEnd);
+    if (!text)
+        return IndexedDraw::Blank;
+    entry = std::move(*text);
+    return IndexedDraw::Entry;
+}
+
+// The entry in which byte p lies; a delimiter line belongs to the entry it
+// closes, and a blank entry passes the draw on to the next one.
+std::optional<std::string> entryAroundByte(std::ifstream& stream, std::uint64_t fileLength, std::uint64_t p)
+{
+    // One byte more before the reach, to tell whether the reach begins a line.
+    const std::uint64_t begin = p > kReach ? p - kReach - 1 : 0;
+    const std::uint64_t end = std::min(fileLength, p + kReach + 1);
+    const Piece piece(stream, begin, end, fileLength);
+    if (!piece.complete())
+        return std::nullopt;
+    const auto firstLine = begin == 0 ? std::optional<std::uint64_t>(0) : piece.firstLineStart();
+    if (!firstLine || *firstLine > p)
+        return std::nullopt;
+
+    bool startKnown = begin == 0;
+    std::uint64_t start = *firstLine;
+    for (std::uint64_t position = *firstLine; position < piece.end();) {
+        const Piece::Line line = piece.lineAt(position);
+        if (!line.whole)
+            return std::nullopt;
+        if (isSayingDelimiter(line.text)) {
+            if (line.next > p && startKnown) {
+                if (auto entry = entryBetween(piece, start, line.start))
+                    return entry;
+            }
+            start = line.next;
+            startKnown = true;
+        }
+        position = line.next;
+    }
+    if (!startKnown || piece.end() != fileLength)
+        return std::nullopt;
+    return entryBetween(piece, start, fileLength);
+}
+
+std::uint64_t scaled(std::uint64_t count, RandomSource& random)
+{
+    const auto k = static_cast<std::uint64_t>(static_cast<double>(count) * random.next());
+    return std::min(k, count - 1);
+}
+
+} // namespace
+
+std::optional<std::string> drawSaying(const std::filesystem::path& collection, RandomSource& random)
+{
+    std::error_code error;
+    // Only a regular file is opened: a FIFO in its place would block the open.
+    if (!std::filesystem::is_regular_file(collection, error))
+        return std::nullopt;
+    const std::uint64_t length = std::filesystem::file_size(collection, error);
+    if (error || length == 0)
+        return std::nullopt;
+    std::ifstream stream(collection, std::ios::binary);
+    if (!stream)
+        return std::nullopt;
+
+    if (auto index = StrfileIndex::open(StrfileIndex::besides(collection), length)) {
+        std::string entry;
+        for (int draw = 0; draw < kDraws; ++draw) {
+            const auto k = static_cast<std::uint32_t>(scaled(index->count(), random));
+            const IndexedDraw result = readIndexedEntry(stream, length, *index, k, entry);
+            if (result == IndexedDraw::Entry)
+                return entry;
+            if (result == IndexedDraw::Mismatch)
+                break;
+        }
+    }
+    for (int draw = 0; draw < kDraws; ++draw) {
+        if (auto entry = entryAroundByte(stream, length, scaled(length, random)))
+            return entry;
+    }
+    return std::nullopt;
+}
+
+} // namespace velunor

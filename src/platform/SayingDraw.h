@@ -1,0 +1,24 @@
+#pragma once
+// The quick start for saying collections: one entry drawn at random with a
+// bounded read, whatever the size of the collection.
+//
+// With an index that fits the collection, each entry is equally likely and
+// the draw reads the index's header, two offsets and the entry itself. A
+// drawn entry that does not sit where the index says (the collection was
+// edited after the index was written) makes the draw give up on the index.
+// Without an index, a random byte is drawn and the entry it lies in is taken,
+// so a long entry is likelier than a short one.
+
+#include "services/Services.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace velunor {
+
+// The entry as raw bytes, its lines joined by LF; nothing when no entry
+// could be found within the bounds of the read.
+std::optional<std::string> drawSaying(const std::filesystem::path& collection, RandomSource& random);
+
+} // namespace velunor

@@ -1,0 +1,275 @@
+#include "platform/SayingCollection.h"
+#include "platform/SayingDraw.h"
+#include "platform/SayingEntries.h"
+#include "platform/StrfileIndex.h"
+#include "platform/TipFileReader.h"
+#include "testing/Fakes.h"
+#include "support/StrfileWriter.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace velunor {
+namespace {
+
+using Entries = std::vector<std::string>;
+
+// A small collection: one-line and multi-line entries, attribution lines
+// that start with a tab, an empty entry and a last entry without '%'.
+const std::string kCollection = "Kurz.\n"
+                                "%\n"
+                                "Man muss wissen, dass Stoff und Form\n"
+                                "immer miteinander verbunden sind.\n"
+                                "\t\t-- Abaelard\n"
+                                "%\n"
+                                "%\n"
+                                "  eingerueckt\n"
+                                "    noch weiter\n"
+                                "%\n"
+                                "Zuletzt, ohne Prozentzeile.\n"
+                                "\t-- Niemand";
+const Entries kEntries = {"Kurz.",
+                          "Man muss wissen, dass Stoff und Form\nimmer miteinander verbunden sind.\n\t\t-- Abaelard",
+                          "  eingerueckt\n    noch weiter", "Zuletzt, ohne Prozentzeile.\n\t-- Niemand"};
+
+Entries readAll(const std::string& file)
+{
+    TipFileReader reader;
+    EXPECT_TRUE(reader.open(file));
+    SayingSplitter splitter;
+    Entries entries;
+    std::string_view line;
+    while (!reader.atEnd() && reader.nextLine(line)) {
+        if (splitter.addLine(line))
+            entries.push_back(splitter.entry());
+    }
+    if (splitter.finish())
+        entries.push_back(splitter.entry());
+    return entries;
+}
+
+// Random numbers that step evenly through [0, 1).
+class EvenSteps final : public RandomSource {
+public:
+    explicit EvenSteps(int steps) : steps_(steps) {}
+    double next() override { return (i_++ % steps_ + 0.5) / steps_; }
+    void reseed(std::uint64_t) override {}
+
+private:
+    int steps_;
+    int i_ = 0;
+};
+
+std::map<std::string, int> drawMany(const std::string& file, int draws)
+{
+    EvenSteps random(draws);
+    std::map<std::string, int> counts;
+    for (int i = 0; i < draws; ++i) {
+        const auto entry = drawSaying(file, random);
+        EXPECT_TRUE(entry.has_value());
+        ++counts[entry.value_or("<nichts>")];
+    }
+    return counts;
+}
+
+std::set<std::string> keys(const std::map<std::string, int>& counts)
+{
+    std::set<std::string> result;
+    for (const auto& [entry, count] : counts)
+        result.insert(entry);
+    return result;
+}
+
+TEST(SayingEntries, TheFullReadKeepsLinesAndIndentationAndSkipsEmptyEntries)
+{
+    test::TempFolder folder;
+    const struct {
+        std::string bytes;
+        Entries entries;
+    } cases[] = {
+        {kCollection, kEntries},
+        {"eins\r\nzwei\r\n%\r\ndrei\r\n%\r\n", {"eins\nzwei", "drei"}},
+        {"%\n%\n \t\n%\n\nnach Leerzeile\n%", {"\nnach Leerzeile"}},
+        {"\xef\xbb\xbf" "mit BOM\n%\n50%\n% \n", {"mit BOM", "50%\n% "}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readAll(folder.write("sammlung", c.bytes)), c.entries) << c.bytes;
+}
+
+TEST(SayingEntries, EachLineIsDecodedOnItsOwn)
+{
+    EXPECT_EQ(decodeSaying("Gr\xfc\xdf Gott\n\tGem\xc3\xbcte\n"), "Grüß Gott\n\tGemüte\n");
+}
+
+TEST(SayingCollection, IsFoundByDelimiterLinesOrByAFittingIndex)
+{
+    test::TempFolder folder;
+    const std::string noDelimiterEarly = std::string(70 << 10, 'x') + "\n%\nmehr";
+    const std::string withIndex = folder.write("mit_index", noDelimiterEarly);
+    folder.write("mit_index.dat", test::strfileIndexFor(noDelimiterEarly));
+    const struct {
+        std::string file;
+        bool collection;
+    } cases[] = {
+        {folder.write("sprueche", kCollection), true},
+        {folder.write("nur_prozent", "%"), true},
+        {folder.write("text", "Eine Zeile\n50 %\n%%\n"), false},
+        {folder.write("rtf", "{\\rtf1 a\n%\n}"), false},
+        {folder.write("spaet", noDelimiterEarly), false},
+        {withIndex, true},
+        {folder.string(), false},
+        {folder.string() + "/fehlt", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isSayingCollection(c.file), c.collection) << c.file;
+}
+
+TEST(SayingCollection, TheIndexAndTheAliasBesideACollectionAreItsCompanions)
+{
+    test::TempFolder folder;
+    folder.write("zitate", kCollection);
+    folder.write("brief", "Kein Spruch.\n");
+    const struct {
+        std::string name;
+        bool companion;
+    } cases[] = {
+        {"zitate.dat", true}, {"zitate.u8", true},    {"zitate.txt", false},
+        {"brief.dat", false}, {"allein.dat", false}, {"zitate", false},
+    };
+    for (const auto& c : cases) {
+        if (c.name != "zitate")
+            folder.write(c.name, "x");
+    }
+    for (const auto& c : cases)
+        EXPECT_EQ(isCollectionCompanion(folder.path() / c.name), c.companion) << c.name;
+}
+
+TEST(StrfileIndex, ReadsTheHeaderAndTheSpanOfEachEntry)
+{
+    test::TempFolder folder;
+    const std::string index = folder.write("s.dat", test::strfileIndexFor(kCollection));
+    auto read = StrfileIndex::open(index, kCollection.size());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->count(), 4u);
+    EXPECT_EQ(read->header().shortest, 6u);
+    EXPECT_EQ(read->header().longest, 85u);
+    const auto last = read->span(3);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(kCollection.substr(last->begin, last->end - last->begin), kEntries[3]);
+    EXPECT_FALSE(read->span(4));
+}
+
+TEST(StrfileIndex, AnyFieldThatDoesNotFitTheCollectionRejectsIt)
+{
+    test::TempFolder folder;
+    const std::string good = test::strfileIndexFor(kCollection);
+    auto withWord = [&](std::size_t at, std::uint32_t value) {
+        std::string bytes = good;
+        std::string word;
+        test::appendBigEndian(word, value);
+        bytes.replace(at, 4, word);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::uint64_t length;
+    } cases[] = {
+        {"version", withWord(0, 3), kCollection.size()},
+        {"count", withWord(4, 5), kCollection.size()},
+        {"count zero", withWord(4, 0), kCollection.size()},
+        {"longest beyond the file", withWord(8, 100000), kCollection.size()},
+        {"shortest above longest", withWord(12, 87), kCollection.size()},
+        {"shortest zero", withWord(12, 0), kCollection.size()},
+        {"flags (random order)", withWord(16, 1), kCollection.size()},
+        {"flags (rotated)", withWord(16, 4), kCollection.size()},
+        {"delimiter", withWord(20, 0x23000000), kCollection.size()},
+        {"first offset", withWord(24, 1), kCollection.size()},
+        {"last offset", withWord(good.size() - 4, 10), kCollection.size()},
+        {"file grew", good, kCollection.size() + 1},
+        {"cut off", good.substr(0, good.size() - 2), kCollection.size()},
+        {"only a header", good.substr(0, 20), kCollection.size()},
+        {"empty", "", kCollection.size()},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(StrfileIndex::open(folder.write("s.dat", c.bytes), c.length)) << c.what;
+}
+
+TEST(SayingDraw, WithTheIndexEveryEntryIsEquallyLikelyWhateverItsLength)
+{
+    test::TempFolder folder;
+    const std::string file = folder.write("sprueche", kCollection);
+    folder.write("sprueche.dat", test::strfileIndexFor(kCollection));
+    const auto counts = drawMany(file, 400);
+    EXPECT_EQ(keys(counts), std::set<std::string>(kEntries.begin(), kEntries.end()));
+    for (const auto& [entry, count] : counts)
+        EXPECT_EQ(count, 100) << entry;
+}
+
+TEST(SayingDraw, WithoutIndexEveryEntryCanBeDrawnAndNoFragmentIsShown)
+{
+    test::TempFolder folder;
+    const std::string crlf = "eins\r\n%\r\nzwei\r\n\t-- B\r\n%\r\n";
+    const struct {
+        std::string bytes;
+        Entries entries;
+    } cases[] = {
+        {kCollection, kEntries},
+        {crlf, {"eins", "zwei\n\t-- B"}},
+        {"\xef\xbb\xbf" "mit BOM\n%\nzwei\n", {"mit BOM", "zwei"}},
+    };
+    for (const auto& c : cases) {
+        const auto counts = drawMany(folder.write("sprueche", c.bytes), 1000);
+        EXPECT_EQ(keys(counts), std::set<std::string>(c.entries.begin(), c.entries.end())) << c.bytes;
+    }
+}
+
+TEST(SayingDraw, AStaleIndexFallsBackToTheByteDrawAndNeverShowsAFragment)
+{
+    test::TempFolder folder;
+    const std::string edited = "Neu davor.\n%\n" + kCollection.substr(0, kCollection.size() - 13);
+    Entries entries = {"Neu davor."};
+    entries.insert(entries.end(), kEntries.begin(), kEntries.end());
+    entries.back() = "Zuletzt, ohne Prozentzeile";
+    // Same length as before, so only the offsets can tell.
+    ASSERT_EQ(edited.size(), kCollection.size());
+
+    const std::string file = folder.write("sprueche", edited);
+    folder.write("sprueche.dat", test::strfileIndexFor(kCollection));
+    const auto counts = drawMany(file, 1000);
+    EXPECT_EQ(keys(counts), std::set<std::string>(entries.begin(), entries.end()));
+}
+
+TEST(SayingDraw, AnIndexThatCutsALineBeginningWithPercentIsStale)
+{
+    test::TempFolder folder;
+    // Written for other text of the same length, the index ends the first
+    // entry after "z\n%", inside the line "%mus".
+    const std::string file = folder.write("sprueche", "z\n%mus\nMan\n%\nLa");
+    folder.write("sprueche.dat", test::strfileIndexFor("\n%\nLa Mann\n%\nmu"));
+    const auto counts = drawMany(file, 200);
+    EXPECT_EQ(keys(counts), (std::set<std::string>{"z\n%mus\nMan", "La"}));
+}
+
+TEST(SayingDraw, EntriesBeyondTheReachOfABoundedReadAreNotTakenInPart)
+{
+    test::TempFolder folder;
+    const std::string huge = std::string(200 << 10, 'x');
+    const std::string file = folder.write("riesig", "kurz\n%\n" + huge + "\n%\n");
+    EvenSteps random(7);
+    for (int i = 0; i < 7; ++i) {
+        const auto entry = drawSaying(file, random);
+        if (entry)
+            EXPECT_EQ(*entry, "kurz");
+    }
+    EXPECT_FALSE(drawSaying(folder.write("leer", ""), random));
+    EXPECT_FALSE(drawSaying(folder.write("nur_trenner", "%\n%\n\n%\n"), random));
+}
+
+} // namespace
+} // namespace velunor
