@@ -100,17 +100,17 @@ TEST_F(StartUp, AFileNamedAtStartIsOpenedAsIfPickedInTheOpenDialog)
     // An RTF file while plain text was shown last: the switch of the RTF box
     // reloads the file stored for RTF, which must be this one.
     const std::string named = folder.write("andere/Absätze.rtf", "{\\rtf1 Genannter Absatz\\par}");
-    saveOption(settings, key::kDatei2, folder.write("alt.rtf", "{\\rtf1 Alter Absatz\\par}"));
-    saveOption(settings, key::kLetzteDatei, folder.write("letzte.txt", "\r\nLetzter Vers"));
-    saveOption(settings, key::kStartdatei, folder.write("start.txt", "\r\nStartvers"));
-    saveOption(settings, key::kStartdateiEinAus, "1");
+    presetOption(settings, option::kDatei2, folder.write("alt.rtf", "{\\rtf1 Alter Absatz\\par}"));
+    presetOption(settings, option::kLetzteDatei, folder.write("letzte.txt", "\r\nLetzter Vers"));
+    presetOption(settings, option::kStartdatei, folder.write("start.txt", "\r\nStartvers"));
+    presetOption(settings, option::kStartdateiEinAus, "1");
     form->setStartFile(named);
     start();
     EXPECT_EQ(form->state().Buch, named);
-    EXPECT_EQ(form->state().Fensterumstellung, 2);
+    EXPECT_EQ(form->state().Fensterumstellung, ActiveList::Absatzliste);
     EXPECT_NE(form->model().Text1.text().find("Genannter Absatz"), std::string::npos);
-    EXPECT_EQ(option(key::kDatei2), named);
-    EXPECT_EQ(settings.get(key::kMerkListe, "Recent1", "<missing>"), named);
+    EXPECT_EQ(option(option::kDatei2), named);
+    EXPECT_EQ(settings.get(section::kMerkListe, "Recent1", "<missing>"), named);
     EXPECT_TRUE(form->model().menu(MenuId::mnuStartdateiEinAus).checked) << "the switch itself is unchanged";
 
     form = std::make_unique<TipWindow>(services());
@@ -128,7 +128,7 @@ TEST_F(StartUp, AMissingFileNamedAtStartIsReportedUnderItsOwnName)
     EXPECT_EQ(form->model().panel1.text, missing + " Nicht gefunden.");
     EXPECT_EQ(form->model().panel2.text, "?");
     EXPECT_TRUE(form->model().Text1.text().starts_with("Nicht gefunden:\r\n" + missing + "\r\n"));
-    EXPECT_EQ(settings.get(key::kMerkListe, "Recent1", "<missing>"), "<missing>");
+    EXPECT_EQ(settings.get(section::kMerkListe, "Recent1", "<missing>"), "<missing>");
 }
 
 TEST_F(StartUp, SwitchOnWithoutAStartFileFallsBackToTheDefaultFile)
