@@ -1,4 +1,5 @@
 #include "core/Options.h"
+#include "support/NamedRows.h"
 #include "testing/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -6,15 +7,35 @@
 namespace velunor {
 namespace {
 
-TEST(Options, NumbersAreReadByTheirLeadingNumber)
+using test::RowName;
+
+struct LeadingNumberRow {
+    const char* name;
+    std::string text;
+    double value;
+};
+
+class LeadingNumber : public testing::TestWithParam<LeadingNumberRow> {};
+
+TEST_P(LeadingNumber, NumbersAreReadByTheirLeadingNumber)
 {
-    const std::pair<std::string, double> cases[] = {
-        {"10", 10}, {"  12abc", 12}, {"-3", -3}, {"2.5", 2.5}, {"abc", 0}, {"", 0},
-        {"+7", 7}, {".5", 0.5}, {"-", 0}, {"1e3", 1}, {"99999999999999999999999", 1e23},
-    };
-    for (const auto& [text, value] : cases)
-        EXPECT_DOUBLE_EQ(leadingNumber(text), value) << text;
+    EXPECT_DOUBLE_EQ(leadingNumber(GetParam().text), GetParam().value);
 }
+
+const LeadingNumberRow kLeadingNumbers[] = {
+    {"Whole", "10", 10},
+    {"SpacesBeforeAndLettersAfter", "  12abc", 12},
+    {"Negative", "-3", -3},
+    {"Decimal", "2.5", 2.5},
+    {"NoDigits", "abc", 0},
+    {"Empty", "", 0},
+    {"PlusSign", "+7", 7},
+    {"PointFirst", ".5", 0.5},
+    {"SignAlone", "-", 0},
+    {"ExponentIsNotRead", "1e3", 1},
+    {"BeyondEveryInteger", "99999999999999999999999", 1e23},
+};
+INSTANTIATE_TEST_SUITE_P(Options, LeadingNumber, testing::ValuesIn(kLeadingNumbers), RowName{});
 
 TEST(Options, StrictNumbersMustBeNumbersAsAWhole)
 {

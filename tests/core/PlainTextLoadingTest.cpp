@@ -29,18 +29,20 @@ TEST_F(PlainTextLoading, QuickStartTakesTheLineAfterTheRandomByte)
     // bytes 0..6 "erste\r\n", 7..14 "zweite\r\n", 15..20 "dritte"
     const std::string file = folder.write("t.txt", "erste\r\nzweite\r\ndritte");
     const struct {
+        const char* name;
         double r;
         std::string shown;
     } cases[] = {
-        {0.0, "zweite"},           // byte 1: inside the first line
-        {5.0 / 21, "zweite"},      // byte 6: the CR of the first line
-        {6.0 / 21, "zweite"},      // byte 7: the LF that ends the first line
-        {8.0 / 21, "dritte"},      // inside the second line
+        {"InsideTheFirstLine", 0.0, "zweite"},  // byte 1
+        {"OnTheCr", 5.0 / 21, "zweite"},         // byte 6: the CR of the first line
+        {"OnTheLf", 6.0 / 21, "zweite"},         // byte 7: the LF that ends the first line
+        {"InsideTheSecondLine", 8.0 / 21, "dritte"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         random.queue = {c.r, 0.0};
         load(file, LoadMode::QuickStart);
-        EXPECT_EQ(entries(), std::vector<std::string>{c.shown}) << c.r;
+        EXPECT_EQ(entries(), std::vector<std::string>{c.shown});
         EXPECT_EQ(form->model().Text1.text(), c.shown);
         EXPECT_EQ(form->model().panel2.text, "QuickTipp");
         EXPECT_EQ(form->state().Fensterumstellung, ActiveList::Zeilenliste);
@@ -160,19 +162,22 @@ TEST_F(PlainTextLoading, BadFilesNeitherCrashNorHang)
     folder.write("TIPP_DES_TAGES.TXT", "\r\nStandard");
     std::filesystem::create_directory(folder.path() / "ordner.txt");
     const struct {
+        const char* name;
         std::string file;
         std::string shown;
     } cases[] = {
-        {folder.write("leer.txt", ""), "Leere Zeile"},
-        {folder.write("binaer.txt", std::string("\0\xff\xfe\r\n\0\0", 7)), std::string("\0\0", 2)},
-        {folder.write("lang.txt", "\r\n" + std::string(20 << 20, 'x')), std::string(20 << 20, 'x')},
-        {(folder.path() / "ordner.txt").string(), "Standard"},
+        {"Empty", folder.write("leer.txt", ""), "Leere Zeile"},
+        {"Binary", folder.write("binaer.txt", std::string("\0\xff\xfe\r\n\0\0", 7)), std::string("\0\0", 2)},
+        {"TwentyMegabyteLine", folder.write("lang.txt", "\r\n" + std::string(20 << 20, 'x')),
+         std::string(20 << 20, 'x')},
+        {"Folder", (folder.path() / "ordner.txt").string(), "Standard"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         form->model().Text1.setText("");
         random.fallback = 0.0;
         load(c.file, LoadMode::QuickStart);
-        EXPECT_EQ(form->model().Text1.text(), c.shown) << c.file;
+        EXPECT_EQ(form->model().Text1.text(), c.shown);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/Options.h"
 #include "support/FormFixture.h"
+#include "support/NamedRows.h"
 
 namespace velunor::test {
 namespace {
@@ -21,33 +22,38 @@ TEST_F(StartUp, NoStoredGeometryKeepsTheBuiltInPlace)
     EXPECT_FALSE(form->model().menu(MenuId::mnuFensterposition).checked);
 }
 
-TEST_F(StartUp, StoredGeometryIsFittedIntoTheScreen)
+struct StoredGeometryRow {
+    const char* name;
+    const char* left; const char* top; const char* width; const char* height;
+    TwipsRect expected; bool restored;
+};
+
+class StoredGeometry : public StartUp, public testing::WithParamInterface<StoredGeometryRow> {};
+
+TEST_P(StoredGeometry, StoredGeometryIsFittedIntoTheScreen)
 {
-    const struct {
-        const char* left; const char* top; const char* width; const char* height;
-        TwipsRect expected; bool restored;
-    } cases[] = {
-        {"3000", "2000", "7000", "6000", {3000, 2000, 7000, 6000}, true},
-        {"100", "100", "20000", "16000", {0, 0, 15000, 12000}, true},   // shrunk to the screen
-        {"12000", "10000", "6000", "5000", {9000, 7000, 6000, 5000}, true}, // moved back in
-        {"-300", "-200", "6000", "5000", {-300, -200, 6000, 5000}, true},   // negative stays
-        {"0", "2000", "7000", "6000", {0, 2000, 7000, 6000}, true},         // a window at the left edge
-        {"0", "0", "7000", "6000", {0, 0, 7000, 6000}, true},               // as Wayland reports every window
-        {"0", "0", "0", "0", {1515, 1185, 6495, 5460}, false},              // the option switched off
-        {"kaputt", "2000", "7000", "6000", {0, 2000, 7000, 6000}, true},    // unreadable reads as 0
-        {"3000", "2000", "0", "-5", {3000, 2000, 6495, 5460}, true},        // no size keeps the built-in one
-    };
-    for (const auto& c : cases) {
-        form = std::make_unique<TipWindow>(services());
-        presetOption(settings, option::kFensterPosLinks, c.left);
-        presetOption(settings, option::kFensterPosOben, c.top);
-        presetOption(settings, option::kFensterPosWeite, c.width);
-        presetOption(settings, option::kFensterPosHoehe, c.height);
-        form->Form_Load({15000, 12000});
-        EXPECT_EQ(form->model().geometry, c.expected) << c.left;
-        EXPECT_EQ(form->model().menu(MenuId::mnuFensterposition).checked, c.restored) << c.left;
-    }
+    const StoredGeometryRow& c = GetParam();
+    presetOption(settings, option::kFensterPosLinks, c.left);
+    presetOption(settings, option::kFensterPosOben, c.top);
+    presetOption(settings, option::kFensterPosWeite, c.width);
+    presetOption(settings, option::kFensterPosHoehe, c.height);
+    form->Form_Load({15000, 12000});
+    EXPECT_EQ(form->model().geometry, c.expected);
+    EXPECT_EQ(form->model().menu(MenuId::mnuFensterposition).checked, c.restored);
 }
+
+const StoredGeometryRow kStoredGeometries[] = {
+    {"InsideTheScreen", "3000", "2000", "7000", "6000", {3000, 2000, 7000, 6000}, true},
+    {"ShrunkToTheScreen", "100", "100", "20000", "16000", {0, 0, 15000, 12000}, true},
+    {"MovedBackIn", "12000", "10000", "6000", "5000", {9000, 7000, 6000, 5000}, true},
+    {"NegativeStays", "-300", "-200", "6000", "5000", {-300, -200, 6000, 5000}, true},
+    {"AtTheLeftEdge", "0", "2000", "7000", "6000", {0, 2000, 7000, 6000}, true},
+    {"AsWaylandReportsEveryWindow", "0", "0", "7000", "6000", {0, 0, 7000, 6000}, true},
+    {"OptionSwitchedOff", "0", "0", "0", "0", {1515, 1185, 6495, 5460}, false},
+    {"UnreadableReadsAsZero", "kaputt", "2000", "7000", "6000", {0, 2000, 7000, 6000}, true},
+    {"NoSizeKeepsTheBuiltInOne", "3000", "2000", "0", "-5", {3000, 2000, 6495, 5460}, true},
+};
+INSTANTIATE_TEST_SUITE_P(StartUp, StoredGeometry, testing::ValuesIn(kStoredGeometries), RowName{});
 
 TEST_F(StartUp, TheFirstTickStartsOnceWhateverTheClockShows)
 {

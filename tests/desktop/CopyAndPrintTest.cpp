@@ -1,5 +1,6 @@
 #include "rtf/RtfReader.h"
 #include "support/FormFixture.h"
+#include "support/NamedRows.h"
 
 namespace velunor::test {
 namespace {
@@ -17,28 +18,34 @@ Paragraph paragraph(std::vector<TextRun> runs)
     return Paragraph{{}, std::move(runs)};
 }
 
-TEST_F(Copy, TheClipboardGetsRtfOnlyFromAnRtfFileWithTheBoxNotClear)
+struct ClipboardFormatRow {
+    const char* name;
+    CheckState box;
+    ActiveList list;
+    FakeClipboard::Format format;
+};
+
+class ClipboardFormat : public Copy, public testing::WithParamInterface<ClipboardFormatRow> {};
+
+TEST_P(ClipboardFormat, TheClipboardGetsRtfOnlyFromAnRtfFileWithTheBoxNotClear)
 {
+    const ClipboardFormatRow& c = GetParam();
     form->model().Text1.setText("Ein Wort");
-    const struct {
-        CheckState box;
-        ActiveList list;
-        FakeClipboard::Format format;
-    } cases[] = {
-        {CheckState::Unchecked, ActiveList::Absatzliste, FakeClipboard::Format::Text},
-        {CheckState::Checked, ActiveList::Absatzliste, FakeClipboard::Format::Rtf},
-        {CheckState::Greyed, ActiveList::Absatzliste, FakeClipboard::Format::Rtf},
-        {CheckState::Checked, ActiveList::Zeilenliste, FakeClipboard::Format::Text},
-        {CheckState::Unchecked, ActiveList::Zeilenliste, FakeClipboard::Format::Text},
-        {CheckState::Checked, ActiveList::None, FakeClipboard::Format::Rtf},
-    };
-    for (const auto& c : cases) {
-        form->model().checkBoxValue = c.box;
-        form->state().Fensterumstellung = c.list;
-        form->menuClicked(MenuId::mnuKopieren);
-        EXPECT_EQ(clipboard.format, c.format) << static_cast<int>(c.box) << ' ' << static_cast<int>(c.list);
-    }
+    form->model().checkBoxValue = c.box;
+    form->state().Fensterumstellung = c.list;
+    form->menuClicked(MenuId::mnuKopieren);
+    EXPECT_EQ(clipboard.format, c.format);
 }
+
+const ClipboardFormatRow kClipboardFormats[] = {
+    {"ParagraphsBoxClear", CheckState::Unchecked, ActiveList::Absatzliste, FakeClipboard::Format::Text},
+    {"ParagraphsBoxTicked", CheckState::Checked, ActiveList::Absatzliste, FakeClipboard::Format::Rtf},
+    {"ParagraphsBoxGreyed", CheckState::Greyed, ActiveList::Absatzliste, FakeClipboard::Format::Rtf},
+    {"LinesBoxTicked", CheckState::Checked, ActiveList::Zeilenliste, FakeClipboard::Format::Text},
+    {"LinesBoxClear", CheckState::Unchecked, ActiveList::Zeilenliste, FakeClipboard::Format::Text},
+    {"NoListBoxTicked", CheckState::Checked, ActiveList::None, FakeClipboard::Format::Rtf},
+};
+INSTANTIATE_TEST_SUITE_P(Copy, ClipboardFormat, testing::ValuesIn(kClipboardFormats), RowName{});
 
 TEST_F(Copy, PlainTextIsTheViewsText)
 {

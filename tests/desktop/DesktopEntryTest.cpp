@@ -1,30 +1,39 @@
 #include "desktop/DesktopEntry.h"
+#include "support/NamedRows.h"
 
 #include <gtest/gtest.h>
 
 namespace velunor {
 namespace {
 
-TEST(DesktopEntry, ExecArgumentsAreQuotedOnlyWhenTheyMustBe)
+using test::RowName;
+
+struct ExecArgumentRow {
+    const char* name;
+    std::string_view path;
+    std::string_view argument;
+};
+
+class ExecArgument : public testing::TestWithParam<ExecArgumentRow> {};
+
+TEST_P(ExecArgument, ExecArgumentsAreQuotedOnlyWhenTheyMustBe)
 {
-    const struct {
-        std::string_view path;
-        std::string_view argument;
-    } cases[] = {
-        {"/opt/Velunor_LE/Velunor_LE", "/opt/Velunor_LE/Velunor_LE"},
-        {"/home/anna/Mein Ordner/Velunor_LE", R"("/home/anna/Mein Ordner/Velunor_LE")"},
-        {R"(/a/"b"/c)", R"("/a/\"b\"/c")"},
-        {"/a/$HOME/c", R"("/a/\$HOME/c")"},
-        {"/a/`x`/c", R"("/a/\`x\`/c")"},
-        {R"(/a/b\c)", R"("/a/b\\c")"},
-        {"/a/b;c&d|e", R"("/a/b;c&d|e")"},
-        {"/a/it's", R"("/a/it's")"},
-        {"/a/100%/c", "/a/100%%/c"},
-        {"/a/100% b", R"("/a/100%% b")"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(execArgument(c.path), c.argument) << c.path;
+    EXPECT_EQ(execArgument(GetParam().path), GetParam().argument);
 }
+
+const ExecArgumentRow kExecArguments[] = {
+    {"Plain", "/opt/Velunor_LE/Velunor_LE", "/opt/Velunor_LE/Velunor_LE"},
+    {"Blank", "/home/anna/Mein Ordner/Velunor_LE", R"("/home/anna/Mein Ordner/Velunor_LE")"},
+    {"DoubleQuotes", R"(/a/"b"/c)", R"("/a/\"b\"/c")"},
+    {"Dollar", "/a/$HOME/c", R"("/a/\$HOME/c")"},
+    {"Backticks", "/a/`x`/c", R"("/a/\`x\`/c")"},
+    {"Backslash", R"(/a/b\c)", R"("/a/b\\c")"},
+    {"ShellCharacters", "/a/b;c&d|e", R"("/a/b;c&d|e")"},
+    {"SingleQuote", "/a/it's", R"("/a/it's")"},
+    {"Percent", "/a/100%/c", "/a/100%%/c"},
+    {"PercentAndBlank", "/a/100% b", R"("/a/100%% b")"},
+};
+INSTANTIATE_TEST_SUITE_P(DesktopEntry, ExecArgument, testing::ValuesIn(kExecArguments), RowName{});
 
 TEST(DesktopEntry, ValuesEscapeBackslashesAndControlCharacters)
 {

@@ -1,6 +1,7 @@
 #include "core/Options.h"
 #include "desktop/InfoBox.h"
 #include "support/FormFixture.h"
+#include "support/NamedRows.h"
 
 #include <chrono>
 #include <ctime>
@@ -59,22 +60,32 @@ TEST_F(Info, TheWholeTextWithBothDefaultFiles)
                   "2  " + rtf + "  0 KB (300 Byte)  Sa 04.01.2003  09:30\r\n");
 }
 
-TEST_F(Info, SizesAreWholeKilobytesGroupedAndSmallFilesShowTheirBytes)
+struct SizeRow {
+    const char* name;
+    std::size_t bytes;
+    std::string_view size;
+};
+
+class FileSize : public Info, public testing::WithParamInterface<SizeRow> {};
+
+TEST_P(FileSize, SizesAreWholeKilobytesGroupedAndSmallFilesShowTheirBytes)
 {
-    const struct {
-        std::size_t bytes;
-        std::string_view size;
-    } cases[] = {
-        {0, "0 KB (0 Byte)"},     {300, "0 KB (300 Byte)"}, {511, "0 KB (511 Byte)"}, {512, "1 KB"},
-        {600, "1 KB"},            {1024 * 1024, "1.024 KB"}, {1024 * 1024 * 3 / 2, "1.536 KB"},
-    };
-    for (const auto& c : cases) {
-        const std::string file = folder.write("Verse.txt", std::string(c.bytes, 'x'));
-        setChanged(file, 2002, 12, 2, 14, 5);
-        presetOption(settings, option::kDatei1, file);
-        EXPECT_EQ(fileLine(1), "1  " + file + "  " + std::string(c.size) + "  Mo 02.12.2002  14:05") << c.bytes;
-    }
+    const std::string file = folder.write("Verse.txt", std::string(GetParam().bytes, 'x'));
+    setChanged(file, 2002, 12, 2, 14, 5);
+    presetOption(settings, option::kDatei1, file);
+    EXPECT_EQ(fileLine(1), "1  " + file + "  " + std::string(GetParam().size) + "  Mo 02.12.2002  14:05");
 }
+
+const SizeRow kSizes[] = {
+    {"Empty", 0, "0 KB (0 Byte)"},
+    {"300Bytes", 300, "0 KB (300 Byte)"},
+    {"JustBelowHalfAKilobyte", 511, "0 KB (511 Byte)"},
+    {"HalfAKilobyte", 512, "1 KB"},
+    {"600Bytes", 600, "1 KB"},
+    {"OneMegabyte", 1024 * 1024, "1.024 KB"},
+    {"OneAndAHalfMegabytes", 1024 * 1024 * 3 / 2, "1.536 KB"},
+};
+INSTANTIATE_TEST_SUITE_P(Info, FileSize, testing::ValuesIn(kSizes), RowName{});
 
 TEST_F(Info, AStoredFileThatIsGoneGivesWayToTheDefault)
 {

@@ -1,5 +1,6 @@
 #include "desktop/LaunchFailure.h"
 #include "support/FormFixture.h"
+#include "support/NamedRows.h"
 
 namespace velunor::test {
 namespace {
@@ -28,32 +29,35 @@ TEST_F(Launchers, EachItemStartsItsProgramWithTheFileAsOneArgument)
     folder.write("kleiner katechismus.htm", "<html></html>");
     const std::string bookFolder = folder.string() + "/Eigene Texte/";
     const struct {
+        const char* name;
         MenuId item;
         std::vector<std::string> installed;
         std::vector<Start> starts;
     } cases[] = {
-        {MenuId::mnuKopienach, {}, {{"open", {book}}}},
-        {MenuId::mnuDatei1, {}, {{"open", {book}}}},
-        {MenuId::mnuDatei2, {"lowriter", "libreoffice"}, {{"libreoffice", {"--writer", book}}}},
-        {MenuId::mnuDatei2, {"abiword"}, {{"abiword", {book}}}},
-        {MenuId::mnuDatei3, {"lowriter"}, {{"lowriter", {book}}}},
-        {MenuId::mnuDatei4, {"kate", "gedit"}, {{"gedit", {book}}}},
-        {MenuId::mnuDatei4, {"mousepad"}, {{"mousepad", {book}}}},
-        {MenuId::mnuDatei5, {"gnumeric", "libreoffice"}, {{"libreoffice", {"--calc", book}}}},
-        {MenuId::mnuDatei5, {"gnumeric"}, {{"gnumeric", {book}}}},
-        {MenuId::mnuZwischenablage, {"xclipboard"}, {{"xclipboard", {}}}},
-        {MenuId::mnuZwischenablage, {"copyq"}, {{"copyq", {"show"}}}},
-        {MenuId::mnuHomepage, {}, {{"open", {std::string(kHomepage)}}}},
-        {MenuId::mnuDateiOrdner, {}, {{"open", {bookFolder}}}},
-        {MenuId::mnuProgrammOrdner, {}, {{"open", {folder.string()}}}},
-        {MenuId::mnuKatechismus, {}, {{"open", {page}}}},
+        {"Kopienach", MenuId::mnuKopienach, {}, {{"open", {book}}}},
+        {"Datei1", MenuId::mnuDatei1, {}, {{"open", {book}}}},
+        {"Datei2 LibreOffice", MenuId::mnuDatei2, {"lowriter", "libreoffice"}, {{"libreoffice", {"--writer", book}}}},
+        {"Datei2 AbiWord", MenuId::mnuDatei2, {"abiword"}, {{"abiword", {book}}}},
+        {"Datei3 lowriter", MenuId::mnuDatei3, {"lowriter"}, {{"lowriter", {book}}}},
+        {"Datei4 gedit before kate", MenuId::mnuDatei4, {"kate", "gedit"}, {{"gedit", {book}}}},
+        {"Datei4 mousepad", MenuId::mnuDatei4, {"mousepad"}, {{"mousepad", {book}}}},
+        {"Datei5 LibreOffice before Gnumeric", MenuId::mnuDatei5, {"gnumeric", "libreoffice"},
+         {{"libreoffice", {"--calc", book}}}},
+        {"Datei5 Gnumeric", MenuId::mnuDatei5, {"gnumeric"}, {{"gnumeric", {book}}}},
+        {"Zwischenablage xclipboard", MenuId::mnuZwischenablage, {"xclipboard"}, {{"xclipboard", {}}}},
+        {"Zwischenablage CopyQ", MenuId::mnuZwischenablage, {"copyq"}, {{"copyq", {"show"}}}},
+        {"Homepage", MenuId::mnuHomepage, {}, {{"open", {std::string(kHomepage)}}}},
+        {"DateiOrdner", MenuId::mnuDateiOrdner, {}, {{"open", {bookFolder}}}},
+        {"ProgrammOrdner", MenuId::mnuProgrammOrdner, {}, {{"open", {folder.string()}}}},
+        {"Katechismus", MenuId::mnuKatechismus, {}, {{"open", {page}}}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         shell.starts.clear();
         shell.installed = c.installed;
         click(c.item);
-        EXPECT_EQ(shell.starts, c.starts) << menuEntry(c.item).name;
-        EXPECT_EQ(panel1(), "vorher") << menuEntry(c.item).name;
+        EXPECT_EQ(shell.starts, c.starts);
+        EXPECT_EQ(panel1(), "vorher");
         EXPECT_EQ(form->state().Buch, book);
     }
     EXPECT_EQ(clipboard.viewersShown, 0);
@@ -136,27 +140,31 @@ TEST_F(Launchers, AMissingCatechismPageIsAskedForAndReported)
     EXPECT_EQ(panel1(), kLaunchFailedMessage);
 }
 
-TEST_F(Launchers, TheFileFolderIsThePathUpToItsLastSeparator)
+struct FileFolderRow {
+    const char* name;
+    std::string book;
+    std::vector<Start> starts;
+    bool reported;
+};
+
+class FileFolder : public Launchers, public testing::WithParamInterface<FileFolderRow> {};
+
+TEST_P(FileFolder, TheFileFolderIsThePathUpToItsLastSeparator)
 {
-    const struct {
-        std::string book;
-        std::vector<Start> starts;
-        bool reported;
-    } cases[] = {
-        {"/home/anna/Texte/a.txt", {{"open", {"/home/anna/Texte/"}}}, false},
-        // A folder whose name holds the file name keeps it.
-        {"/home/anna/a.txt-Sammlung/a.txt", {{"open", {"/home/anna/a.txt-Sammlung/"}}}, false},
-        {"0", {}, true}, // no file yet: nothing to open
-    };
-    for (const auto& c : cases) {
-        form->model().panel1.text = "vorher";
-        shell.starts.clear();
-        form->state().Buch = c.book;
-        click(MenuId::mnuDateiOrdner);
-        EXPECT_EQ(shell.starts, c.starts) << c.book;
-        EXPECT_EQ(panel1() == kLaunchFailedMessage, c.reported) << c.book;
-    }
+    const FileFolderRow& c = GetParam();
+    form->state().Buch = c.book;
+    click(MenuId::mnuDateiOrdner);
+    EXPECT_EQ(shell.starts, c.starts);
+    EXPECT_EQ(panel1() == kLaunchFailedMessage, c.reported);
 }
+
+const FileFolderRow kFileFolders[] = {
+    {"Plain", "/home/anna/Texte/a.txt", {{"open", {"/home/anna/Texte/"}}}, false},
+    // A folder whose name holds the file name keeps it.
+    {"FolderNamedLikeTheFile", "/home/anna/a.txt-Sammlung/a.txt", {{"open", {"/home/anna/a.txt-Sammlung/"}}}, false},
+    {"NoFileYet", "0", {}, true}, // nothing to open
+};
+INSTANTIATE_TEST_SUITE_P(Launchers, FileFolder, testing::ValuesIn(kFileFolders), RowName{});
 
 } // namespace
 } // namespace velunor::test

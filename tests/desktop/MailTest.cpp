@@ -1,6 +1,7 @@
 #include "desktop/LaunchFailure.h"
 #include "desktop/MailtoAddress.h"
 #include "support/FormFixture.h"
+#include "support/NamedRows.h"
 
 namespace velunor::test {
 namespace {
@@ -32,28 +33,33 @@ TEST_F(Mail, SubjectAndBodyAreEncodedWhole)
     EXPECT_EQ(mailFor("Ein Wort", ActiveList::None), "mailto:?subject=Velunor_LE" + std::string(kHint));
 }
 
-TEST_F(Mail, EveryCharacterOfTheEntryReachesTheBody)
+struct BodyRow {
+    const char* name;
+    std::string_view entry;
+    std::string_view body;
+};
+
+class Body : public Mail, public testing::WithParamInterface<BodyRow> {};
+
+TEST_P(Body, EveryCharacterOfTheEntryReachesTheBody)
 {
-    const struct {
-        std::string_view entry;
-        std::string_view body;
-    } cases[] = {
-        {"a\tb", "%20a%20%20%20b"},                           // a tab is three blanks
-        {"Zeile 1\r\nZeile 2", "%20Zeile%201%0D%0AZeile%202"},
-        {"Salz & Licht", "%20Salz%20%26%20Licht"},             // would end the body
-        {"Ps 23#1", "%20Ps%2023%231"},                         // would end the address
-        {"100% ?", "%20100%25%20%3F"},
-        {"a+b=c/d;e@f,g", "%20a%2Bb%3Dc%2Fd%3Be%40f%2Cg"},
-        {"Röm 8,28 – Gnade", "%20R%C3%B6m%208%2C28%20%E2%80%93%20Gnade"},
-        {"-._~", "%20-._~"},
-    };
-    for (const auto& c : cases) {
-        const std::string address = mailFor(c.entry);
-        const std::size_t body = address.find("&body=");
-        ASSERT_NE(body, std::string::npos) << c.entry;
-        EXPECT_EQ(address.substr(body + 6), c.body) << c.entry;
-    }
+    const std::string address = mailFor(GetParam().entry);
+    const std::size_t body = address.find("&body=");
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_EQ(address.substr(body + 6), GetParam().body);
 }
+
+const BodyRow kBodies[] = {
+    {"Tab", "a\tb", "%20a%20%20%20b"},                                 // a tab is three blanks
+    {"LineBreak", "Zeile 1\r\nZeile 2", "%20Zeile%201%0D%0AZeile%202"},
+    {"Ampersand", "Salz & Licht", "%20Salz%20%26%20Licht"},             // would end the body
+    {"Hash", "Ps 23#1", "%20Ps%2023%231"},                              // would end the address
+    {"PercentAndQuestionMark", "100% ?", "%20100%25%20%3F"},
+    {"OtherReservedCharacters", "a+b=c/d;e@f,g", "%20a%2Bb%3Dc%2Fd%3Be%40f%2Cg"},
+    {"BeyondAscii", "Röm 8,28 – Gnade", "%20R%C3%B6m%208%2C28%20%E2%80%93%20Gnade"},
+    {"Unreserved", "-._~", "%20-._~"},
+};
+INSTANTIATE_TEST_SUITE_P(Mail, Body, testing::ValuesIn(kBodies), RowName{});
 
 TEST_F(Mail, EveryKindOfLineBreakBecomesCrLf)
 {

@@ -1,6 +1,7 @@
 #include "core/Options.h"
 #include "platform/FileOperations.h"
 #include "support/FormFixture.h"
+#include "support/NamedRows.h"
 
 #include <cctype>
 
@@ -56,55 +57,54 @@ TEST_F(OpenCommand, CancelOrAnEmptyNameChangesNothing)
     }
 }
 
-TEST_F(OpenCommand, EachKindOfFileTakesItsOwnWay)
+struct PickedFileRow {
+    std::string name;
+    bool becomesCurrent;
+    std::string_view fileKey; // where the pick is remembered by kind
+    bool opened;              // handed to the desktop's default application
+    bool unpacked;
+};
+
+class PickedFile : public OpenCommand, public testing::WithParamInterface<PickedFileRow> {};
+
+TEST_P(PickedFile, EachKindOfFileTakesItsOwnWay)
 {
+    const PickedFileRow& c = GetParam();
     const std::string current = folder.write("Aktuell.txt", "\r\naktuell");
-    const struct {
-        std::string name;
-        bool becomesCurrent;
-        std::string_view fileKey; // where the pick is remembered by kind
-        bool opened;              // handed to the desktop's default application
-        bool unpacked;
-    } cases[] = {
-        {"Verse.txt", true, option::kDatei1.name, false, false},
-        {"VERSE.TXT", true, option::kDatei1.name, false, false},
-        {"Absätze.Rtf", true, option::kDatei2.name, false, false},
-        {"Seite.html", false, {}, true, false},
-        {"Seite.HTM", false, {}, true, false},
-        {"mit Leerzeichen.htm", false, {}, true, false},
-        {"Brief.doc", false, {}, false, false},
-        {"ohne Endung", false, {}, false, false},
-        {"Psalmen_entpacken.EXE", false, {}, true, true},
-        {"irgendein Programm.exe", false, {}, true, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        settings.deleteSection(section::kOptionen);
-        settings.deleteSection(section::kMerkListe);
-        shell.starts.clear();
-        dialogs.messages.clear();
-        form = std::make_unique<TipWindow>(services());
-        const int reseeds = random.reseeds;
-        const std::string picked = folder.write("andere/" + c.name, "\r\nneu");
-        form->state().Buch = current;
+    const int reseeds = random.reseeds;
+    const std::string picked = folder.write("andere/" + c.name, "\r\nneu");
+    form->state().Buch = current;
 
-        dialogs.files.push_back(picked);
-        form->menuClicked(MenuId::mnuOeffnen);
+    dialogs.files.push_back(picked);
+    form->menuClicked(MenuId::mnuOeffnen);
 
-        EXPECT_EQ(form->state().Buch, c.becomesCurrent ? picked : current);
-        EXPECT_EQ(option(option::kDatei1), c.fileKey == option::kDatei1.name ? picked : "<missing>");
-        EXPECT_EQ(option(option::kDatei2), c.fileKey == option::kDatei2.name ? picked : "<missing>");
-        EXPECT_EQ(option(option::kDatei3), "<missing>");
-        using Starts = std::vector<RecordingShell::Start>;
-        EXPECT_EQ(shell.starts, (c.opened ? Starts{{"open", {picked}}} : Starts{}));
-        EXPECT_EQ(form->model().menu(MenuId::mnuEntpacken).tag, c.unpacked ? picked : "");
-        EXPECT_EQ(dialogs.messages.size(), c.unpacked ? 1u : 0u) << "the backup question";
-        EXPECT_EQ(recent(1), picked);
-        EXPECT_EQ(form->model().menu(MenuId::mnuRecent1).caption, c.name);
-        EXPECT_TRUE(form->model().menu(MenuId::mnuRecent1).visible);
-        EXPECT_GT(random.reseeds, reseeds) << "the current file is read again";
-    }
+    EXPECT_EQ(form->state().Buch, c.becomesCurrent ? picked : current);
+    EXPECT_EQ(option(option::kDatei1), c.fileKey == option::kDatei1.name ? picked : "<missing>");
+    EXPECT_EQ(option(option::kDatei2), c.fileKey == option::kDatei2.name ? picked : "<missing>");
+    EXPECT_EQ(option(option::kDatei3), "<missing>");
+    using Starts = std::vector<RecordingShell::Start>;
+    EXPECT_EQ(shell.starts, (c.opened ? Starts{{"open", {picked}}} : Starts{}));
+    EXPECT_EQ(form->model().menu(MenuId::mnuEntpacken).tag, c.unpacked ? picked : "");
+    EXPECT_EQ(dialogs.messages.size(), c.unpacked ? 1u : 0u) << "the backup question";
+    EXPECT_EQ(recent(1), picked);
+    EXPECT_EQ(form->model().menu(MenuId::mnuRecent1).caption, c.name);
+    EXPECT_TRUE(form->model().menu(MenuId::mnuRecent1).visible);
+    EXPECT_GT(random.reseeds, reseeds) << "the current file is read again";
 }
+
+const PickedFileRow kPickedFiles[] = {
+    {"Verse.txt", true, option::kDatei1.name, false, false},
+    {"VERSE.TXT", true, option::kDatei1.name, false, false},
+    {"Absätze.Rtf", true, option::kDatei2.name, false, false},
+    {"Seite.html", false, {}, true, false},
+    {"Seite.HTM", false, {}, true, false},
+    {"mit Leerzeichen.htm", false, {}, true, false},
+    {"Brief.doc", false, {}, false, false},
+    {"ohne Endung", false, {}, false, false},
+    {"Psalmen_entpacken.EXE", false, {}, true, true},
+    {"irgendein Programm.exe", false, {}, true, true},
+};
+INSTANTIATE_TEST_SUITE_P(OpenCommand, PickedFile, testing::ValuesIn(kPickedFiles), RowName{});
 
 TEST_F(OpenCommand, AnHtmlPageThatCannotBeOpenedStillCountsAsPicked)
 {
@@ -178,42 +178,44 @@ TEST_F(StartFileCommand, CancelStoresZeroAndLeavesTheSwitchAlone)
     EXPECT_EQ(random.reseeds, 0);
 }
 
-TEST_F(StartFileCommand, AnyFileBecomesTheStartFileAndSwitchesItOn)
+struct StartFileRow {
+    std::string name;
+    std::string_view fileKey; // empty: the file does not become current
+};
+
+class PickedStartFile : public StartFileCommand, public testing::WithParamInterface<StartFileRow> {};
+
+TEST_P(PickedStartFile, AnyFileBecomesTheStartFileAndSwitchesItOn)
 {
+    const StartFileRow& c = GetParam();
     const std::string current = folder.write("Aktuell.txt", "\r\naktuell");
-    const struct {
-        std::string name;
-        std::string_view fileKey; // empty: the file does not become current
-    } cases[] = {
-        {"Start.txt", option::kDatei1.name},
-        {"Start & Ziel.RTF", option::kDatei2.name},
-        {"Seite.html", option::kDatei3.name},
-        {"Brief.doc", {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        settings.deleteSection(section::kOptionen);
-        form = std::make_unique<TipWindow>(services());
-        form->state().Buch = current;
-        const int reseeds = random.reseeds;
-        const std::string picked = folder.write("andere/" + c.name, "\r\nstart");
+    form->state().Buch = current;
+    const int reseeds = random.reseeds;
+    const std::string picked = folder.write("andere/" + c.name, "\r\nstart");
 
-        dialogs.files.push_back(picked);
-        form->menuClicked(MenuId::mnuStartdateiwaehlen);
+    dialogs.files.push_back(picked);
+    form->menuClicked(MenuId::mnuStartdateiwaehlen);
 
-        for (std::string_view fileKey : {option::kDatei1.name, option::kDatei2.name, option::kDatei3.name})
-            EXPECT_EQ(option(fileKey), fileKey == c.fileKey ? picked : "<missing>") << fileKey;
-        EXPECT_EQ(form->state().Buch, c.fileKey.empty() ? current : picked);
-        EXPECT_EQ(option(option::kStartdatei), picked);
-        EXPECT_EQ(option(option::kStartdateiEinAus), "1");
-        const MenuItemState& item = form->model().menu(MenuId::mnuStartdateiwaehlen);
-        EXPECT_EQ(item.caption, "Startdatei... " + picked);
-        EXPECT_TRUE(item.literalCaption) << "an '&' in the path is no access key";
-        EXPECT_TRUE(form->model().menu(MenuId::mnuStartdateiEinAus).checked);
-        EXPECT_TRUE(settings.getAll(section::kMerkListe).empty());
-        EXPECT_GT(random.reseeds, reseeds);
-    }
+    for (std::string_view fileKey : {option::kDatei1.name, option::kDatei2.name, option::kDatei3.name})
+        EXPECT_EQ(option(fileKey), fileKey == c.fileKey ? picked : "<missing>") << fileKey;
+    EXPECT_EQ(form->state().Buch, c.fileKey.empty() ? current : picked);
+    EXPECT_EQ(option(option::kStartdatei), picked);
+    EXPECT_EQ(option(option::kStartdateiEinAus), "1");
+    const MenuItemState& item = form->model().menu(MenuId::mnuStartdateiwaehlen);
+    EXPECT_EQ(item.caption, "Startdatei... " + picked);
+    EXPECT_TRUE(item.literalCaption) << "an '&' in the path is no access key";
+    EXPECT_TRUE(form->model().menu(MenuId::mnuStartdateiEinAus).checked);
+    EXPECT_TRUE(settings.getAll(section::kMerkListe).empty());
+    EXPECT_GT(random.reseeds, reseeds);
 }
+
+const StartFileRow kStartFiles[] = {
+    {"Start.txt", option::kDatei1.name},
+    {"Start & Ziel.RTF", option::kDatei2.name},
+    {"Seite.html", option::kDatei3.name},
+    {"Brief.doc", {}},
+};
+INSTANTIATE_TEST_SUITE_P(StartFileCommand, PickedStartFile, testing::ValuesIn(kStartFiles), RowName{});
 
 using DefaultFiles = FormFixture;
 

@@ -1,5 +1,6 @@
 #include "files/BackupFolder.h"
 #include "support/FormFixture.h"
+#include "support/NamedRows.h"
 
 namespace velunor::test {
 namespace {
@@ -7,20 +8,26 @@ namespace {
 namespace fs = std::filesystem;
 using Starts = std::vector<RecordingShell::Start>;
 
-TEST(BackupFolder, NamedByTheLocalesWeekdayDateAndTime)
+struct BackupNameRow {
+    const char* name;
+    LocalTime time;
+    const char* folder;
+};
+
+class BackupFolderName : public testing::TestWithParam<BackupNameRow> {};
+
+TEST_P(BackupFolderName, NamedByTheLocalesWeekdayDateAndTime)
 {
     GermanLocale german;
-    const struct {
-        LocalTime time;
-        const char* name;
-    } cases[] = {
-        {{2002, 12, 2, 1, 14, 5, 9}, "Velunor_LE_Sicherungskopie Mo 02-12-2002 14.05.09"},
-        {{2003, 1, 5, 7, 0, 0, 0}, "Velunor_LE_Sicherungskopie So 05-01-2003 00.00.00"},
-        {{2024, 10, 31, 4, 23, 59, 58}, "Velunor_LE_Sicherungskopie Do 31-10-2024 23.59.58"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(backupFolderName(c.time, german), c.name);
+    EXPECT_EQ(backupFolderName(GetParam().time, german), GetParam().folder);
 }
+
+const BackupNameRow kBackupNames[] = {
+    {"Afternoon", {2002, 12, 2, 1, 14, 5, 9}, "Velunor_LE_Sicherungskopie Mo 02-12-2002 14.05.09"},
+    {"Midnight", {2003, 1, 5, 7, 0, 0, 0}, "Velunor_LE_Sicherungskopie So 05-01-2003 00.00.00"},
+    {"LastMinuteOfTheDay", {2024, 10, 31, 4, 23, 59, 58}, "Velunor_LE_Sicherungskopie Do 31-10-2024 23.59.58"},
+};
+INSTANTIATE_TEST_SUITE_P(BackupFolder, BackupFolderName, testing::ValuesIn(kBackupNames), RowName{});
 
 class Unpacking : public FormFixture {
 protected:

@@ -1,6 +1,7 @@
 #include "core/Options.h"
 #include "platform/IniSettingsStore.h"
 #include "support/FormFixture.h"
+#include "support/NamedRows.h"
 
 namespace velunor::test {
 namespace {
@@ -20,41 +21,43 @@ protected:
     const MenuItemState& item(int number) const { return form->model().menu(recentMenu(number)); }
 };
 
-TEST_F(RecentFiles, TheRebuildShowsEntriesUpToTheFirstGapOrFileNamedOne)
+struct StoredListRow {
+    const char* name;
+    std::vector<const char*> stored; // nullptr: no such key
+    std::vector<std::string> captions;
+};
+
+class StoredList : public RecentFiles, public testing::WithParamInterface<StoredListRow> {};
+
+TEST_P(StoredList, TheRebuildShowsEntriesUpToTheFirstGapOrFileNamedOne)
 {
-    const struct {
-        const char* name;
-        std::vector<const char*> stored; // nullptr: no such key
-        std::vector<std::string> captions;
-    } cases[] = {
-        {"empty", {}, {}},
-        {"three", {"/a/x.txt", "/b/y.txt", "/c/z.rtf"}, {"x.txt", "y.txt", "z.rtf"}},
-        {"gap at 3", {"/a/x.txt", "/b/y.txt", nullptr, "/d/w.txt"}, {"x.txt", "y.txt"}},
-        {"named 1", {"/a/x.txt", "/b/1", "/c/y.txt"}, {"x.txt"}},
-        {"same name twice", {"/a/x.txt", "/b/x.txt"}, {"x.txt", "x.txt"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        settings.deleteSection(section::kMerkListe);
-        form = std::make_unique<TipWindow>(services());
-        for (std::size_t i = 0; i < c.stored.size(); ++i)
-            if (c.stored[i])
-                store(static_cast<int>(i) + 1, c.stored[i]);
+    const StoredListRow& c = GetParam();
+    for (std::size_t i = 0; i < c.stored.size(); ++i)
+        if (c.stored[i])
+            store(static_cast<int>(i) + 1, c.stored[i]);
 
-        form->RecentDateien();
+    form->RecentDateien();
 
-        EXPECT_EQ(form->state().Recentzahl, static_cast<int>(c.captions.size()));
-        for (int number = 1; number <= 9; ++number) {
-            const bool shown = number <= static_cast<int>(c.captions.size());
-            EXPECT_EQ(item(number).visible, shown) << number;
-            if (shown) {
-                EXPECT_EQ(item(number).caption, c.captions[number - 1]) << number;
-            }
+    EXPECT_EQ(form->state().Recentzahl, static_cast<int>(c.captions.size()));
+    for (int number = 1; number <= 9; ++number) {
+        const bool shown = number <= static_cast<int>(c.captions.size());
+        EXPECT_EQ(item(number).visible, shown) << number;
+        if (shown) {
+            EXPECT_EQ(item(number).caption, c.captions[number - 1]) << number;
         }
-        EXPECT_TRUE(form->model().menu(MenuId::LinieRecent).visible);
-        EXPECT_EQ(form->model().menu(MenuId::mnuRecentListeloeschen).enabled, !c.captions.empty());
     }
+    EXPECT_TRUE(form->model().menu(MenuId::LinieRecent).visible);
+    EXPECT_EQ(form->model().menu(MenuId::mnuRecentListeloeschen).enabled, !c.captions.empty());
 }
+
+const StoredListRow kStoredLists[] = {
+    {"empty", {}, {}},
+    {"three", {"/a/x.txt", "/b/y.txt", "/c/z.rtf"}, {"x.txt", "y.txt", "z.rtf"}},
+    {"gap at 3", {"/a/x.txt", "/b/y.txt", nullptr, "/d/w.txt"}, {"x.txt", "y.txt"}},
+    {"named 1", {"/a/x.txt", "/b/1", "/c/y.txt"}, {"x.txt"}},
+    {"same name twice", {"/a/x.txt", "/b/x.txt"}, {"x.txt", "x.txt"}},
+};
+INSTANTIATE_TEST_SUITE_P(RecentFiles, StoredList, testing::ValuesIn(kStoredLists), RowName{});
 
 TEST_F(RecentFiles, TheListFillsToNineThenDropsTheOldest)
 {

@@ -1,4 +1,5 @@
 #include "platform/FileSystem.h"
+#include "support/NamedRows.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,24 +9,31 @@
 namespace velunor {
 namespace {
 
-TEST(FileSystem, ExtensionAndFileNameOfAPath)
+using test::RowName;
+
+struct PathPartsRow {
+    const char* name;
+    std::string path, extension, fileName;
+};
+
+class PathParts : public testing::TestWithParam<PathPartsRow> {};
+
+TEST_P(PathParts, ExtensionAndFileNameOfAPath)
 {
-    const struct {
-        std::string path, extension, name;
-    } cases[] = {
-        {"/home/u/Tipps.TXT", "TXT", "Tipps.TXT"},
-        {"/home/u/archiv.tar.rtf", "rtf", "archiv.tar.rtf"},
-        {"/home/u.d/ohne", "", "ohne"},
-        {"0", "", "0"},
-        {"1", "", "1"},
-        {"C:\\Texte\\a.txt", "txt", "a.txt"},
-        {"", "", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(extensionName(c.path), c.extension) << c.path;
-        EXPECT_EQ(fileName(c.path), c.name) << c.path;
-    }
+    EXPECT_EQ(extensionName(GetParam().path), GetParam().extension);
+    EXPECT_EQ(fileName(GetParam().path), GetParam().fileName);
 }
+
+const PathPartsRow kPaths[] = {
+    {"UpperCaseExtension", "/home/u/Tipps.TXT", "TXT", "Tipps.TXT"},
+    {"TwoExtensions", "/home/u/archiv.tar.rtf", "rtf", "archiv.tar.rtf"},
+    {"PointOnlyInTheFolder", "/home/u.d/ohne", "", "ohne"},
+    {"NoFileYet", "0", "", "0"},
+    {"One", "1", "", "1"},
+    {"Backslashes", "C:\\Texte\\a.txt", "txt", "a.txt"},
+    {"Empty", "", "", ""},
+};
+INSTANTIATE_TEST_SUITE_P(FileSystem, PathParts, testing::ValuesIn(kPaths), RowName{});
 
 TEST(FileSystem, OnlyRegularFilesExist)
 {
@@ -50,28 +58,34 @@ TEST(FileSystem, WildcardsMatchWholeNamesIgnoringCase)
     EXPECT_FALSE(matchesWildcard(std::string(5000, 'a'), std::string(50, '*') + "b"));
 }
 
-TEST(FileSystem, FilterPatternsAreTakenWholeAndSplitAtSemicolons)
+struct FilterPatternRow {
+    const char* name;
+    const char* file;
+    const char* patterns;
+    bool matches;
+};
+
+class FilterPatterns : public testing::TestWithParam<FilterPatternRow> {};
+
+TEST_P(FilterPatterns, FilterPatternsAreTakenWholeAndSplitAtSemicolons)
 {
-    const struct {
-        const char* name;
-        const char* patterns;
-        bool matches;
-    } cases[] = {
-        {"Bibel AT Mose.txt", "* AT *.*", true},
-        {"BibelAT.txt", "* AT *.*", false},
-        {"Lieder.RTF", "*.txt;*.rtf", true},
-        {"Lieder.doc", "*.txt;*.rtf", false},
-        {"LIESMICH", "*.*", true},
-        {"LIESMICH", "*.txt;*.*", true},
-        {"LIESMICH", "*.txt;", false},
-        {"a.txt", "", false},
-        {"zitate", "*.", true},
-        {"zitate.dat", "*.", false},
-        {"zitate", "*.txt;*.", true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(matchesFilterPatterns(c.name, c.patterns), c.matches) << c.name << " / " << c.patterns;
+    EXPECT_EQ(matchesFilterPatterns(GetParam().file, GetParam().patterns), GetParam().matches);
 }
+
+const FilterPatternRow kFilterPatterns[] = {
+    {"BlanksAroundAT", "Bibel AT Mose.txt", "* AT *.*", true},
+    {"NoBlanksAroundAT", "BibelAT.txt", "* AT *.*", false},
+    {"SecondPattern", "Lieder.RTF", "*.txt;*.rtf", true},
+    {"NeitherPattern", "Lieder.doc", "*.txt;*.rtf", false},
+    {"StarDotStarWithoutExtension", "LIESMICH", "*.*", true},
+    {"StarDotStarSecond", "LIESMICH", "*.txt;*.*", true},
+    {"EmptyPatternAfterSemicolon", "LIESMICH", "*.txt;", false},
+    {"NoPattern", "a.txt", "", false},
+    {"StarDotWithoutExtension", "zitate", "*.", true},
+    {"StarDotWithExtension", "zitate.dat", "*.", false},
+    {"StarDotSecond", "zitate", "*.txt;*.", true},
+};
+INSTANTIATE_TEST_SUITE_P(FileSystem, FilterPatterns, testing::ValuesIn(kFilterPatterns), RowName{});
 
 TEST(FileSystem, FirstMatchingFileIsTheFirstByNameAndNeverAFolder)
 {

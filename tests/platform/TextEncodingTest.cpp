@@ -1,27 +1,36 @@
 #include "platform/TextEncoding.h"
+#include "support/NamedRows.h"
 
 #include <gtest/gtest.h>
 
 namespace velunor {
 namespace {
 
-TEST(TextEncoding, LinesAreUtf8WhenValidAndWindows1252Otherwise)
+using test::RowName;
+
+struct DecodedLineRow {
+    const char* name;
+    std::string bytes;
+    std::string text;
+};
+
+class DecodedLine : public testing::TestWithParam<DecodedLineRow> {};
+
+TEST_P(DecodedLine, LinesAreUtf8WhenValidAndWindows1252Otherwise)
 {
-    const struct {
-        std::string bytes;
-        std::string text;
-    } cases[] = {
-        {"Plain ASCII", "Plain ASCII"},
-        {"R\xc3\xb6m7,24 \xe2\x82\xac", "Röm7,24 €"},              // UTF-8 stays
-        {"R\xf6m7,24 Gr\xfc\xdf", "Röm7,24 Grüß"},                 // Windows-1252 umlauts
-        {"\x80 \x84Zitat\x93 \x96", "€ „Zitat“ –"},                 // the 0x80..0x9F block
-        {"\xc3\x28", "Ã("},                                         // broken UTF-8 sequence
-        {"\xed\xa0\x80", "í\xc2\xa0€"},                             // an encoded surrogate is no UTF-8
-        {std::string("a\0b", 3), std::string("a\0b", 3)},           // NUL passes through
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(decodeLine(c.bytes), c.text) << c.bytes;
+    EXPECT_EQ(decodeLine(GetParam().bytes), GetParam().text);
 }
+
+const DecodedLineRow kLines[] = {
+    {"Ascii", "Plain ASCII", "Plain ASCII"},
+    {"Utf8Stays", "R\xc3\xb6m7,24 \xe2\x82\xac", "Röm7,24 €"},
+    {"Windows1252Umlauts", "R\xf6m7,24 Gr\xfc\xdf", "Röm7,24 Grüß"},
+    {"Windows1252From80To9F", "\x80 \x84Zitat\x93 \x96", "€ „Zitat“ –"},
+    {"BrokenUtf8Sequence", "\xc3\x28", "Ã("},
+    {"EncodedSurrogateIsNoUtf8", "\xed\xa0\x80", "í\xc2\xa0€"},
+    {"NulPassesThrough", std::string("a\0b", 3), std::string("a\0b", 3)},
+};
+INSTANTIATE_TEST_SUITE_P(TextEncoding, DecodedLine, testing::ValuesIn(kLines), RowName{});
 
 TEST(TextEncoding, WritingWindows1252MapsWhatItCanAndMarksTheRest)
 {

@@ -1,4 +1,5 @@
 #include "platform/TipFileReader.h"
+#include "support/NamedRows.h"
 #include "testing/Fakes.h"
 #include "support/TempFolder.h"
 
@@ -8,6 +9,8 @@
 
 namespace velunor {
 namespace {
+
+using test::RowName;
 
 std::vector<std::string> allLines(const std::string& file)
 {
@@ -22,26 +25,32 @@ std::vector<std::string> allLines(const std::string& file)
 
 using Lines = std::vector<std::string>;
 
-TEST(TipFileReader, EveryKindOfLineEndEndsALine)
+struct LineEndRow {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+};
+
+class LineEnds : public testing::TestWithParam<LineEndRow> {};
+
+TEST_P(LineEnds, EveryKindOfLineEndEndsALine)
 {
     test::TempFolder folder;
-    const struct {
-        std::string bytes;
-        Lines lines;
-    } cases[] = {
-        {"", {}},
-        {"eins", {"eins"}},
-        {"eins\r\nzwei\r\n", {"eins", "zwei"}},
-        {"eins\rzwei\ndrei", {"eins", "zwei", "drei"}},
-        {"eins\r\n\r\n", {"eins", ""}},
-        {"\r\neins", {"", "eins"}},
-        {"a\n\rb", {"a", "", "b"}},
-        {"\xef\xbb\xbf" "mit BOM\r\n", {"mit BOM"}},
-        {std::string("bin\0\xff\r\nx", 8), {std::string("bin\0\xff", 5), "x"}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(allLines(folder.write("t.txt", c.bytes)), c.lines) << c.bytes;
+    EXPECT_EQ(allLines(folder.write("t.txt", GetParam().bytes)), GetParam().lines);
 }
+
+const LineEndRow kLineEnds[] = {
+    {"Empty", "", {}},
+    {"NoLineEnd", "eins", {"eins"}},
+    {"CrLf", "eins\r\nzwei\r\n", {"eins", "zwei"}},
+    {"CrAndLf", "eins\rzwei\ndrei", {"eins", "zwei", "drei"}},
+    {"EmptyLastLine", "eins\r\n\r\n", {"eins", ""}},
+    {"EmptyFirstLine", "\r\neins", {"", "eins"}},
+    {"LfThenCr", "a\n\rb", {"a", "", "b"}},
+    {"ByteOrderMark", "\xef\xbb\xbf" "mit BOM\r\n", {"mit BOM"}},
+    {"BinaryBytes", std::string("bin\0\xff\r\nx", 8), {std::string("bin\0\xff", 5), "x"}},
+};
+INSTANTIATE_TEST_SUITE_P(TipFileReader, LineEnds, testing::ValuesIn(kLineEnds), RowName{});
 
 TEST(TipFileReader, LinesLongerThanTheBufferAndCrLfAcrossItsEdgeStayWhole)
 {
@@ -76,30 +85,35 @@ TEST(TipFileReader, SeekingThenSkippingGivesTheNextLine)
     EXPECT_FALSE(reader.nextLine(line));
 }
 
-TEST(TipFileReader, TheLastLineIsFoundWhateverEndsTheFile)
+struct LastLineRow {
+    const char* name;
+    std::string bytes;
+    std::string last;
+};
+
+class LastLine : public testing::TestWithParam<LastLineRow> {};
+
+TEST_P(LastLine, TheLastLineIsFoundWhateverEndsTheFile)
 {
     test::TempFolder folder;
-    const struct {
-        std::string bytes;
-        std::string last;
-    } cases[] = {
-        {"a\r\nletzte", "letzte"},
-        {"a\r\nletzte\r\n", "letzte"},
-        {"a\nletzte\n", "letzte"},
-        {"a\rletzte\r", "letzte"},
-        {"einzige", "einzige"},
-        {"a\r\n\r\n", ""},
-        {"a\r\n" + std::string(200'000, 'z'), std::string(200'000, 'z')},
-    };
-    for (const auto& c : cases) {
-        TipFileReader reader;
-        ASSERT_TRUE(reader.open(folder.write("t.txt", c.bytes)));
-        std::string_view line;
-        ASSERT_TRUE(reader.seekToLastLine());
-        ASSERT_TRUE(reader.nextLine(line));
-        EXPECT_EQ(line, c.last) << c.bytes.substr(0, 20);
-    }
+    TipFileReader reader;
+    ASSERT_TRUE(reader.open(folder.write("t.txt", GetParam().bytes)));
+    std::string_view line;
+    ASSERT_TRUE(reader.seekToLastLine());
+    ASSERT_TRUE(reader.nextLine(line));
+    EXPECT_EQ(line, GetParam().last);
 }
+
+const LastLineRow kLastLines[] = {
+    {"NoLineEnd", "a\r\nletzte", "letzte"},
+    {"CrLf", "a\r\nletzte\r\n", "letzte"},
+    {"Lf", "a\nletzte\n", "letzte"},
+    {"Cr", "a\rletzte\r", "letzte"},
+    {"OnlyLine", "einzige", "einzige"},
+    {"EmptyLastLine", "a\r\n\r\n", ""},
+    {"LongLastLine", "a\r\n" + std::string(200'000, 'z'), std::string(200'000, 'z')},
+};
+INSTANTIATE_TEST_SUITE_P(TipFileReader, LastLine, testing::ValuesIn(kLastLines), RowName{});
 
 TEST(TipFileReader, FoldersAndMissingFilesDoNotOpen)
 {

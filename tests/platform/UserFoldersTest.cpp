@@ -26,21 +26,24 @@ TEST_F(UserFolders, TheDesktopIsReadFromUserDirsAsXdgUserDirsReadsIt)
 {
     const std::string h = home.string();
     const struct {
+        const char* name;
         std::string_view dirs;
         std::string desktop;
     } cases[] = {
-        {"", h + "/Desktop"},
-        {"XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", h + "/Schreibtisch"},
-        {"# Kommentar\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n  XDG_DESKTOP_DIR = \"$HOME/Tisch\"", h + "/Tisch"},
-        {"XDG_DESKTOP_DIR=\"/srv/tisch\"\n", "/srv/tisch"},
-        {"XDG_DESKTOP_DIR=\"$HOME\"\n", h},
-        {R"(XDG_DESKTOP_DIR="$HOME/Mein \"Tisch\" \\ $x")", h + R"(/Mein "Tisch" \ $x)"},
-        {"XDG_DESKTOP_DIR=\"Tisch\"\n", h + "/Desktop"}, // neither $HOME nor absolute: not valid
-        {"XDG_DESKTOP_DIR=\"$HOME/alt\"\nXDG_DESKTOP_DIR=\"$HOME/neu\"\n", h + "/neu"},
+        {"Empty", "", h + "/Desktop"},
+        {"BelowHome", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", h + "/Schreibtisch"},
+        {"AmongCommentsAndBlanks",
+         "# Kommentar\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n  XDG_DESKTOP_DIR = \"$HOME/Tisch\"", h + "/Tisch"},
+        {"Absolute", "XDG_DESKTOP_DIR=\"/srv/tisch\"\n", "/srv/tisch"},
+        {"HomeItself", "XDG_DESKTOP_DIR=\"$HOME\"\n", h},
+        {"Escapes", R"(XDG_DESKTOP_DIR="$HOME/Mein \"Tisch\" \\ $x")", h + R"(/Mein "Tisch" \ $x)"},
+        {"NeitherHomeNorAbsolute", "XDG_DESKTOP_DIR=\"Tisch\"\n", h + "/Desktop"}, // not valid
+        {"LastOneHolds", "XDG_DESKTOP_DIR=\"$HOME/alt\"\nXDG_DESKTOP_DIR=\"$HOME/neu\"\n", h + "/neu"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         home.write(".config/user-dirs.dirs", c.dirs);
-        EXPECT_EQ(desktopFolder(lookup()), c.desktop) << c.dirs;
+        EXPECT_EQ(desktopFolder(lookup()), c.desktop);
     }
 }
 

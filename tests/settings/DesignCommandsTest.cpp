@@ -13,35 +13,36 @@ TEST_F(DesignCommands, EachItemSavesItsValuesAndTheWindowFollows)
     using enum MenuId;
     const Colour grey = SystemColour::ButtonFace;
     const struct {
+        const char* name;
         std::vector<MenuId> clicks;
         bool flat;
         Colour window;
         const char* schalter;
         const char* fenster;
     } cases[] = {
-        {{mnuRosa, mnuDesign1}, false, grey, "1", "1"},
-        {{mnuRosa, mnuDesign2}, true, Rgb{255, 192, 255}, "2", "6"},
-        {{mnuDesign2, mnuGelb}, true, Rgb{255, 255, 0}, "2", "2"},
-        {{mnuDesign2, mnuBlau}, true, Rgb{0, 0, 255}, "2", "3"},
-        {{mnuDesign2, mnuGrun}, true, Rgb{0, 255, 0}, "2", "4"},
-        {{mnuDesign2, mnuRot}, true, Rgb{255, 0, 0}, "2", "5"},
-        {{mnuDesign2, mnuGrau}, true, grey, "2", "1"},
-        {{mnuDesign1, mnuRot}, false, Rgb{255, 0, 0}, "1", "5"},
+        {"Rosa then Design1", {mnuRosa, mnuDesign1}, false, grey, "1", "1"},
+        {"Rosa then Design2", {mnuRosa, mnuDesign2}, true, Rgb{255, 192, 255}, "2", "6"},
+        {"Design2 then Gelb", {mnuDesign2, mnuGelb}, true, Rgb{255, 255, 0}, "2", "2"},
+        {"Design2 then Blau", {mnuDesign2, mnuBlau}, true, Rgb{0, 0, 255}, "2", "3"},
+        {"Design2 then Grun", {mnuDesign2, mnuGrun}, true, Rgb{0, 255, 0}, "2", "4"},
+        {"Design2 then Rot", {mnuDesign2, mnuRot}, true, Rgb{255, 0, 0}, "2", "5"},
+        {"Design2 then Grau", {mnuDesign2, mnuGrau}, true, grey, "2", "1"},
+        {"Design1 then Rot", {mnuDesign1, mnuRot}, false, Rgb{255, 0, 0}, "1", "5"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         settings.deleteSection(section::kOptionen);
         form->model().backColour = SystemColour::WindowDefault;
         for (MenuId click : c.clicks)
             form->menuClicked(click);
         const WindowModel& model = form->model();
-        const std::string label = "after " + std::to_string(static_cast<int>(c.clicks.back()));
-        EXPECT_EQ(model.control(ControlId::LabelVers).visible, c.flat) << label;
-        EXPECT_EQ(model.control(ControlId::cmdNextTip).visible, !c.flat) << label;
-        EXPECT_EQ(model.menu(mnuDesign2).checked, c.flat) << label;
-        EXPECT_EQ(model.backColour, c.window) << label;
-        EXPECT_EQ(model.control(ControlId::chkLoadTipsAtStartup).backColour, c.window) << label;
-        EXPECT_EQ(option(option::kSchalterDesign), c.schalter) << label;
-        EXPECT_EQ(option(option::kFensterDesign), c.fenster) << label;
+        EXPECT_EQ(model.control(ControlId::LabelVers).visible, c.flat);
+        EXPECT_EQ(model.control(ControlId::cmdNextTip).visible, !c.flat);
+        EXPECT_EQ(model.menu(mnuDesign2).checked, c.flat);
+        EXPECT_EQ(model.backColour, c.window);
+        EXPECT_EQ(model.control(ControlId::chkLoadTipsAtStartup).backColour, c.window);
+        EXPECT_EQ(option(option::kSchalterDesign), c.schalter);
+        EXPECT_EQ(option(option::kFensterDesign), c.fenster);
         EXPECT_FALSE(model.menu(mnuGelb).checked) << "colour items carry no check mark";
     }
 }

@@ -40,16 +40,21 @@ TEST_F(Hover, OnlyTheLabelUnderTheMouseIsWhite)
 {
     using enum ControlId;
     const struct {
+        const char* name;
         ControlId over;
         std::optional<ControlId> white;
     } cases[] = {
-        {LabelVers, LabelVers},     {LabelBeenden, LabelBeenden}, {Labelzurueck, Labelzurueck},
-        {Labelvor, Labelvor},       {CommandVor, std::nullopt},
+        {"LabelVers", LabelVers, LabelVers},
+        {"LabelBeenden", LabelBeenden, LabelBeenden},
+        {"Labelzurueck", Labelzurueck, Labelzurueck},
+        {"Labelvor", Labelvor, Labelvor},
+        {"CommandVor", CommandVor, std::nullopt},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         form->formMouseMoved();
         form->mouseMoved(c.over);
-        EXPECT_EQ(whiteLabel(kBlue), c.white) << static_cast<int>(c.over);
+        EXPECT_EQ(whiteLabel(kBlue), c.white);
     }
     EXPECT_EQ(form->model().control(CommandVor).backColour, Colour{SystemColour::ButtonFace});
     for (ControlId label : kLabels)
@@ -82,15 +87,22 @@ TEST_F(Hover, ANewSchemeReachesTheLabelsAtTheNextMovement)
 
 TEST_F(Hover, TheForwardControlsOfferToReadTheWholeFileOnlyInQuickStart)
 {
+    // In turn: the tool tip follows the mode at each movement.
     const struct {
+        const char* name;
         LoadMode startTipp;
         const char* toolTip;
-    } cases[] = {{LoadMode::QuickStart, "Ganze Datei einlesen...?"}, {LoadMode::WholeFile, ""}, {LoadMode::QuickStart, "Ganze Datei einlesen...?"}};
+    } cases[] = {
+        {"QuickStart", LoadMode::QuickStart, "Ganze Datei einlesen...?"},
+        {"WholeFile", LoadMode::WholeFile, ""},
+        {"QuickStartAgain", LoadMode::QuickStart, "Ganze Datei einlesen...?"},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         form->state().StartTipp = c.startTipp;
         for (ControlId control : {ControlId::Labelvor, ControlId::CommandVor}) {
             form->mouseMoved(control);
-            EXPECT_EQ(form->model().control(control).toolTip, c.toolTip) << c.toolTip;
+            EXPECT_EQ(form->model().control(control).toolTip, c.toolTip) << static_cast<int>(control);
         }
     }
     EXPECT_EQ(form->model().control(ControlId::Labelzurueck).toolTip, "");

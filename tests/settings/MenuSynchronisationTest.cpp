@@ -28,18 +28,20 @@ TEST_F(MenuSync, IntervalAndStartFileMarkTheStatusLine)
 {
     form->model().panel1.toolTip = "/pfad/Verse.txt";
     const struct {
+        const char* name;
         const char* seconds;
         const char* startFile;
         std::string panel1;
         bool timer;
         MenuId checkedItem;
     } cases[] = {
-        {"30", "0", "/pfad/Verse.txt   Sek.:30", true, MenuId::mnuHTMLSekunden30},
-        {"7", "0", "/pfad/Verse.txt   Sek.:7", true, MenuId::Count},
-        {"30", "1", "/pfad/Verse.txt   SD", true, MenuId::mnuHTMLSekunden30},
-        {"0", "1", "/pfad/Verse.txt   SD", false, MenuId::Count},
+        {"IntervalOfTheMenu", "30", "0", "/pfad/Verse.txt   Sek.:30", true, MenuId::mnuHTMLSekunden30},
+        {"IntervalOutsideTheMenu", "7", "0", "/pfad/Verse.txt   Sek.:7", true, MenuId::Count},
+        {"StartFileOn", "30", "1", "/pfad/Verse.txt   SD", true, MenuId::mnuHTMLSekunden30},
+        {"StartFileOnWithoutInterval", "0", "1", "/pfad/Verse.txt   SD", false, MenuId::Count},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         presetOption(settings, option::kSekunden, c.seconds);
         presetOption(settings, option::kStartdateiEinAus, c.startFile);
         form->Menuechecken();

@@ -82,18 +82,22 @@ TEST(WindowLayout, TheRowNeverWrapsNorChangesItsControlsSizes)
     const ControlId row[] = {chkLoadTipsAtStartup, CommandZurueck, CommandVor, cmdNextTip, cmdOK};
     const WindowModel model;
     const struct {
+        const char* name;
         double width;
         double height;
-    } sizes[] = {{3000, 4800}, {1000, 1500}, {0, 0}, {-500, -500}, {20000, 15000}};
+    } sizes[] = {
+        {"Narrow", 3000, 4800}, {"Tiny", 1000, 1500}, {"None", 0, 0}, {"Negative", -500, -500}, {"Large", 20000, 15000},
+    };
     for (const auto& size : sizes) {
+        SCOPED_TRACE(size.name);
         const auto places = layoutAt(size.width, size.height);
         for (ControlId control : row) {
-            EXPECT_EQ(at(places, control).top, at(places, cmdOK).top) << size.width;
-            EXPECT_EQ(at(places, control).width, model.control(control).place.width) << size.width;
+            EXPECT_EQ(at(places, control).top, at(places, cmdOK).top) << static_cast<int>(control);
+            EXPECT_EQ(at(places, control).width, model.control(control).place.width) << static_cast<int>(control);
         }
         for (const TwipsRect& place : places) {
-            EXPECT_GE(place.width, 0) << size.width;
-            EXPECT_GE(place.height, 0) << size.width;
+            EXPECT_GE(place.width, 0);
+            EXPECT_GE(place.height, 0);
         }
     }
     const auto narrow = layoutAt(3000, 4800);
