@@ -27,8 +27,7 @@ private:
 struct BenchForm {
     explicit BenchForm(EventLoop& events)
         : form({settings, clock, random, events, locale, dialogs, shell, benchFolder().string()})
-    {
-    }
+    {}
     test::MemorySettingsStore settings;
     test::FakeClock clock;
     SeededRandom random;

@@ -34,8 +34,9 @@ int main(int argc, char* argv[])
     text->setPlainText(QStringLiteral("Röm7,24 Ich elender Mensch! Wer wird mich erlösen?"));
     int left = 7;
     for (const char* caption : {"RTF-Fenster", "<", ">", "&Tipp", "Be&enden"}) {
-        QWidget* control = caption[0] == 'R' ? static_cast<QWidget*>(new QCheckBox(QString::fromUtf8(caption), central))
-                                             : new QPushButton(QString::fromUtf8(caption), central);
+        QWidget* control = caption[0] == 'R'
+            ? static_cast<QWidget*>(new QCheckBox(QString::fromUtf8(caption), central))
+            : new QPushButton(QString::fromUtf8(caption), central);
         control->setGeometry(left, 250, 80, 31);
         left += 84;
     }

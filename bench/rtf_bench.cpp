@@ -35,8 +35,7 @@ void* allocate(std::size_t size)
         throw std::bad_alloc();
     const long long now = g_current += static_cast<long long>(malloc_usable_size(p));
     long long peak = g_peak.load();
-    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
-    }
+    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {}
     return p;
 }
 
@@ -50,12 +49,30 @@ void release(void* p) noexcept
 
 } // namespace
 
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
+void* operator new(std::size_t size)
+{
+    return allocate(size);
+}
+void* operator new[](std::size_t size)
+{
+    return allocate(size);
+}
+void operator delete(void* p) noexcept
+{
+    release(p);
+}
+void operator delete[](void* p) noexcept
+{
+    release(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    release(p);
+}
 
 namespace {
 
@@ -162,4 +179,3 @@ void BM_RtfFullLoad(benchmark::State& state)
 BENCHMARK(BM_RtfFullLoad)->Unit(benchmark::kMillisecond);
 
 } // namespace
-

@@ -34,9 +34,11 @@ std::filesystem::path makeCollection(const std::string& name, std::uint64_t byte
     if (std::filesystem::exists(index, error) && std::filesystem::file_size(file, error) >= bytes)
         return file;
 
-    const std::string lines[] = {"Wer nicht wagt, der nicht gewinnt,", "denn Gem\xc3\xbct und Gr\xc3\xb6\xc3\x9f"
+    const std::string lines[] = {"Wer nicht wagt, der nicht gewinnt,",
+                                 "denn Gem\xc3\xbct und Gr\xc3\xb6\xc3\x9f"
                                  "e wachsen mit der Zeit.",
-                                 "Es ist nicht genug zu wissen, man mu\xc3\x9f auch anwenden;", "es ist nicht genug zu wollen.",
+                                 "Es ist nicht genug zu wissen, man mu\xc3\x9f auch anwenden;",
+                                 "es ist nicht genug zu wollen.",
                                  "  Ein Vers, einger\xc3\xbc"
                                  "ckt."};
     std::ofstream out(file, std::ios::binary);
@@ -61,7 +63,8 @@ std::filesystem::path makeCollection(const std::string& name, std::uint64_t byte
     out.close();
 
     std::ofstream dat(index, std::ios::binary);
-    for (const std::uint32_t word : {2u, static_cast<std::uint32_t>(offsets.size() - 1), longest, shortest, 0u})
+    for (const std::uint32_t word :
+         {2u, static_cast<std::uint32_t>(offsets.size() - 1), longest, shortest, 0u})
         writeBigEndian(dat, word);
     dat.write("%\0\0\0", 4);
     for (const std::uint32_t offset : offsets)

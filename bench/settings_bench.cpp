@@ -16,7 +16,8 @@ std::filesystem::path largeSettingsFile()
 {
     const auto file = benchFolder() / "Velunor_LE.ini";
     std::ofstream out(file, std::ios::binary);
-    out << "[Optionen]\nSekunden=30\nlang=" << std::string(50 << 20, 'x') << "\n[Merk_Liste]\nRecent1=/a.txt\n";
+    out << "[Optionen]\nSekunden=30\nlang=" << std::string(50 << 20, 'x')
+        << "\n[Merk_Liste]\nRecent1=/a.txt\n";
     return file;
 }
 

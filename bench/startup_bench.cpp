@@ -109,7 +109,8 @@ std::optional<double> secondsToFirstTip(const std::string& program)
     std::optional<double> seconds;
     if (failed == 0) {
         if (const auto painted = awaitFirstTip(pipeEnds[0])) {
-            const long long since = std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
+            const long long since =
+                std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
             seconds = static_cast<double>(*painted - since) / 1e9;
         }
         kill(pid, SIGTERM);

@@ -12,8 +12,8 @@
 
 #include <QApplication>
 
-#include <fstream>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -31,16 +31,31 @@ std::filesystem::path makeTipFile(const std::string& name, std::uint64_t bytes, 
     if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) >= bytes)
         return file;
     std::ofstream out(file, std::ios::binary);
-    const std::string words[] = {"Denn", "also", "hat", "Gott", "die", "Welt", "geliebt,", "da\xdf",
-                                 "er", "seinen", "eingeborenen", "Sohn", "gab", "R\xf6m7,24", "Gr\xfc\xdf",
-                                 "Gem\xc3\xbc" "te"};
+    const std::string words[] = {"Denn",
+                                 "also",
+                                 "hat",
+                                 "Gott",
+                                 "die",
+                                 "Welt",
+                                 "geliebt,",
+                                 "da\xdf",
+                                 "er",
+                                 "seinen",
+                                 "eingeborenen",
+                                 "Sohn",
+                                 "gab",
+                                 "R\xf6m7,24",
+                                 "Gr\xfc\xdf",
+                                 "Gem\xc3\xbc"
+                                 "te"};
     std::uint64_t written = 0;
     std::uint64_t state = 12345;
     std::string line;
     while (written < bytes) {
         line.clear();
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        const int length = averageLength / 2 + static_cast<int>((state >> 33) % static_cast<unsigned>(averageLength));
+        const int length =
+            averageLength / 2 + static_cast<int>((state >> 33) % static_cast<unsigned>(averageLength));
         for (int w = 0; static_cast<int>(line.size()) < length; ++w)
             line += words[(state >> (w % 50)) % std::size(words)] + ' ';
         line += "\r\n";

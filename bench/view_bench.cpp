@@ -40,7 +40,8 @@ void askLikeAScreenReader(QTextEdit* view)
     QAccessibleTextInterface* text = accessible->textInterface();
     int start = 0, end = 0;
     benchmark::DoNotOptimize(accessible->text(QAccessible::Value));
-    benchmark::DoNotOptimize(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end));
+    benchmark::DoNotOptimize(
+        text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end));
     benchmark::DoNotOptimize(text->text(0, text->characterCount()));
     benchmark::DoNotOptimize(text->characterRect(0));
 }
@@ -107,7 +108,8 @@ void BM_ShowLongEntry(benchmark::State& state)
         shown.show();
     }
     state.counters["entry_MiB"] = static_cast<double>(form.model().Text1.text().size()) / (1 << 20);
-    state.counters["shown_chars"] = static_cast<double>(shown.window.textView()->document()->characterCount());
+    state.counters["shown_chars"] =
+        static_cast<double>(shown.window.textView()->document()->characterCount());
 }
 BENCHMARK(BM_ShowLongEntry)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -125,7 +127,8 @@ public:
 void BM_ShowCancelledRest(benchmark::State& state)
 {
     const auto file = makeFile("rest.rtf", [](std::ofstream& out) {
-        out << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl ;\\red200\\green0\\blue0;}\r\n";
+        out << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl "
+               ";\\red200\\green0\\blue0;}\r\n";
         for (int i = 1; i <= 300'000; ++i)
             out << "\\pard\\fs24 Absatz " << i << " mit \\b fettem\\b0  und \\cf1 rotem\\cf0  Text.\\par\r\n";
         out << "}";

@@ -17,7 +17,10 @@ namespace {
 // The first bytes choose the window and the position; the rest is the file.
 constexpr std::size_t kChoiceBytes = 6;
 
-std::size_t number(const std::uint8_t* data) { return static_cast<std::size_t>(data[0]) << 8 | data[1]; }
+std::size_t number(const std::uint8_t* data)
+{
+    return static_cast<std::size_t>(data[0]) << 8 | data[1];
+}
 
 } // namespace
 
@@ -35,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t position = bytes.empty() ? 0 : number(data + 4) % bytes.size();
     const velunor::rtf::BodyWindow window{bytes, start == 0, start + bytes.size() == body.size()};
 
-    const velunor::rtf::ParagraphPick pick = velunor::rtf::pickParagraph(file.substr(0, *header), window, position);
+    const velunor::rtf::ParagraphPick pick =
+        velunor::rtf::pickParagraph(file.substr(0, *header), window, position);
     if (pick.lastEnd > bytes.size())
         __builtin_trap();
     if (pick.paragraph) {

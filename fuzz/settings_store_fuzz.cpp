@@ -23,13 +23,15 @@ namespace fs = std::filesystem;
 
 const fs::path& scratchFolder()
 {
-    static const fs::path folder = fs::temp_directory_path() / ("velunor-store-fuzz-" + std::to_string(::getpid()));
+    static const fs::path folder =
+        fs::temp_directory_path() / ("velunor-store-fuzz-" + std::to_string(::getpid()));
     return folder;
 }
 
 void writeBytes(const fs::path& file, std::string_view bytes)
 {
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The settings path, made into one kind of thing or another.
@@ -38,13 +40,27 @@ fs::path prepare(std::uint8_t kind, std::string_view content)
     const fs::path& dir = scratchFolder();
     const fs::path path = dir / "Velunor_LE.ini";
     switch (kind % 7) {
-    case 0: writeBytes(path, content); break;
-    case 1: fs::create_directories(path); break;
-    case 2: ::mkfifo(path.c_str(), 0600); break;
-    case 3: fs::create_symlink(dir / "fehlt" / "ziel.ini", path); break;
-    case 4: writeBytes(dir / "ziel.ini", content); fs::create_symlink("ziel.ini", path); break;
-    case 5: writeBytes(dir / "datei", content); return dir / "datei" / "Velunor_LE.ini";
-    case 6: break; // nothing there yet
+    case 0:
+        writeBytes(path, content);
+        break;
+    case 1:
+        fs::create_directories(path);
+        break;
+    case 2:
+        ::mkfifo(path.c_str(), 0600);
+        break;
+    case 3:
+        fs::create_symlink(dir / "fehlt" / "ziel.ini", path);
+        break;
+    case 4:
+        writeBytes(dir / "ziel.ini", content);
+        fs::create_symlink("ziel.ini", path);
+        break;
+    case 5:
+        writeBytes(dir / "datei", content);
+        return dir / "datei" / "Velunor_LE.ini";
+    case 6:
+        break; // nothing there yet
     }
     return path;
 }
@@ -84,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (operations & 1)
         saved = store.update([](velunor::SettingsStore& values) {
             values.save("Optionen", "Sekunden", values.get("Optionen", "Sekunden", "0") + "1");
-        }) && saved;
+        }) &&
+            saved;
     if (operations & 2)
         saved = store.deleteSection("Merk_Liste") && saved;
 

@@ -7,7 +7,9 @@ namespace {
 
 class FaultyFile final : public InputFile {
 public:
-    FaultyFile(std::unique_ptr<InputFile> file, const FaultyFiles& faults) : file_(std::move(file)), faults_(faults) {}
+    FaultyFile(std::unique_ptr<InputFile> file, const FaultyFiles& faults)
+        : file_(std::move(file)), faults_(faults)
+    {}
 
     std::uint64_t size() const override { return file_->size(); }
 
@@ -52,7 +54,8 @@ bool MemorySettingsStore::save(std::string_view section, std::string_view key, s
 {
     if (failWrites)
         return false;
-    auto it = std::find_if(sections_.begin(), sections_.end(), [&](const auto& s) { return s.first == section; });
+    auto it =
+        std::find_if(sections_.begin(), sections_.end(), [&](const auto& s) { return s.first == section; });
     if (it == sections_.end()) {
         sections_.push_back({std::string(section), {}});
         it = sections_.end() - 1;
@@ -190,8 +193,9 @@ MessageAnswer FakeDialogs::message(std::string_view text, std::string_view title
     return answer;
 }
 
-std::optional<std::string> FakeDialogs::openFile(std::string_view title, const std::vector<FileFilter>& filters,
-                                                 int filterIndex, std::string_view startFolder)
+std::optional<std::string> FakeDialogs::openFile(std::string_view title,
+                                                 const std::vector<FileFilter>& filters, int filterIndex,
+                                                 std::string_view startFolder)
 {
     openRequests.push_back({std::string(title), filters, filterIndex, std::string(startFolder)});
     if (files.empty())

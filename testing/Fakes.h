@@ -3,8 +3,8 @@
 // queued before the action that needs them, so a test reads as the user's story.
 
 #include "core/Options.h"
-#include "services/Services.h"
 #include "services/Clipboard.h"
+#include "services/Services.h"
 #include "services/SettingsStore.h"
 #include "services/WindowPrinter.h"
 
@@ -20,7 +20,8 @@ namespace velunor::test {
 
 class MemorySettingsStore final : public SettingsStore {
 public:
-    std::string get(std::string_view section, std::string_view key, std::string_view defaultValue) const override;
+    std::string get(std::string_view section, std::string_view key,
+                    std::string_view defaultValue) const override;
     bool save(std::string_view section, std::string_view key, std::string_view value) override;
     bool deleteSection(std::string_view section) override;
     KeyValueList getAll(std::string_view section) const override;
@@ -101,7 +102,7 @@ public:
 
     std::vector<Start> starts;
     std::vector<std::string> installed{"xdg-open"}; // programs that hasProgram finds
-    bool failing = false;                            // every start fails
+    bool failing = false;                           // every start fails
 };
 
 // Keeps what was put on it; like the real one, each put replaces the content.
@@ -149,8 +150,8 @@ public:
     std::optional<std::string> openFile(std::string_view title, const std::vector<FileFilter>& filters,
                                         int filterIndex, std::string_view startFolder) override;
 
-    std::deque<MessageAnswer> answers;               // default: Cancel
-    std::deque<std::optional<std::string>> files;    // default: cancelled
+    std::deque<MessageAnswer> answers;            // default: Cancel
+    std::deque<std::optional<std::string>> files; // default: cancelled
     std::vector<Message> messages;
     std::vector<OpenRequest> openRequests;
 };
@@ -170,8 +171,8 @@ struct FakeServices {
     Services services(std::string programFolder, Clipboard& clipboard = noClipboard(),
                       WindowPrinter& printer = noPrinter())
     {
-        return {settings, clock,     random,  events, locale, dialogs, shell, std::move(programFolder),
-                clipboard, printer, {},      {},     log,    files};
+        return {settings,  clock,   random, events, locale, dialogs, shell, std::move(programFolder),
+                clipboard, printer, {},     {},     log,    files};
     }
 
     MemorySettingsStore settings;

@@ -7,8 +7,8 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/ProcessShell.h"
 #include "platform/ProgramFolder.h"
-#include "ui/GermanTranslation.h"
 #include "ui/FirstTipProbe.h"
+#include "ui/GermanTranslation.h"
 #include "ui/MainWindow.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtServices.h"
@@ -40,10 +40,17 @@ int main(int argc, char* argv[])
     const velunor::CommandLine commandLine =
         velunor::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), workingFolder());
     switch (commandLine.action) {
-    case velunor::CommandLine::Action::Help: std::cout << velunor::helpText(); return 0;
-    case velunor::CommandLine::Action::Version: std::cout << velunor::versionText(VELUNOR_VERSION); return 0;
-    case velunor::CommandLine::Action::Error: std::cerr << commandLine.message; return 2;
-    case velunor::CommandLine::Action::Run: break;
+    case velunor::CommandLine::Action::Help:
+        std::cout << velunor::helpText();
+        return 0;
+    case velunor::CommandLine::Action::Version:
+        std::cout << velunor::versionText(VELUNOR_VERSION);
+        return 0;
+    case velunor::CommandLine::Action::Error:
+        std::cerr << commandLine.message;
+        return 2;
+    case velunor::CommandLine::Action::Run:
+        break;
     }
     const velunor::EnvironmentLookup environment = velunor::processEnvironment();
     if (!velunor::hasDisplay(environment)) {
@@ -61,9 +68,11 @@ int main(int argc, char* argv[])
         log.failure("Qt's German translation (qtbase_de) is not installed");
 
     velunor::QtDialogs dialogs;
-    velunor::IniSettingsStore settings(velunor::IniSettingsStore::defaultPath(), log, [&dialogs](const std::string& text) {
-        dialogs.message(text, velunor::kProductName, velunor::MessageButtons::Ok, velunor::MessageIcon::Warning);
-    });
+    velunor::IniSettingsStore settings(
+        velunor::IniSettingsStore::defaultPath(), log, [&dialogs](const std::string& text) {
+            dialogs.message(text, velunor::kProductName, velunor::MessageButtons::Ok,
+                            velunor::MessageIcon::Warning);
+        });
     velunor::SystemClock clock;
     velunor::UniformRandom random;
     velunor::ThrottledEventLoop events({});
@@ -74,8 +83,9 @@ int main(int argc, char* argv[])
 
     const std::string programFolder =
         velunor::prepareProgramFolder(QCoreApplication::applicationDirPath().toStdString(), environment, log);
-    velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell, programFolder, clipboard,
-                             printer, QCoreApplication::applicationFilePath().toStdString(), environment, log});
+    velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell, programFolder,
+                             clipboard, printer, QCoreApplication::applicationFilePath().toStdString(),
+                             environment, log});
     if (!commandLine.file.empty())
         form.setStartFile(commandLine.file);
     velunor::MainWindow window(form);

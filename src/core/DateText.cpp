@@ -28,8 +28,8 @@ std::string twoDigits(int value)
 
 std::string dateText(const LocalTime& time, const Locale& locale)
 {
-    return locale.shortDayName(time.dayOfWeek) + ' ' + twoDigits(time.day) + '.' +
-           twoDigits(time.month) + '.' + std::to_string(time.year);
+    return locale.shortDayName(time.dayOfWeek) + ' ' + twoDigits(time.day) + '.' + twoDigits(time.month) +
+        '.' + std::to_string(time.year);
 }
 
 std::string minuteSecondStamp(const LocalTime& time)

@@ -31,8 +31,7 @@ void EntryList::append(std::string_view text)
     Block& block = blocks_.back();
     if (!text.empty())
         std::memcpy(block.data.get() + block.used, text.data(), text.size());
-    spans_.push_back({static_cast<std::uint32_t>(blocks_.size() - 1),
-                      static_cast<std::uint32_t>(block.used),
+    spans_.push_back({static_cast<std::uint32_t>(blocks_.size() - 1), static_cast<std::uint32_t>(block.used),
                       static_cast<std::uint32_t>(text.size())});
     block.used += text.size();
 }

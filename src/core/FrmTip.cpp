@@ -225,7 +225,8 @@ void FrmTip::countSecond()
     else
         einlesen();
     state_.Sekunden = 0;
-    model_.panel2.text = "Sek: " + std::to_string(state_.Sekunden) + "\\" + std::to_string(state_.SekundenSoll);
+    model_.panel2.text =
+        "Sek: " + std::to_string(state_.Sekunden) + "\\" + std::to_string(state_.SekundenSoll);
 }
 
 } // namespace velunor

@@ -7,8 +7,8 @@
 
 #include "core/EntryList.h"
 #include "core/TipKind.h"
-#include "services/Services.h"
 #include "core/WindowModel.h"
+#include "services/Services.h"
 
 #include <cstdint>
 #include <string>
@@ -33,7 +33,7 @@ enum class LoadMode {
 // The window's variables, named as the window names them.
 struct FormState {
     ActiveList Fensterumstellung = ActiveList::None;
-    std::string Buch;          // the current tip file
+    std::string Buch; // the current tip file
     int Recentzahl = 0;
     int Recentindex = 0;
     std::string Uhr;

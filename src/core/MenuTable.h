@@ -100,7 +100,7 @@ enum class MenuKind { TopLevel, Submenu, Item, Separator };
 
 struct MenuEntry {
     MenuId id;
-    std::string_view name;     // the item's name in code and in the accessibility tree
+    std::string_view name; // the item's name in code and in the accessibility tree
     MenuKind kind;
     std::optional<MenuId> parent;
     std::string_view caption;  // with '&' before the access key
@@ -121,9 +121,12 @@ struct SecondsItem {
     int seconds;
 };
 inline constexpr std::array<SecondsItem, 7> kSecondsItems = {{
-    {MenuId::mnuHTMLSekunden5, 5},   {MenuId::mnuHTMLSekunden10, 10},
-    {MenuId::mnuHTMLSekunden15, 15}, {MenuId::mnuHTMLSekunden20, 20},
-    {MenuId::mnuHTMLSekunden30, 30}, {MenuId::mnuHTMLSekunden60, 60},
+    {MenuId::mnuHTMLSekunden5, 5},
+    {MenuId::mnuHTMLSekunden10, 10},
+    {MenuId::mnuHTMLSekunden15, 15},
+    {MenuId::mnuHTMLSekunden20, 20},
+    {MenuId::mnuHTMLSekunden30, 30},
+    {MenuId::mnuHTMLSekunden60, 60},
     {MenuId::mnuHTMLSekunden180, 180},
 }};
 

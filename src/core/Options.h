@@ -42,13 +42,11 @@ enum class ReadRule {
     StrictWhereAppliedLeadingWhereShown,
 };
 
-template <ReadRule Rule>
-struct Option {
+template <ReadRule Rule> struct Option {
     std::string_view name;
     std::string_view fallback;
 
-    std::string read(const SettingsStore& store) const
-        requires(Rule == ReadRule::Path)
+    std::string read(const SettingsStore& store) const requires(Rule == ReadRule::Path)
     {
         return text(store);
     }
@@ -58,13 +56,11 @@ struct Option {
     {
         return store.get(section::kOptionen, name, otherFallback);
     }
-    double read(const SettingsStore& store) const
-        requires(Rule == ReadRule::LeadingNumber)
+    double read(const SettingsStore& store) const requires(Rule == ReadRule::LeadingNumber)
     {
         return leadingNumber(text(store));
     }
-    std::optional<double> read(const SettingsStore& store) const
-        requires(Rule == ReadRule::StrictNumber)
+    std::optional<double> read(const SettingsStore& store) const requires(Rule == ReadRule::StrictNumber)
     {
         return strictNumber(text(store));
     }
@@ -86,7 +82,10 @@ struct Option {
     }
 
 private:
-    std::string text(const SettingsStore& store) const { return store.get(section::kOptionen, name, fallback); }
+    std::string text(const SettingsStore& store) const
+    {
+        return store.get(section::kOptionen, name, fallback);
+    }
 };
 
 using PathOption = Option<ReadRule::Path>;

@@ -36,9 +36,9 @@ bool RichTextView::isEmpty() const
 {
     const auto& paragraphs = document_.paragraphs;
     return paragraphs.empty() ||
-           (paragraphs.size() == 1 &&
-            std::all_of(paragraphs[0].runs.begin(), paragraphs[0].runs.end(),
-                        [](const TextRun& run) { return run.text.empty(); }));
+        (paragraphs.size() == 1 &&
+         std::all_of(paragraphs[0].runs.begin(), paragraphs[0].runs.end(),
+                     [](const TextRun& run) { return run.text.empty(); }));
 }
 
 void RichTextView::setDocument(RichDocument document, bool rich)

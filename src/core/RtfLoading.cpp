@@ -39,7 +39,8 @@ std::optional<std::string> readRange(InputFile& input, std::uint64_t offset, std
     std::string bytes(length, '\0');
     std::size_t filled = 0;
     while (filled < length) {
-        const ReadResult read = input.readAt(offset + filled, std::span(bytes.data() + filled, length - filled));
+        const ReadResult read =
+            input.readAt(offset + filled, std::span(bytes.data() + filled, length - filled));
         if (read.error != 0)
             return std::nullopt;
         if (read.bytes == 0)
@@ -155,7 +156,8 @@ std::string FrmTip::quickStartRtfDocument()
 
     std::uint64_t bodyEnd = file->length;
     for (int draw = 0; draw < kQuickStartDraws && !paragraphs.empty(); ++draw) {
-        const auto offset = static_cast<std::uint64_t>(static_cast<double>(bodyEnd - bodyStart) * services_.random.next());
+        const auto offset =
+            static_cast<std::uint64_t>(static_cast<double>(bodyEnd - bodyStart) * services_.random.next());
         const std::uint64_t position = bodyStart + std::min(offset, bodyEnd - bodyStart);
         Pick drawn = pickAround(*file, position);
         if (drawn.pick.paragraph) {

@@ -4,18 +4,21 @@
 
 #include "core/Options.h"
 #include "platform/FileSystem.h"
-#include "services/SettingsStore.h"
 #include "platform/SayingEntries.h"
 #include "platform/TextEncoding.h"
+#include "services/SettingsStore.h"
 
 namespace velunor {
 
 const EntryList* FrmTip::activeList() const
 {
     switch (state_.Fensterumstellung) {
-    case ActiveList::Zeilenliste: return &state_.Zeilenliste;
-    case ActiveList::Absatzliste: return &state_.Absatzliste;
-    case ActiveList::None: break;
+    case ActiveList::Zeilenliste:
+        return &state_.Zeilenliste;
+    case ActiveList::Absatzliste:
+        return &state_.Absatzliste;
+    case ActiveList::None:
+        break;
     }
     return nullptr;
 }

@@ -5,8 +5,8 @@
 #include "core/Options.h"
 #include "core/ReadFailure.h"
 #include "platform/FileSystem.h"
-#include "services/SettingsStore.h"
 #include "platform/TipFileReader.h"
+#include "services/SettingsStore.h"
 
 namespace velunor {
 
@@ -77,10 +77,17 @@ void FrmTip::LoadTips()
 
     bool cancelled = false;
     switch (kindOf(state_.Buch)) {
-    case TipKind::PlainText: cancelled = !loadPlainText(); break;
-    case TipKind::Rtf: cancelled = !loadRtf(); break;
-    case TipKind::Sayings: cancelled = !loadSayings(); break;
-    case TipKind::None: break;
+    case TipKind::PlainText:
+        cancelled = !loadPlainText();
+        break;
+    case TipKind::Rtf:
+        cancelled = !loadRtf();
+        break;
+    case TipKind::Sayings:
+        cancelled = !loadSayings();
+        break;
+    case TipKind::None:
+        break;
     }
     if (cancelled)
         return;

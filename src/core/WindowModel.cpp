@@ -23,8 +23,11 @@ WindowModel::WindowModel()
     control(LabelVers) = {"&Tipp", "", false, SystemColour::WindowDefault, {3135, 4290, 1575, 372}};
     control(Labelvor) = {">", "", false, SystemColour::WindowDefault, {2595, 4290, 540, 372}};
     control(Labelzurueck) = {"<", "", false, SystemColour::WindowDefault, {2055, 4290, 540, 372}};
-    control(chkLoadTipsAtStartup) = {"RTF-Fenster", "RTF-Fenster für Dateien im Format *.rtf", true,
-                                     SystemColour::WindowDefault, {100, 4290, 1470, 315}};
+    control(chkLoadTipsAtStartup) = {"RTF-Fenster",
+                                     "RTF-Fenster für Dateien im Format *.rtf",
+                                     true,
+                                     SystemColour::WindowDefault,
+                                     {100, 4290, 1470, 315}};
 }
 
 } // namespace velunor

@@ -4,8 +4,8 @@
 // draws it after every event.
 
 #include "core/MenuTable.h"
-#include "rtf/RichDocument.h"
 #include "core/RichTextView.h"
+#include "rtf/RichDocument.h"
 
 #include <array>
 #include <cstdint>
@@ -103,7 +103,7 @@ struct WindowModel {
     RichTextView Text1;
 
     bool timerRunning = true;
-    bool busy = false;          // the hourglass pointer for the whole program
+    bool busy = false; // the hourglass pointer for the whole program
     bool closeRequested = false;
 };
 

@@ -1,8 +1,8 @@
 #include "desktop/CopyCommand.h"
 
 #include "core/FrmTip.h"
-#include "services/Clipboard.h"
 #include "rtf/RtfWriter.h"
+#include "services/Clipboard.h"
 
 namespace velunor {
 namespace {
@@ -29,11 +29,13 @@ RichDocument documentAsShown(const RichTextView& view)
 
 bool mnuKopieren_Click(FrmTip& form)
 {
-    const bool asRtf = form.model().checkBoxValue != CheckState::Unchecked && form.state().Fensterumstellung != ActiveList::Zeilenliste;
+    const bool asRtf = form.model().checkBoxValue != CheckState::Unchecked &&
+        form.state().Fensterumstellung != ActiveList::Zeilenliste;
     RichTextView& view = form.model().Text1;
     view.selectAll();
     Clipboard& clipboard = form.services().clipboard;
-    return asRtf ? clipboard.putRtf(rtf::writeDocument(documentAsShown(view))) : clipboard.putText(view.text());
+    return asRtf ? clipboard.putRtf(rtf::writeDocument(documentAsShown(view)))
+                 : clipboard.putText(view.text());
 }
 
 } // namespace velunor

@@ -15,19 +15,45 @@ bool handleDesktopMenu(FrmTip& form, MenuId id)
     using enum MenuId;
     switch (id) {
     case mnuKopienach:
-    case mnuDatei1: mnuDatei1_Click(form); return true;
-    case mnuDatei2: mnuDatei2_Click(form); return true;
-    case mnuDatei3: mnuDatei3_Click(form); return true;
-    case mnuDatei4: mnuDatei4_Click(form); return true;
-    case mnuDatei5: mnuDatei5_Click(form); return true;
-    case mnuZwischenablage: mnuZwischenablage_Click(form); return true;
-    case mnuHomepage: mnuHomepage_Click(form); return true;
-    case mnuDateiOrdner: mnuDateiOrdner_Click(form); return true;
-    case mnuProgrammOrdner: mnuProgrammOrdner_Click(form); return true;
-    case mnuKatechismus: mnuKatechismus_Click(form); return true;
-    case mnuKopieren: mnuKopieren_Click(form); return true;
-    case mnuEMail: mnuEMail_Click(form); return true;
-    case mnuDrucken: mnuDrucken_Click(form); return true;
+    case mnuDatei1:
+        mnuDatei1_Click(form);
+        return true;
+    case mnuDatei2:
+        mnuDatei2_Click(form);
+        return true;
+    case mnuDatei3:
+        mnuDatei3_Click(form);
+        return true;
+    case mnuDatei4:
+        mnuDatei4_Click(form);
+        return true;
+    case mnuDatei5:
+        mnuDatei5_Click(form);
+        return true;
+    case mnuZwischenablage:
+        mnuZwischenablage_Click(form);
+        return true;
+    case mnuHomepage:
+        mnuHomepage_Click(form);
+        return true;
+    case mnuDateiOrdner:
+        mnuDateiOrdner_Click(form);
+        return true;
+    case mnuProgrammOrdner:
+        mnuProgrammOrdner_Click(form);
+        return true;
+    case mnuKatechismus:
+        mnuKatechismus_Click(form);
+        return true;
+    case mnuKopieren:
+        mnuKopieren_Click(form);
+        return true;
+    case mnuEMail:
+        mnuEMail_Click(form);
+        return true;
+    case mnuDrucken:
+        mnuDrucken_Click(form);
+        return true;
     case mnuSymbolDesktop:
         SymbolDesktopSchalten(form);
         Symbolchecken(form);
@@ -36,9 +62,14 @@ bool handleDesktopMenu(FrmTip& form, MenuId id)
         SymbolAutostartSchalten(form);
         Symbolchecken(form);
         return true;
-    case mnuHilfe2: mnuHilfe2_Click(form); return true;
-    case mnuInfo: mnuInfo_Click(form); return true;
-    default: return false;
+    case mnuHilfe2:
+        mnuHilfe2_Click(form);
+        return true;
+    case mnuInfo:
+        mnuInfo_Click(form);
+        return true;
+    default:
+        return false;
     }
 }
 

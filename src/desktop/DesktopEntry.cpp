@@ -31,12 +31,24 @@ std::string entryValue(std::string_view value)
     std::string result;
     for (std::size_t i = 0; i < value.size(); ++i) {
         switch (const char c = value[i]) {
-        case '\\': result += "\\\\"; break;
-        case '\n': result += "\\n"; break;
-        case '\r': result += "\\r"; break;
-        case '\t': result += "\\t"; break;
-        case ' ': result += i == 0 ? "\\s" : " "; break;
-        default: result += c; break;
+        case '\\':
+            result += "\\\\";
+            break;
+        case '\n':
+            result += "\\n";
+            break;
+        case '\r':
+            result += "\\r";
+            break;
+        case '\t':
+            result += "\\t";
+            break;
+        case ' ':
+            result += i == 0 ? "\\s" : " ";
+            break;
+        default:
+            result += c;
+            break;
         }
     }
     return result;

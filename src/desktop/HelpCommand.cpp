@@ -14,8 +14,8 @@ void mnuHilfe2_Click(FrmTip& form)
     // F1 pauses and resumes what the timer drives. With no interval set (and
     // the start sequence done) there is nothing to resume: a running timer
     // would then change the entry every second.
-    const bool somethingToRun = option::kSekunden.read(form.services().settings) > 0 ||
-        form.state().Start != StartPhase::Idle;
+    const bool somethingToRun =
+        option::kSekunden.read(form.services().settings) > 0 || form.state().Start != StartPhase::Idle;
     model.timerRunning = !model.timerRunning && somethingToRun;
 
     const std::string page = form.programPath("Hilfe.htm");

@@ -39,7 +39,8 @@ std::string fileLine(FrmTip& form, int number, const PathOption& stored, std::st
             size = sizeText(*length, form.services().locale);
         if (const auto changed = lastModified(path)) {
             const LocalTime time = localTime(*changed);
-            date = dateText(time, form.services().locale) + "  " + twoDigits(time.hour) + ':' + twoDigits(time.minute);
+            date = dateText(time, form.services().locale) + "  " + twoDigits(time.hour) + ':' +
+                twoDigits(time.minute);
         }
     }
     return std::to_string(number) + "  " + path + "  " + size + "  " + date + "\r\n";
@@ -55,11 +56,14 @@ std::string infoText(FrmTip& form)
     text += "AD, Anno Domini, im Jahre des Herrn, 2002 n. Chr.\n\n";
     text += "Verzeichnis: \n";
     text += programFile(form) + "\n\n";
-    text += "© 2002 Velunor. Alle Rechte vorbehalten. Unverändert darf das Programm frei weitergegeben werden.\n\n";
-    text += "Dieses Begrüßungsprogramm begrüßt mit einem zufällig gelosten Wort oder Satz. Mit einem Symbol in "
-            "Autostart (Einstellung siehe Menü Bearbeiten) wird dieses Programm mit jedem Computer-Neustart "
-            "gestartet.\n\n";
-    text += "Die beigefügten Bibelworte stammen aus der Lutherbibel in der Fassung von 1912 (Luther 1912).\n\n";
+    text += "© 2002 Velunor. Alle Rechte vorbehalten. Unverändert darf das Programm frei weitergegeben "
+            "werden.\n\n";
+    text +=
+        "Dieses Begrüßungsprogramm begrüßt mit einem zufällig gelosten Wort oder Satz. Mit einem Symbol in "
+        "Autostart (Einstellung siehe Menü Bearbeiten) wird dieses Programm mit jedem Computer-Neustart "
+        "gestartet.\n\n";
+    text +=
+        "Die beigefügten Bibelworte stammen aus der Lutherbibel in der Fassung von 1912 (Luther 1912).\n\n";
     text += "Datei, Dateigröße, letzte Änderung: \n";
     text += fileLine(form, 1, option::kDatei1, kDefaultTextFile);
     text += fileLine(form, 2, option::kDatei2, kDefaultRtfFile);

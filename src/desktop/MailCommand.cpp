@@ -8,7 +8,8 @@
 namespace velunor {
 namespace {
 
-constexpr std::string_view kPasteHint = "1) In Textfenster klicken. 2) Menü Bearbeiten: Alles markieren. Einfügen.";
+constexpr std::string_view kPasteHint =
+    "1) In Textfenster klicken. 2) Menü Bearbeiten: Alles markieren. Einfügen.";
 
 std::string withTabsAsBlanks(std::string_view text)
 {

@@ -3,9 +3,9 @@
 #include "core/FrmTip.h"
 #include "core/MenuTable.h"
 #include "desktop/LaunchFailure.h"
-#include "services/Clipboard.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
+#include "services/Clipboard.h"
 
 #include <span>
 
@@ -20,17 +20,31 @@ struct Candidate {
 };
 
 constexpr Candidate kWordProcessors[] = {
-    {"libreoffice", "--writer"}, {"lowriter", ""}, {"abiword", ""}, {"calligrawords", ""},
+    {"libreoffice", "--writer"},
+    {"lowriter", ""},
+    {"abiword", ""},
+    {"calligrawords", ""},
 };
 constexpr Candidate kTextEditors[] = {
-    {"gnome-text-editor", ""}, {"gedit", ""}, {"mousepad", ""}, {"kate", ""}, {"kwrite", ""},
-    {"xed", ""},               {"pluma", ""}, {"featherpad", ""}, {"leafpad", ""},
+    {"gnome-text-editor", ""},
+    {"gedit", ""},
+    {"mousepad", ""},
+    {"kate", ""},
+    {"kwrite", ""},
+    {"xed", ""},
+    {"pluma", ""},
+    {"featherpad", ""},
+    {"leafpad", ""},
 };
 constexpr Candidate kSpreadsheets[] = {
-    {"libreoffice", "--calc"}, {"localc", ""}, {"gnumeric", ""},
+    {"libreoffice", "--calc"},
+    {"localc", ""},
+    {"gnumeric", ""},
 };
 constexpr Candidate kClipboardViewers[] = {
-    {"xclipboard", ""}, {"copyq", "show"}, {"gpaste-client", "ui"},
+    {"xclipboard", ""},
+    {"copyq", "show"},
+    {"gpaste-client", "ui"},
 };
 
 enum class Opener {
@@ -71,11 +85,16 @@ bool start(FrmTip& form, const Launch& launch)
     case Opener::DefaultApplication:
         // No file yet ("0" has no folder) is nothing to open.
         return !launch.target.empty() && shell.openWithDefaultApplication(launch.target);
-    case Opener::WordProcessor: return startFirstInstalled(shell, kWordProcessors, launch.target);
-    case Opener::TextEditor: return startFirstInstalled(shell, kTextEditors, launch.target);
-    case Opener::Spreadsheet: return startFirstInstalled(shell, kSpreadsheets, launch.target);
-    case Opener::ClipboardViewer: return startFirstInstalled(shell, kClipboardViewers, launch.target);
-    case Opener::OwnClipboardViewer: return form.services().clipboard.showViewer();
+    case Opener::WordProcessor:
+        return startFirstInstalled(shell, kWordProcessors, launch.target);
+    case Opener::TextEditor:
+        return startFirstInstalled(shell, kTextEditors, launch.target);
+    case Opener::Spreadsheet:
+        return startFirstInstalled(shell, kSpreadsheets, launch.target);
+    case Opener::ClipboardViewer:
+        return startFirstInstalled(shell, kClipboardViewers, launch.target);
+    case Opener::OwnClipboardViewer:
+        return form.services().clipboard.showViewer();
     }
     return false;
 }
@@ -84,7 +103,8 @@ bool start(FrmTip& form, const Launch& launch)
 // the message if a failure remains. `failed` brings the failure of an
 // earlier step. A fallback that is the first launch again is not started
 // twice: its outcome is the first launch's.
-void launch(FrmTip& form, bool failed, const Launch& first, const std::optional<Launch>& fallback = std::nullopt)
+void launch(FrmTip& form, bool failed, const Launch& first,
+            const std::optional<Launch>& fallback = std::nullopt)
 {
     const bool started = start(form, first);
     failed = failed || !started;

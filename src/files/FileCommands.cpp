@@ -22,13 +22,27 @@ bool handleFileMenu(FrmTip& form, MenuId id)
 {
     using enum MenuId;
     switch (id) {
-    case mnuOeffnen: mnuOeffnen_Click(form); return true;
-    case mnuOeffnenNurText: mnuOeffnenNurText_Click(form); return true;
-    case mnuOeffnenRTFText: mnuOeffnenRTFText_Click(form); return true;
-    case mnuBeispieltext: mnuBeispieltext_Click(form); return true;
-    case mnuEntpacken: mnuEntpacken_Click(form); return true;
-    case mnuStartdateiwaehlen: mnuStartdateiwaehlen_Click(form); return true;
-    case mnuRecentListeloeschen: mnuRecentListeloeschen_Click(form); return true;
+    case mnuOeffnen:
+        mnuOeffnen_Click(form);
+        return true;
+    case mnuOeffnenNurText:
+        mnuOeffnenNurText_Click(form);
+        return true;
+    case mnuOeffnenRTFText:
+        mnuOeffnenRTFText_Click(form);
+        return true;
+    case mnuBeispieltext:
+        mnuBeispieltext_Click(form);
+        return true;
+    case mnuEntpacken:
+        mnuEntpacken_Click(form);
+        return true;
+    case mnuStartdateiwaehlen:
+        mnuStartdateiwaehlen_Click(form);
+        return true;
+    case mnuRecentListeloeschen:
+        mnuRecentListeloeschen_Click(form);
+        return true;
     default:
         for (int number = 1; number <= 9; ++number) {
             if (id == recentMenu(number)) {

@@ -22,14 +22,10 @@ constexpr std::string_view kSayingsFolder = "/usr/share/games/fortunes/de";
 const std::vector<FileFilter>& openFilters()
 {
     static const std::vector<FileFilter> filters{
-        {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"},
-        {"Nur-Textdatei (*.txt)", "*.txt"},
-        {"Richt Text Format (*.rtf)", "*.rtf"},
-        {"Altes Testament (* AT *.*)", "* AT *.*"},
-        {"Neues Testament (* NT *.*)", "* NT *.*"},
-        {"Paket, Texte (*entpacken*.exe)", "*entpacken*.exe"},
-        {std::string(kSayingsFilter), "*."},
-        {"Alle Dateien (*.*)", "*.*"},
+        {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"}, {"Nur-Textdatei (*.txt)", "*.txt"},
+        {"Richt Text Format (*.rtf)", "*.rtf"},     {"Altes Testament (* AT *.*)", "* AT *.*"},
+        {"Neues Testament (* NT *.*)", "* NT *.*"}, {"Paket, Texte (*entpacken*.exe)", "*entpacken*.exe"},
+        {std::string(kSayingsFilter), "*."},        {"Alle Dateien (*.*)", "*.*"},
     };
     return filters;
 }
@@ -49,7 +45,8 @@ const std::vector<FileFilter>& startFileFilters()
     return filters;
 }
 
-std::optional<std::string> pickFile(FrmTip& form, std::string_view title, const std::vector<FileFilter>& filters)
+std::optional<std::string> pickFile(FrmTip& form, std::string_view title,
+                                    const std::vector<FileFilter>& filters)
 {
     const std::string_view startFolder = folderExists(kSayingsFolder) ? kSayingsFolder : std::string_view{};
     std::optional<std::string> path = form.services().dialogs.openFile(title, filters, 1, startFolder);
@@ -70,7 +67,8 @@ void openChosenFile(FrmTip& form, const std::string& path)
 {
     // The RTF quick start rewrites this file whenever it likes.
     if (toLower(path) == toLower(form.programPath(std::string(kProductName) + ".rtf"))) {
-        form.model().panel1.text = std::string(kProductName) + ".rtf = Programmdatei. FEHLER. Andere Datei wählen.";
+        form.model().panel1.text =
+            std::string(kProductName) + ".rtf = Programmdatei. FEHLER. Andere Datei wählen.";
         return;
     }
 
@@ -106,10 +104,10 @@ void mnuStartdateiwaehlen_Click(FrmTip& form)
     const std::string& path = *picked;
 
     const TipKind kind = kindOf(path);
-    const PathOption* fileKey = showsAsPlainText(kind)                               ? &option::kDatei1
-                                : kind == TipKind::Rtf                               ? &option::kDatei2
-                                : toLower(extensionName(path)).starts_with("htm") ? &option::kDatei3
-                                                                                    : nullptr;
+    const PathOption* fileKey = showsAsPlainText(kind)    ? &option::kDatei1
+        : kind == TipKind::Rtf                            ? &option::kDatei2
+        : toLower(extensionName(path)).starts_with("htm") ? &option::kDatei3
+                                                          : nullptr;
     if (fileKey)
         (void)fileKey->save(store, path);
     (void)option::kStartdatei.save(store, path);

@@ -27,11 +27,13 @@ void mnuEntpacken_Click(FrmTip& form)
 {
     const std::string package = packagePath(form);
     const std::string& folder = form.services().programFolder;
-    const std::string backup = joinPath(folder, backupFolderName(form.services().clock.now(), form.services().locale));
+    const std::string backup =
+        joinPath(folder, backupFolderName(form.services().clock.now(), form.services().locale));
 
-    const std::string question = package + "\r\n\r\nVor dem Entpacken eine Ordner-Kopie erstellen?\n" + backup;
-    if (form.services().dialogs.message(question, kProductName, MessageButtons::OkCancel, MessageIcon::Question) ==
-        MessageAnswer::Ok) {
+    const std::string question =
+        package + "\r\n\r\nVor dem Entpacken eine Ordner-Kopie erstellen?\n" + backup;
+    if (form.services().dialogs.message(question, kProductName, MessageButtons::OkCancel,
+                                        MessageIcon::Question) == MessageAnswer::Ok) {
         // A second unpack within the same second finds the folder there and fills it again.
         createFolder(backup);
         copyFilesOfFolder(folder, backup);

@@ -77,8 +77,8 @@ void Runterruecken(SettingsStore& store)
 
 void Recentindexlesen(FrmTip& form)
 {
-    std::string path =
-        form.services().settings.get(section::kMerkListe, recentKey(form.state().Recentindex), "Nicht gefunden.");
+    std::string path = form.services().settings.get(section::kMerkListe, recentKey(form.state().Recentindex),
+                                                    "Nicht gefunden.");
     // Remembered as the last file of its kind, so that a reload on switching
     // the RTF box comes back to this same file.
     const bool rtfKind = kindOf(path, KindRule::RtfPrefix) == TipKind::Rtf;
@@ -91,9 +91,11 @@ void mnuRecentListeloeschen_Click(FrmTip& form)
     SettingsStore& store = form.services().settings;
     std::string listing;
     for (int number = 1; number <= kCapacity; ++number)
-        listing += std::to_string(number) + " " + store.get(section::kMerkListe, recentKey(number), "") + "\r\n";
+        listing +=
+            std::to_string(number) + " " + store.get(section::kMerkListe, recentKey(number), "") + "\r\n";
     const std::string question =
-        "Die Merk-Liste mit den bisher geöffneten Dateien löschen? (Die Dateien bleiben unberührt)\r\n\r\n" + listing;
+        "Die Merk-Liste mit den bisher geöffneten Dateien löschen? (Die Dateien bleiben unberührt)\r\n\r\n" +
+        listing;
     if (form.services().dialogs.message(question, std::string(kProductName) + " - Merkliste",
                                         MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok)
         return;

@@ -131,8 +131,7 @@ FileLock::FileLock(const std::filesystem::path& lockFile)
         return;
     }
     int result;
-    while ((result = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
-    }
+    while ((result = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {}
     if (result != 0) {
         error_ = errno;
         ::close(fd_);

@@ -68,12 +68,13 @@ std::string versionText(std::string_view version)
 bool hasDisplay(const EnvironmentLookup& environment)
 {
     return isSet(environment, "DISPLAY") || isSet(environment, "WAYLAND_DISPLAY") ||
-           isSet(environment, "QT_QPA_PLATFORM");
+        isSet(environment, "QT_QPA_PLATFORM");
 }
 
 std::string noDisplayText()
 {
-    return "Velunor_LE: Keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n"
+    return "Velunor_LE: Keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
+           "gesetzt).\n"
            "Bitte in einer Desktop-Sitzung starten; Hilfe: Velunor_LE --help\n";
 }
 

@@ -13,45 +13,70 @@ namespace {
 const char* germanErrnoText(int error)
 {
     switch (error) {
-    case ENOENT: return "Datei oder Ordner nicht gefunden";
+    case ENOENT:
+        return "Datei oder Ordner nicht gefunden";
     case EACCES:
-    case EPERM: return "Keine Berechtigung";
-    case EROFS: return "Das Dateisystem ist nur lesbar";
-    case ENOSPC: return "Kein Speicherplatz mehr auf dem Datenträger";
-    case EDQUOT: return "Das Speicherkontingent ist erschöpft";
-    case EFBIG: return "Die Datei ist zu groß";
-    case EIO: return "Ein-/Ausgabefehler beim Zugriff auf den Datenträger";
-    case EISDIR: return "Der Pfad ist ein Ordner";
-    case ENOTDIR: return "Ein Teil des Pfades ist kein Ordner";
-    case ELOOP: return "Zu viele symbolische Verknüpfungen";
-    case ENAMETOOLONG: return "Der Pfad ist zu lang";
+    case EPERM:
+        return "Keine Berechtigung";
+    case EROFS:
+        return "Das Dateisystem ist nur lesbar";
+    case ENOSPC:
+        return "Kein Speicherplatz mehr auf dem Datenträger";
+    case EDQUOT:
+        return "Das Speicherkontingent ist erschöpft";
+    case EFBIG:
+        return "Die Datei ist zu groß";
+    case EIO:
+        return "Ein-/Ausgabefehler beim Zugriff auf den Datenträger";
+    case EISDIR:
+        return "Der Pfad ist ein Ordner";
+    case ENOTDIR:
+        return "Ein Teil des Pfades ist kein Ordner";
+    case ELOOP:
+        return "Zu viele symbolische Verknüpfungen";
+    case ENAMETOOLONG:
+        return "Der Pfad ist zu lang";
     case EMFILE:
-    case ENFILE: return "Zu viele offene Dateien";
-    case ENOMEM: return "Nicht genug Arbeitsspeicher";
-    case EBUSY: return "Die Datei ist in Gebrauch";
-    default: return nullptr;
+    case ENFILE:
+        return "Zu viele offene Dateien";
+    case ENOMEM:
+        return "Nicht genug Arbeitsspeicher";
+    case EBUSY:
+        return "Die Datei ist in Gebrauch";
+    default:
+        return nullptr;
     }
 }
 
 const char* germanTypeName(FileType type)
 {
     switch (type) {
-    case FileType::Directory: return "ein Ordner";
-    case FileType::Fifo: return "eine FIFO (benannte Pipe)";
-    case FileType::Device: return "eine Gerätedatei";
-    case FileType::Socket: return "ein Socket";
-    default: return "keine Datei";
+    case FileType::Directory:
+        return "ein Ordner";
+    case FileType::Fifo:
+        return "eine FIFO (benannte Pipe)";
+    case FileType::Device:
+        return "eine Gerätedatei";
+    case FileType::Socket:
+        return "ein Socket";
+    default:
+        return "keine Datei";
     }
 }
 
 const char* typeName(FileType type)
 {
     switch (type) {
-    case FileType::Directory: return "a directory";
-    case FileType::Fifo: return "a FIFO";
-    case FileType::Device: return "a device";
-    case FileType::Socket: return "a socket";
-    default: return "something else";
+    case FileType::Directory:
+        return "a directory";
+    case FileType::Fifo:
+        return "a FIFO";
+    case FileType::Device:
+        return "a device";
+    case FileType::Socket:
+        return "a socket";
+    default:
+        return "something else";
     }
 }
 
@@ -60,13 +85,19 @@ const char* typeName(FileType type)
 FileType fileTypeOf(unsigned mode)
 {
     switch (mode & S_IFMT) {
-    case S_IFREG: return FileType::Regular;
-    case S_IFDIR: return FileType::Directory;
-    case S_IFIFO: return FileType::Fifo;
+    case S_IFREG:
+        return FileType::Regular;
+    case S_IFDIR:
+        return FileType::Directory;
+    case S_IFIFO:
+        return FileType::Fifo;
     case S_IFCHR:
-    case S_IFBLK: return FileType::Device;
-    case S_IFSOCK: return FileType::Socket;
-    default: return FileType::Other;
+    case S_IFBLK:
+        return FileType::Device;
+    case S_IFSOCK:
+        return FileType::Socket;
+    default:
+        return FileType::Other;
     }
 }
 

@@ -17,9 +17,9 @@ std::filesystem::path toPath(std::string_view path)
 bool copyFile(std::string_view from, std::string_view to)
 {
     std::error_code error;
-    return std::filesystem::copy_file(toPath(from), toPath(to), std::filesystem::copy_options::overwrite_existing,
-                                      error) &&
-           !error;
+    return std::filesystem::copy_file(toPath(from), toPath(to),
+                                      std::filesystem::copy_options::overwrite_existing, error) &&
+        !error;
 }
 
 bool removeFile(std::string_view path)

@@ -29,7 +29,8 @@ bool copyFilesOfFolder(std::string_view source, std::string_view destination)
         std::error_code fileError;
         if (!it->is_regular_file(fileError))
             continue;
-        fs::copy_file(it->path(), target / it->path().filename(), fs::copy_options::overwrite_existing, fileError);
+        fs::copy_file(it->path(), target / it->path().filename(), fs::copy_options::overwrite_existing,
+                      fileError);
         if (fileError)
             allCopied = false;
     }

@@ -139,7 +139,10 @@ bool IniFile::set(std::string_view section, std::string_view key, std::string_vi
     if (last == lines_.size()) {
         if (!lines_.empty() && !withoutLineBreak(lines_.back().raw).empty())
             insert(lines_.size(), Line{.raw = "\n"});
-        insert(lines_.size(), Line{.raw = '[' + escape(section) + "]\n", .kind = Kind::Header, .section = std::string(section)});
+        insert(lines_.size(),
+               Line{.raw = '[' + escape(section) + "]\n",
+                    .kind = Kind::Header,
+                    .section = std::string(section)});
         last = lines_.size() - 1;
     }
     insert(last + 1, entryLine(section, key, value, "\n"));

@@ -17,7 +17,8 @@ class LockedValues final : public SettingsStore {
 public:
     explicit LockedValues(IniFile& ini) : ini_(ini) {}
 
-    std::string get(std::string_view section, std::string_view key, std::string_view defaultValue) const override
+    std::string get(std::string_view section, std::string_view key,
+                    std::string_view defaultValue) const override
     {
         const std::string* value = ini_.find(section, key);
         return value ? *value : std::string(defaultValue);
@@ -55,8 +56,7 @@ std::string location(const std::filesystem::path& file)
 
 IniSettingsStore::IniSettingsStore(std::filesystem::path file, Log& log, TellUser tellUser)
     : file_(std::move(file)), log_(log), tellUser_(std::move(tellUser))
-{
-}
+{}
 
 std::filesystem::path IniSettingsStore::defaultPath()
 {
@@ -100,8 +100,7 @@ const IniFile* IniSettingsStore::current() const
         return ini;
     }
     const std::string message = "Die Einstellungen können nicht gelesen werden: " + faultText(fault) +
-                                location(file_) +
-                                ". Das Programm arbeitet mit den Standardwerten und lässt die Datei unverändert.";
+        location(file_) + ". Das Programm arbeitet mit den Standardwerten und lässt die Datei unverändert.";
     // Reads happen every second: one report per cause, not one per read.
     if (message != reportedReadFault_) {
         reportedReadFault_ = message;
@@ -126,7 +125,8 @@ KeyValueList IniSettingsStore::getAll(std::string_view section) const
     return ini ? ini->entries(section) : KeyValueList{};
 }
 
-std::optional<IniSettingsStore::Failure> IniSettingsStore::changeLocked(const std::function<bool(IniFile&)>& change)
+std::optional<IniSettingsStore::Failure> IniSettingsStore::changeLocked(
+    const std::function<bool(IniFile&)>& change)
 {
     const std::string notSaved = "Die Einstellungen konnten nicht gespeichert werden: ";
     const std::string logPrefix = "settings file " + file_.string() + ": ";

@@ -52,7 +52,8 @@ bool spawnDetached(const std::string& path, const std::vector<std::string>& argu
         sigfillset(&all);
         posix_spawnattr_setsigdefault(&attributes, &all);
         pid_t grandchild;
-        const int error = ::posix_spawn(&grandchild, path.c_str(), nullptr, &attributes, argv.data(), environ);
+        const int error =
+            ::posix_spawn(&grandchild, path.c_str(), nullptr, &attributes, argv.data(), environ);
         const char ok = error == 0 ? 1 : 0;
         [[maybe_unused]] auto written = ::write(status[1], &ok, 1);
         ::_exit(0);

@@ -48,7 +48,8 @@ void seed(std::string_view shared, std::string_view folder, Log& log)
 
 std::string sharedDataFolder(std::string_view executableFolder)
 {
-    const std::filesystem::path shared = std::filesystem::path(executableFolder) / ".." / "share" / kFolderName;
+    const std::filesystem::path shared =
+        std::filesystem::path(executableFolder) / ".." / "share" / kFolderName;
     return shared.lexically_normal().string();
 }
 

@@ -50,7 +50,7 @@ bool isSayingCollection(const std::filesystem::path& file)
     if (probe.starts_with("{\\rtf"))
         return false;
     return hasDelimiterLine(probe, wholeFile) ||
-           StrfileIndex::open(StrfileIndex::besides(file), length).has_value();
+        StrfileIndex::open(StrfileIndex::besides(file), length).has_value();
 }
 
 bool isCollectionCompanion(const std::filesystem::path& file)

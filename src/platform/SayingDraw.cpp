@@ -40,7 +40,7 @@ public:
         std::string_view text;
         std::uint64_t start; // file positions
         std::uint64_t next;
-        bool whole;          // its line break lies in the piece, or the file ends with it
+        bool whole; // its line break lies in the piece, or the file ends with it
     };
 
     Line lineAt(std::uint64_t position) const
@@ -114,8 +114,8 @@ IndexedDraw readIndexedEntry(std::ifstream& stream, std::uint64_t fileLength, St
         return IndexedDraw::Mismatch;
     if (span->begin > 0) {
         const bool delimiterBefore = piece.startsWith(span->begin - 2, "%\n") &&
-                                     (span->begin == 2 || piece.startsWith(span->begin - 3, "\n") ||
-                                      piece.startsWith(span->begin - 3, "\r"));
+            (span->begin == 2 || piece.startsWith(span->begin - 3, "\n") ||
+             piece.startsWith(span->begin - 3, "\r"));
         if (!delimiterBefore)
             return IndexedDraw::Mismatch;
     }

@@ -13,7 +13,7 @@ constexpr std::uint32_t kPlainFlags = 0;
 std::uint32_t bigEndian(const unsigned char* bytes)
 {
     return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 |
-           std::uint32_t(bytes[3]);
+        std::uint32_t(bytes[3]);
 }
 
 bool readAt(std::ifstream& stream, std::uint64_t position, unsigned char* out, std::size_t size)
@@ -27,8 +27,8 @@ bool readAt(std::ifstream& stream, std::uint64_t position, unsigned char* out, s
 bool fitsCollection(const StrfileHeader& header, std::uint64_t collectionLength)
 {
     return (header.version == 1 || header.version == 2) && header.count >= 1 && header.shortest >= 1 &&
-           header.shortest <= header.longest && header.longest <= collectionLength &&
-           header.flags == kPlainFlags && header.delimiter == '%';
+        header.shortest <= header.longest && header.longest <= collectionLength &&
+        header.flags == kPlainFlags && header.delimiter == '%';
 }
 
 } // namespace
@@ -40,7 +40,8 @@ std::filesystem::path StrfileIndex::besides(const std::filesystem::path& collect
     return index;
 }
 
-std::optional<StrfileIndex> StrfileIndex::open(const std::filesystem::path& indexFile, std::uint64_t collectionLength)
+std::optional<StrfileIndex> StrfileIndex::open(const std::filesystem::path& indexFile,
+                                               std::uint64_t collectionLength)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(indexFile, error))

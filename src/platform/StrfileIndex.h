@@ -35,7 +35,8 @@ public:
 
     // The index when its header and its first and last offsets fit a
     // collection of `collectionLength` bytes; nothing otherwise.
-    static std::optional<StrfileIndex> open(const std::filesystem::path& indexFile, std::uint64_t collectionLength);
+    static std::optional<StrfileIndex> open(const std::filesystem::path& indexFile,
+                                            std::uint64_t collectionLength);
 
     const StrfileHeader& header() const { return header_; }
     std::uint32_t count() const { return header_.count; }

@@ -9,10 +9,9 @@ namespace {
 
 // Windows-1252 0x80..0x9F; the five undefined bytes map to the C1 controls, as Windows does.
 constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t windows1252Char(unsigned char byte)
 {
@@ -62,10 +61,20 @@ bool isValidUtf8(std::string_view bytes)
         std::size_t length;
         char32_t minimum;
         char32_t c;
-        if ((lead & 0xE0) == 0xC0) { length = 2; minimum = 0x80; c = lead & 0x1F; }
-        else if ((lead & 0xF0) == 0xE0) { length = 3; minimum = 0x800; c = lead & 0x0F; }
-        else if ((lead & 0xF8) == 0xF0) { length = 4; minimum = 0x10000; c = lead & 0x07; }
-        else return false;
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            minimum = 0x80;
+            c = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            minimum = 0x800;
+            c = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            minimum = 0x10000;
+            c = lead & 0x07;
+        } else
+            return false;
         if (i + length > bytes.size())
             return false;
         for (std::size_t k = 1; k < length; ++k) {
@@ -125,9 +134,16 @@ std::string utf8ToWindows1252(std::string_view text)
         const auto lead = static_cast<unsigned char>(text[i]);
         char32_t c = lead;
         std::size_t length = 1;
-        if (lead >= 0xF0) { length = 4; c = lead & 0x07; }
-        else if (lead >= 0xE0) { length = 3; c = lead & 0x0F; }
-        else if (lead >= 0xC0) { length = 2; c = lead & 0x1F; }
+        if (lead >= 0xF0) {
+            length = 4;
+            c = lead & 0x07;
+        } else if (lead >= 0xE0) {
+            length = 3;
+            c = lead & 0x0F;
+        } else if (lead >= 0xC0) {
+            length = 2;
+            c = lead & 0x1F;
+        }
         if (i + length > text.size())
             length = text.size() - i;
         for (std::size_t k = 1; k < length; ++k)

@@ -12,20 +12,33 @@ const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 const char* iconvName(int codePage)
 {
     switch (codePage) {
-    case 932: return "CP932";
-    case 10001: return "CP932";
-    case 936: return "CP936";
-    case 10008: return "EUC-CN";
-    case 949: return "CP949";
-    case 10003: return "EUC-KR";
-    case 950: return "CP950";
-    case 10002: return "BIG5";
-    case 1361: return "JOHAB";
-    default: return nullptr;
+    case 932:
+        return "CP932";
+    case 10001:
+        return "CP932";
+    case 936:
+        return "CP936";
+    case 10008:
+        return "EUC-CN";
+    case 949:
+        return "CP949";
+    case 10003:
+        return "EUC-KR";
+    case 950:
+        return "CP950";
+    case 10002:
+        return "BIG5";
+    case 1361:
+        return "JOHAB";
+    default:
+        return nullptr;
     }
 }
 
-bool within(unsigned char byte, unsigned char first, unsigned char last) { return byte >= first && byte <= last; }
+bool within(unsigned char byte, unsigned char first, unsigned char last)
+{
+    return byte >= first && byte <= last;
+}
 
 } // namespace
 

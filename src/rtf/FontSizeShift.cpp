@@ -8,7 +8,10 @@ namespace {
 constexpr int kSmallest = 16;
 constexpr int kLargest = 140;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The size the replace-per-size rule would match after "\fs" at `pos`: the
 // largest i in 16..140 whose digits start there. 0 for none; the length of
@@ -43,7 +46,8 @@ std::string shiftFontSizes(std::string_view rtf, int delta)
             if (const int size = matchedSize(rtf, pos + 3, length); size != 0) {
                 out += "\\fs";
                 char buffer[16];
-                const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(size) + delta);
+                const auto result =
+                    std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(size) + delta);
                 out.append(buffer, result.ptr);
                 pos += 3 + length;
                 continue;

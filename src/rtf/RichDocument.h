@@ -18,8 +18,8 @@ struct Rgb {
 };
 
 struct CharFormat {
-    std::string fontName;            // empty: the view's font
-    double sizePoints = 0;           // 0: the view's font size (text from RTF always has one)
+    std::string fontName;  // empty: the view's font
+    double sizePoints = 0; // 0: the view's font size (text from RTF always has one)
     bool bold = false;
     bool italic = false;
     bool underline = false;

@@ -11,13 +11,25 @@
 namespace velunor::rtf {
 namespace {
 
-bool isHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool isHighSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool isLowSurrogate(char32_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 // Text as it reaches a document: tab kept, other control characters dropped.
-bool isDropped(char32_t c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
+bool isDropped(char32_t c)
+{
+    return (c < 0x20 && c != '\t') || c == 0x7F;
+}
 
-bool toggle(const Token& token) { return !token.hasParameter || token.parameter != 0; }
+bool toggle(const Token& token)
+{
+    return !token.hasParameter || token.parameter != 0;
+}
 
 // Writers escape a trail byte that is a backslash or brace like the markup.
 bool canBeTrailByte(const Token& token)
@@ -116,14 +128,28 @@ void Reader::readTokens()
             dropLeadByte();
 
         switch (token.type) {
-        case TokenType::GroupStart: groupStart(); break;
-        case TokenType::GroupEnd: groupEnd(); break;
-        case TokenType::ControlWord: controlWord(token); break;
-        case TokenType::ControlSymbol: controlSymbol(token.symbol); break;
-        case TokenType::HexByte: hexByte(static_cast<unsigned char>(token.symbol)); break;
-        case TokenType::Text: text(token.text); break;
-        case TokenType::Binary: break; // picture or object data: never text
-        case TokenType::End: break;
+        case TokenType::GroupStart:
+            groupStart();
+            break;
+        case TokenType::GroupEnd:
+            groupEnd();
+            break;
+        case TokenType::ControlWord:
+            controlWord(token);
+            break;
+        case TokenType::ControlSymbol:
+            controlSymbol(token.symbol);
+            break;
+        case TokenType::HexByte:
+            hexByte(static_cast<unsigned char>(token.symbol));
+            break;
+        case TokenType::Text:
+            text(token.text);
+            break;
+        case TokenType::Binary:
+            break; // picture or object data: never text
+        case TokenType::End:
+            break;
         }
         previousToken_ = token.type;
         if (stopped_)
@@ -203,7 +229,7 @@ void Reader::controlWord(const Token& token)
         // character styles in the stylesheet are written so too.
         destinationPending_ = false;
         const bool styleEntry = group.destination == Destination::StyleSheet &&
-                                (keyword == Keyword::StyleIndex || keyword == Keyword::OtherStyleIndex);
+            (keyword == Keyword::StyleIndex || keyword == Keyword::OtherStyleIndex);
         if (!styleEntry) {
             group.destination = Destination::Skipped;
             return;
@@ -216,10 +242,22 @@ void Reader::controlWord(const Token& token)
         if (rtfLevel_ == 0)
             rtfLevel_ = stack_.size();
         return;
-    case Keyword::Ansi: documentCodePage_ = 1252; cacheValid_ = false; return;
-    case Keyword::Mac: documentCodePage_ = 10000; cacheValid_ = false; return;
-    case Keyword::Pc: documentCodePage_ = 437; cacheValid_ = false; return;
-    case Keyword::Pca: documentCodePage_ = 850; cacheValid_ = false; return;
+    case Keyword::Ansi:
+        documentCodePage_ = 1252;
+        cacheValid_ = false;
+        return;
+    case Keyword::Mac:
+        documentCodePage_ = 10000;
+        cacheValid_ = false;
+        return;
+    case Keyword::Pc:
+        documentCodePage_ = 437;
+        cacheValid_ = false;
+        return;
+    case Keyword::Pca:
+        documentCodePage_ = 850;
+        cacheValid_ = false;
+        return;
     case Keyword::AnsiCpg:
         if (value > 0)
             documentCodePage_ = value;
@@ -236,12 +274,23 @@ void Reader::controlWord(const Token& token)
         if (token.hasParameter)
             unicode(value);
         return;
-    case Keyword::FontTable: group.destination = Destination::FontTable; return;
-    case Keyword::ColorTable: group.destination = Destination::ColorTable; return;
-    case Keyword::StyleSheet: group.destination = Destination::StyleSheet; return;
-    case Keyword::SkippedDestination: group.destination = Destination::Skipped; return;
-    case Keyword::FieldResult: group.destination = Destination::Document; return;
-    default: break;
+    case Keyword::FontTable:
+        group.destination = Destination::FontTable;
+        return;
+    case Keyword::ColorTable:
+        group.destination = Destination::ColorTable;
+        return;
+    case Keyword::StyleSheet:
+        group.destination = Destination::StyleSheet;
+        return;
+    case Keyword::SkippedDestination:
+        group.destination = Destination::Skipped;
+        return;
+    case Keyword::FieldResult:
+        group.destination = Destination::Document;
+        return;
+    default:
+        break;
     }
 
     switch (group.destination) {
@@ -304,7 +353,9 @@ void Reader::documentWord(Keyword keyword, const Token& token)
         else if (keyword == Keyword::Sect)
             endParagraph();
         break;
-    case Keyword::FootnoteMark: footnoteMark(); break;
+    case Keyword::FootnoteMark:
+        footnoteMark();
+        break;
     case Keyword::StyleIndex: {
         const StyleFormat style = styles_.format(value);
         if (style.sizeHalfPoints > 0)
@@ -313,34 +364,88 @@ void Reader::documentWord(Keyword keyword, const Token& token)
             chars.font = style.font;
         break;
     }
-    case Keyword::Cell: ++pendingCells_; break;
-    case Keyword::Line: emitCodePoint(0x2028); break;
-    case Keyword::Tab: emitCodePoint('\t'); break;
-    case Keyword::LeftQuote: emitCodePoint(0x2018); break;
-    case Keyword::RightQuote: emitCodePoint(0x2019); break;
-    case Keyword::LeftDoubleQuote: emitCodePoint(0x201C); break;
-    case Keyword::RightDoubleQuote: emitCodePoint(0x201D); break;
-    case Keyword::EnDash: emitCodePoint(0x2013); break;
-    case Keyword::EmDash: emitCodePoint(0x2014); break;
-    case Keyword::Bullet: emitCodePoint(0x2022); break;
-    case Keyword::EmSpace: emitCodePoint(0x2003); break;
-    case Keyword::EnSpace: emitCodePoint(0x2002); break;
-    case Keyword::QuarterEmSpace: emitCodePoint(0x2005); break;
-    case Keyword::ZeroWidthJoiner: emitCodePoint(0x200D); break;
-    case Keyword::ZeroWidthNonJoiner: emitCodePoint(0x200C); break;
-    case Keyword::LeftToRightMark: emitCodePoint(0x200E); break;
-    case Keyword::RightToLeftMark: emitCodePoint(0x200F); break;
+    case Keyword::Cell:
+        ++pendingCells_;
+        break;
+    case Keyword::Line:
+        emitCodePoint(0x2028);
+        break;
+    case Keyword::Tab:
+        emitCodePoint('\t');
+        break;
+    case Keyword::LeftQuote:
+        emitCodePoint(0x2018);
+        break;
+    case Keyword::RightQuote:
+        emitCodePoint(0x2019);
+        break;
+    case Keyword::LeftDoubleQuote:
+        emitCodePoint(0x201C);
+        break;
+    case Keyword::RightDoubleQuote:
+        emitCodePoint(0x201D);
+        break;
+    case Keyword::EnDash:
+        emitCodePoint(0x2013);
+        break;
+    case Keyword::EmDash:
+        emitCodePoint(0x2014);
+        break;
+    case Keyword::Bullet:
+        emitCodePoint(0x2022);
+        break;
+    case Keyword::EmSpace:
+        emitCodePoint(0x2003);
+        break;
+    case Keyword::EnSpace:
+        emitCodePoint(0x2002);
+        break;
+    case Keyword::QuarterEmSpace:
+        emitCodePoint(0x2005);
+        break;
+    case Keyword::ZeroWidthJoiner:
+        emitCodePoint(0x200D);
+        break;
+    case Keyword::ZeroWidthNonJoiner:
+        emitCodePoint(0x200C);
+        break;
+    case Keyword::LeftToRightMark:
+        emitCodePoint(0x200E);
+        break;
+    case Keyword::RightToLeftMark:
+        emitCodePoint(0x200F);
+        break;
 
-    case Keyword::Plain: chars = CharState{}; break;
-    case Keyword::Font: chars.font = value; break;
-    case Keyword::FontSize: chars.sizeHalfPoints = std::clamp(value, 0, kMaxFontSizeHalfPoints); break;
-    case Keyword::Bold: chars.bold = toggle(token); break;
-    case Keyword::Italic: chars.italic = toggle(token); break;
-    case Keyword::Underline: chars.underline = toggle(token); break;
-    case Keyword::UnderlineNone: chars.underline = false; break;
-    case Keyword::Strike: chars.strikeOut = toggle(token); break;
-    case Keyword::Color: chars.color = value; break;
-    case Keyword::Highlight: chars.highlight = value; break;
+    case Keyword::Plain:
+        chars = CharState{};
+        break;
+    case Keyword::Font:
+        chars.font = value;
+        break;
+    case Keyword::FontSize:
+        chars.sizeHalfPoints = std::clamp(value, 0, kMaxFontSizeHalfPoints);
+        break;
+    case Keyword::Bold:
+        chars.bold = toggle(token);
+        break;
+    case Keyword::Italic:
+        chars.italic = toggle(token);
+        break;
+    case Keyword::Underline:
+        chars.underline = toggle(token);
+        break;
+    case Keyword::UnderlineNone:
+        chars.underline = false;
+        break;
+    case Keyword::Strike:
+        chars.strikeOut = toggle(token);
+        break;
+    case Keyword::Color:
+        chars.color = value;
+        break;
+    case Keyword::Highlight:
+        chars.highlight = value;
+        break;
     case Keyword::Superscript:
         chars.superscript = toggle(token);
         chars.subscript = false;
@@ -353,29 +458,60 @@ void Reader::documentWord(Keyword keyword, const Token& token)
         chars.superscript = false;
         chars.subscript = false;
         break;
-    case Keyword::Up: chars.verticalShiftHalfPoints = shift; break;
-    case Keyword::Down: chars.verticalShiftHalfPoints = -shift; break;
+    case Keyword::Up:
+        chars.verticalShiftHalfPoints = shift;
+        break;
+    case Keyword::Down:
+        chars.verticalShiftHalfPoints = -shift;
+        break;
 
-    case Keyword::Pard: paragraph = ParagraphFormat{}; break;
-    case Keyword::AlignLeft: paragraph.alignment = Alignment::Left; break;
-    case Keyword::AlignRight: paragraph.alignment = Alignment::Right; break;
-    case Keyword::AlignCenter: paragraph.alignment = Alignment::Center; break;
-    case Keyword::AlignJustify: paragraph.alignment = Alignment::Justify; break;
-    case Keyword::LeftIndent: paragraph.leftIndentTwips = value; break;
-    case Keyword::RightIndent: paragraph.rightIndentTwips = value; break;
-    case Keyword::FirstIndent: paragraph.firstLineIndentTwips = value; break;
-    case Keyword::SpaceBefore: paragraph.spaceBeforeTwips = value; break;
-    case Keyword::SpaceAfter: paragraph.spaceAfterTwips = value; break;
-    case Keyword::RightToLeftParagraph: paragraph.rightToLeft = true; break;
-    case Keyword::LeftToRightParagraph: paragraph.rightToLeft = false; break;
-    default: break;
+    case Keyword::Pard:
+        paragraph = ParagraphFormat{};
+        break;
+    case Keyword::AlignLeft:
+        paragraph.alignment = Alignment::Left;
+        break;
+    case Keyword::AlignRight:
+        paragraph.alignment = Alignment::Right;
+        break;
+    case Keyword::AlignCenter:
+        paragraph.alignment = Alignment::Center;
+        break;
+    case Keyword::AlignJustify:
+        paragraph.alignment = Alignment::Justify;
+        break;
+    case Keyword::LeftIndent:
+        paragraph.leftIndentTwips = value;
+        break;
+    case Keyword::RightIndent:
+        paragraph.rightIndentTwips = value;
+        break;
+    case Keyword::FirstIndent:
+        paragraph.firstLineIndentTwips = value;
+        break;
+    case Keyword::SpaceBefore:
+        paragraph.spaceBeforeTwips = value;
+        break;
+    case Keyword::SpaceAfter:
+        paragraph.spaceAfterTwips = value;
+        break;
+    case Keyword::RightToLeftParagraph:
+        paragraph.rightToLeft = true;
+        break;
+    case Keyword::LeftToRightParagraph:
+        paragraph.rightToLeft = false;
+        break;
+    default:
+        break;
     }
 }
 
 void Reader::controlSymbol(char symbol)
 {
     switch (symbol) {
-    case '*': destinationPending_ = previousToken_ == TokenType::GroupStart; return;
+    case '*':
+        destinationPending_ = previousToken_ == TokenType::GroupStart;
+        return;
     case '\\':
     case '{':
     case '}':
@@ -384,13 +520,18 @@ void Reader::controlSymbol(char symbol)
         else
             emitCodePoint(static_cast<unsigned char>(symbol));
         return;
-    case '~': emitCodePoint(0x00A0); return;
-    case '_': emitCodePoint(0x2011); return;
+    case '~':
+        emitCodePoint(0x00A0);
+        return;
+    case '_':
+        emitCodePoint(0x2011);
+        return;
     case '\n':
         if (destination() == Destination::Document)
             endParagraph();
         return;
-    default: return; // \- (optional hyphen) and index marks show nothing
+    default:
+        return; // \- (optional hyphen) and index marks show nothing
     }
 }
 

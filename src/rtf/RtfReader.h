@@ -4,13 +4,13 @@
 // destination decides where its text goes; a DocumentBuilder collects the
 // visible text into paragraphs.
 
-#include "rtf/RichDocument.h"
 #include "rtf/ColorTable.h"
 #include "rtf/DocumentBuilder.h"
 #include "rtf/DoubleByteDecoder.h"
 #include "rtf/FontTable.h"
 #include "rtf/GroupState.h"
 #include "rtf/Keywords.h"
+#include "rtf/RichDocument.h"
 #include "rtf/RtfTokenizer.h"
 #include "rtf/StyleSheet.h"
 
@@ -126,7 +126,7 @@ private:
 
     std::vector<GroupState> stack_;
     std::size_t overflowDepth_ = 0;
-    GroupState overflowBase_; // the state where groups began to overflow
+    GroupState overflowBase_;  // the state where groups began to overflow
     std::size_t rtfLevel_ = 0; // stack size of the group that holds \rtf
     bool stopped_ = false;
 
@@ -138,7 +138,7 @@ private:
 
     int documentCodePage_ = 1252;
     int defaultFont_ = 0;
-    int skipRemaining_ = 0;        // \uc fallback still to skip
+    int skipRemaining_ = 0;           // \uc fallback still to skip
     bool destinationPending_ = false; // after {\*
     TokenType previousToken_ = TokenType::End;
     unsigned char leadByte_ = 0; // of a double-byte character awaiting its trail byte

@@ -6,8 +6,14 @@
 namespace velunor::rtf {
 namespace {
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexValue(char c)
 {
@@ -22,7 +28,10 @@ int hexValue(char c)
 
 // Bytes that never belong to a text token: markup, and the line ends and
 // NULs that RTF ignores.
-bool isTextStop(char c) { return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n' || c == '\0'; }
+bool isTextStop(char c)
+{
+    return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n' || c == '\0';
+}
 
 Token tokenOf(TokenType type)
 {
@@ -52,7 +61,9 @@ Token Tokenizer::next()
                 return token;
             continue; // a dropped, malformed \' escape
         }
-        case '\r': case '\n': case '\0':
+        case '\r':
+        case '\n':
+        case '\0':
             ++pos_;
             continue;
         default: {

@@ -66,8 +66,7 @@ void appendEscaped(std::string& out, std::string_view utf8, bool isName)
     }
 }
 
-template <typename T>
-std::size_t indexOf(std::vector<T>& list, const T& value)
+template <typename T> std::size_t indexOf(std::vector<T>& list, const T& value)
 {
     const auto it = std::find(list.begin(), list.end(), value);
     if (it != list.end())
@@ -90,14 +89,21 @@ void appendParagraph(std::string& out, const Paragraph& paragraph, std::vector<s
 
     const ParagraphFormat& format = paragraph.format;
     switch (format.alignment) {
-    case Alignment::Left: break;
-    case Alignment::Right: out += "\\qr"; break;
-    case Alignment::Center: out += "\\qc"; break;
-    case Alignment::Justify: out += "\\qj"; break;
+    case Alignment::Left:
+        break;
+    case Alignment::Right:
+        out += "\\qr";
+        break;
+    case Alignment::Center:
+        out += "\\qc";
+        break;
+    case Alignment::Justify:
+        out += "\\qj";
+        break;
     }
     const std::pair<std::string_view, int> indents[] = {
-        {"\\li", format.leftIndentTwips},       {"\\ri", format.rightIndentTwips},
-        {"\\fi", format.firstLineIndentTwips},  {"\\sb", format.spaceBeforeTwips},
+        {"\\li", format.leftIndentTwips},      {"\\ri", format.rightIndentTwips},
+        {"\\fi", format.firstLineIndentTwips}, {"\\sb", format.spaceBeforeTwips},
         {"\\sa", format.spaceAfterTwips},
     };
     for (const auto& [word, value] : indents) {

@@ -73,14 +73,14 @@ struct FileFilter {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual MessageAnswer message(std::string_view text, std::string_view title,
-                                  MessageButtons buttons, MessageIcon icon) = 0;
+    virtual MessageAnswer message(std::string_view text, std::string_view title, MessageButtons buttons,
+                                  MessageIcon icon) = 0;
     // The chosen file's full path; nothing when the user cancelled. The
     // dialog opens in `startFolder` (when not empty) unless it remembers a
     // folder from an earlier pick.
     virtual std::optional<std::string> openFile(std::string_view title,
-                                                const std::vector<FileFilter>& filters,
-                                                int filterIndex, std::string_view startFolder) = 0;
+                                                const std::vector<FileFilter>& filters, int filterIndex,
+                                                std::string_view startFolder) = 0;
 };
 
 struct Services {

@@ -16,7 +16,8 @@ void lightUp(FrmTip& form, ControlId label)
 // In quick start the forward command first reads the whole file; the tip says so.
 void setForwardToolTip(FrmTip& form, ControlId control)
 {
-    form.model().control(control).toolTip = form.state().StartTipp == LoadMode::WholeFile ? "" : "Ganze Datei einlesen...?";
+    form.model().control(control).toolTip =
+        form.state().StartTipp == LoadMode::WholeFile ? "" : "Ganze Datei einlesen...?";
 }
 
 } // namespace

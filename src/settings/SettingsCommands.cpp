@@ -29,21 +29,50 @@ bool handleSettingsMenu(FrmTip& form, MenuId id)
     }
     using enum MenuId;
     switch (id) {
-    case mnuStartdateiEinAus: mnuStartdateiEinAus_Click(form); return true;
-    case mnuFensterposition: mnuFensterposition_Click(form); return true;
-    case mnuStandardeinstellungen: mnuStandardeinstellungen_Click(form); return true;
-    case mnuTextkleiner: mnuTextkleiner_Click(form); return true;
-    case mnuTextgroesser: mnuTextgroesser_Click(form); return true;
-    case mnuTextStandard: mnuTextStandard_Click(form); return true;
-    case mnuDesign1: saveDesign(form, {{option::kSchalterDesign, "1"}, {option::kFensterDesign, "1"}}); return true;
-    case mnuDesign2: saveDesign(form, {{option::kSchalterDesign, "2"}}); return true;
-    case mnuGrau: saveDesign(form, {{option::kFensterDesign, "1"}}); return true;
-    case mnuGelb: saveDesign(form, {{option::kFensterDesign, "2"}}); return true;
-    case mnuBlau: saveDesign(form, {{option::kFensterDesign, "3"}}); return true;
-    case mnuGrun: saveDesign(form, {{option::kFensterDesign, "4"}}); return true;
-    case mnuRot: saveDesign(form, {{option::kFensterDesign, "5"}}); return true;
-    case mnuRosa: saveDesign(form, {{option::kFensterDesign, "6"}}); return true;
-    default: return false;
+    case mnuStartdateiEinAus:
+        mnuStartdateiEinAus_Click(form);
+        return true;
+    case mnuFensterposition:
+        mnuFensterposition_Click(form);
+        return true;
+    case mnuStandardeinstellungen:
+        mnuStandardeinstellungen_Click(form);
+        return true;
+    case mnuTextkleiner:
+        mnuTextkleiner_Click(form);
+        return true;
+    case mnuTextgroesser:
+        mnuTextgroesser_Click(form);
+        return true;
+    case mnuTextStandard:
+        mnuTextStandard_Click(form);
+        return true;
+    case mnuDesign1:
+        saveDesign(form, {{option::kSchalterDesign, "1"}, {option::kFensterDesign, "1"}});
+        return true;
+    case mnuDesign2:
+        saveDesign(form, {{option::kSchalterDesign, "2"}});
+        return true;
+    case mnuGrau:
+        saveDesign(form, {{option::kFensterDesign, "1"}});
+        return true;
+    case mnuGelb:
+        saveDesign(form, {{option::kFensterDesign, "2"}});
+        return true;
+    case mnuBlau:
+        saveDesign(form, {{option::kFensterDesign, "3"}});
+        return true;
+    case mnuGrun:
+        saveDesign(form, {{option::kFensterDesign, "4"}});
+        return true;
+    case mnuRot:
+        saveDesign(form, {{option::kFensterDesign, "5"}});
+        return true;
+    case mnuRosa:
+        saveDesign(form, {{option::kFensterDesign, "6"}});
+        return true;
+    default:
+        return false;
     }
 }
 

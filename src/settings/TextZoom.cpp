@@ -24,10 +24,11 @@ void stepStoredSize(SettingsStore& store, RichTextView& view, TipKind kind, int 
     if (kind == TipKind::Rtf) {
         const double stored = option::kRtfTextSchriftgroessePlus.readApplied(store).value_or(0);
         const bool fits = stored >= std::numeric_limits<std::int16_t>::min() &&
-                          stored <= std::numeric_limits<std::int16_t>::max();
+            stored <= std::numeric_limits<std::int16_t>::max();
         const int offset = fits ? wholeNumber(stored) : 0;
         const int next = offset + step;
-        if (next >= std::numeric_limits<std::int16_t>::min() && next <= std::numeric_limits<std::int16_t>::max())
+        if (next >= std::numeric_limits<std::int16_t>::min() &&
+            next <= std::numeric_limits<std::int16_t>::max())
             (void)option::kRtfTextSchriftgroessePlus.save(store, std::to_string(next));
     }
 }

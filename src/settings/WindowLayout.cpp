@@ -23,11 +23,12 @@ std::array<TwipsRect, kControlCount> layoutWindow(const LayoutInput& input)
 
     move(at(Picture1), {100, 30, width - 200, height - at(cmdOK).height - 100});
     const TwipsRect& heading = at(Label1);
-    move(at(Text1), {heading.left, 2 * heading.height, width - heading.left - 250,
-                     at(Picture1).height - at(Text1).top - 100});
+    move(at(Text1),
+         {heading.left, 2 * heading.height, width - heading.left - 250,
+          at(Picture1).height - at(Text1).top - 100});
 
     const double rowWidth = at(cmdOK).width + at(cmdNextTip).width + at(CommandVor).width +
-                            at(CommandZurueck).width + at(chkLoadTipsAtStartup).width;
+        at(CommandZurueck).width + at(chkLoadTipsAtStartup).width;
     if (at(Picture1).width >= rowWidth) {
         TwipsRect& ok = at(cmdOK);
         move(ok, {width - ok.width - 100, at(Picture1).height + 100, ok.width, ok.height});
@@ -52,8 +53,10 @@ std::array<TwipsRect, kControlCount> layoutWindow(const LayoutInput& input)
         move(ok, {next.left + next.width, box.top, ok.width, back.height});
     }
 
-    const std::pair<ControlId, ControlId> twins[] = {
-        {Labelzurueck, CommandZurueck}, {Labelvor, CommandVor}, {LabelVers, cmdNextTip}, {LabelBeenden, cmdOK}};
+    const std::pair<ControlId, ControlId> twins[] = {{Labelzurueck, CommandZurueck},
+                                                     {Labelvor, CommandVor},
+                                                     {LabelVers, cmdNextTip},
+                                                     {LabelBeenden, cmdOK}};
     for (const auto& [label, button] : twins) {
         const TwipsRect& twin = at(button);
         move(at(label), {twin.left, twin.top, twin.width, twin.height * 0.8});

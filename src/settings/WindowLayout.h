@@ -10,7 +10,7 @@
 namespace velunor {
 
 struct LayoutInput {
-    TwipsSize inner;              // the client area, without frame, title and menu bar
+    TwipsSize inner; // the client area, without frame, title and menu bar
     double statusBarHeight = 375;
     // The current places; the layout keeps every size it does not set.
     std::array<TwipsRect, kControlCount> places;

@@ -22,7 +22,8 @@ ClipboardViewerWindow::ClipboardViewerWindow(QWidget* parent) : QWidget(parent, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content_);
     resize(420, 280);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardViewerWindow::showClipboard);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &ClipboardViewerWindow::showClipboard);
     showClipboard();
 }
 
@@ -42,7 +43,8 @@ void ClipboardViewerWindow::showClipboard()
         // RTF alone is what the program copies from an RTF file: shown with its formatting.
         const QByteArray rtf = data->data(kRtf);
         RichTextView view;
-        view.setDocument(rtf::read(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size()))), true);
+        view.setDocument(rtf::read(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size()))),
+                         true);
         renderRichText(view, *content_->document());
     } else {
         content_->setPlainText(QStringLiteral("Die Zwischenablage enthält keinen Text."));

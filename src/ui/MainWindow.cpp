@@ -39,29 +39,40 @@ QString qs(std::string_view text)
 bool actsOnRelease(MenuId id)
 {
     using enum MenuId;
-    return id == mnuTextkleiner || id == mnuTextgroesser || id == mnuOeffnenNurText || id == mnuOeffnenRTFText;
+    return id == mnuTextkleiner || id == mnuTextgroesser || id == mnuOeffnenNurText ||
+        id == mnuOeffnenRTFText;
 }
 
 Key keyOf(int qtKey)
 {
     switch (qtKey) {
-    case Qt::Key_Escape: return Key::Escape;
-    case Qt::Key_F1: return Key::F1;
-    case Qt::Key_F2: return Key::F2;
-    case Qt::Key_F11: return Key::F11;
-    case Qt::Key_F12: return Key::F12;
-    case Qt::Key_Left: return Key::Left;
-    case Qt::Key_Right: return Key::Right;
-    case Qt::Key_Up: return Key::Up;
-    case Qt::Key_Down: return Key::Down;
-    default: return Key::Other;
+    case Qt::Key_Escape:
+        return Key::Escape;
+    case Qt::Key_F1:
+        return Key::F1;
+    case Qt::Key_F2:
+        return Key::F2;
+    case Qt::Key_F11:
+        return Key::F11;
+    case Qt::Key_F12:
+        return Key::F12;
+    case Qt::Key_Left:
+        return Key::Left;
+    case Qt::Key_Right:
+        return Key::Right;
+    case Qt::Key_Up:
+        return Key::Up;
+    case Qt::Key_Down:
+        return Key::Down;
+    default:
+        return Key::Other;
     }
 }
 
 int shiftState(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers & Qt::ShiftModifier ? ShiftKey : 0) | (modifiers & Qt::ControlModifier ? CtrlKey : 0) |
-           (modifiers & Qt::AltModifier ? AltKey : 0);
+        (modifiers & Qt::AltModifier ? AltKey : 0);
 }
 
 struct ControlNames {
@@ -111,9 +122,12 @@ QColor colour(const QWidget& window, const Colour& value)
     if (const Rgb* rgb = std::get_if<Rgb>(&value))
         return toQColor(*rgb);
     switch (std::get<SystemColour>(value)) {
-    case SystemColour::ButtonFace: return window.palette().color(QPalette::Button);
-    case SystemColour::WindowDefault: return window.palette().color(QPalette::Window);
-    case SystemColour::WindowText: return window.palette().color(QPalette::WindowText);
+    case SystemColour::ButtonFace:
+        return window.palette().color(QPalette::Button);
+    case SystemColour::WindowDefault:
+        return window.palette().color(QPalette::Window);
+    case SystemColour::WindowText:
+        return window.palette().color(QPalette::WindowText);
     }
     return {};
 }
@@ -146,7 +160,8 @@ MainWindow::MainWindow(TipWindow& form)
     connect(timer_, &QTimer::timeout, this, &MainWindow::onTick);
 
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 
     qApp->installEventFilter(this);
     const Twips twips(logicalDpiX());
@@ -185,7 +200,8 @@ void MainWindow::buildMenus()
             if (actsOnRelease(entry.id))
                 action->setShortcutContext(Qt::WidgetShortcut);
             const MenuId id = entry.id;
-            connect(action, &QAction::triggered, this, [this, id] { forward([this, id] { form_.menuClicked(id); }); });
+            connect(action, &QAction::triggered, this,
+                    [this, id] { forward([this, id] { form_.menuClicked(id); }); });
             break;
         }
         }
@@ -226,7 +242,8 @@ void MainWindow::buildControls()
     auto button = [&](ControlId id) {
         auto* b = new QPushButton(central);
         b->setFont(buttonFont);
-        connect(b, &QPushButton::clicked, this, [this, id] { forward([this, id] { form_.controlClicked(id); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, id] { forward([this, id] { form_.controlClicked(id); }); });
         return b;
     };
     auto* forwardButton = button(ControlId::CommandVor);
@@ -242,8 +259,10 @@ void MainWindow::buildControls()
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(true);
         label->setMouseTracking(true);
-        connect(label, &ClickableLabel::clicked, this, [this, id] { forward([this, id] { form_.controlClicked(id); }); });
-        connect(label, &ClickableLabel::mouseMoved, this, [this, id] { forward([this, id] { form_.mouseMoved(id); }); });
+        connect(label, &ClickableLabel::clicked, this,
+                [this, id] { forward([this, id] { form_.controlClicked(id); }); });
+        connect(label, &ClickableLabel::mouseMoved, this,
+                [this, id] { forward([this, id] { form_.mouseMoved(id); }); });
         return label;
     };
 
@@ -275,8 +294,8 @@ void MainWindow::buildControls()
 
     // Tab follows the screen: the view, then the row from the left, each
     // button followed by its flat twin (only one of them is ever shown).
-    const ControlId tabOrder[] = {Text1, chkLoadTipsAtStartup, CommandZurueck, Labelzurueck, CommandVor,
-                                  Labelvor, cmdNextTip, LabelVers, cmdOK, LabelBeenden};
+    const ControlId tabOrder[] = {Text1,    chkLoadTipsAtStartup, CommandZurueck, Labelzurueck, CommandVor,
+                                  Labelvor, cmdNextTip,           LabelVers,      cmdOK,        LabelBeenden};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(controlWidget(tabOrder[i - 1]), controlWidget(tabOrder[i]));
 }
@@ -432,9 +451,9 @@ void MainWindow::render()
         widget->setVisible(state.visible);
     }
 
-    checkBox_->setCheckState(model.checkBoxValue == CheckState::Unchecked ? Qt::Unchecked
-                             : model.checkBoxValue == CheckState::Checked ? Qt::Checked
-                                                                          : Qt::PartiallyChecked);
+    checkBox_->setCheckState(model.checkBoxValue == CheckState::Unchecked     ? Qt::Unchecked
+                                 : model.checkBoxValue == CheckState::Checked ? Qt::Checked
+                                                                              : Qt::PartiallyChecked);
 
     // The panel may show a path shortened in the middle; the tool tip has it whole.
     const QString panelText = qs(model.panel1.text);
@@ -550,7 +569,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         // Enter presses the focused button or flat label; elsewhere the window's
         // default button "Be&enden".
-        if (widget && widget == keyReceiver() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        if (widget && widget == keyReceiver() &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             if (auto* button = qobject_cast<QPushButton*>(widget))
                 button->click();
             else if (auto* flat = qobject_cast<ClickableLabel*>(widget))

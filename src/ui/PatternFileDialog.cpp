@@ -67,7 +67,8 @@ void PatternFileDialog::selectFilter(int filterIndex)
 int PatternFileDialog::positionOf(const QString& shown) const
 {
     for (std::size_t i = 0; i < filters_.size(); ++i) {
-        if (shown == shownFilters_[static_cast<int>(i)] || shown == QString::fromStdString(filters_[i].description))
+        if (shown == shownFilters_[static_cast<int>(i)] ||
+            shown == QString::fromStdString(filters_[i].description))
             return static_cast<int>(i);
     }
     return -1;

@@ -17,7 +17,8 @@ class PatternFilterModel;
 class PatternFileDialog final : public QFileDialog {
 public:
     // `filterIndex` counts from 1; the first filter stands in for one out of range.
-    PatternFileDialog(QWidget* parent, const QString& title, std::vector<FileFilter> filters, int filterIndex);
+    PatternFileDialog(QWidget* parent, const QString& title, std::vector<FileFilter> filters,
+                      int filterIndex);
 
     // Shows the filter with this number and lists what it matches.
     void selectFilter(int filterIndex);

@@ -29,7 +29,8 @@ QtLocale::QtLocale() : locale_(systemOrGerman()) {}
 
 void QtLog::failure(std::string_view message)
 {
-    qCWarning(failures).noquote() << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    qCWarning(failures).noquote() << QString::fromUtf8(message.data(),
+                                                       static_cast<qsizetype>(message.size()));
 }
 
 std::string QtLocale::shortDayName(int dayOfWeek) const
@@ -70,10 +71,10 @@ MessageAnswer QtDialogs::message(std::string_view text, std::string_view title, 
     QMessageBox box(parent_);
     box.setText(qs(text));
     box.setWindowTitle(qs(title));
-    box.setIcon(icon == MessageIcon::Question      ? QMessageBox::Question
-                : icon == MessageIcon::Information ? QMessageBox::Information
-                : icon == MessageIcon::Warning     ? QMessageBox::Warning
-                                                   : QMessageBox::NoIcon);
+    box.setIcon(icon == MessageIcon::Question          ? QMessageBox::Question
+                    : icon == MessageIcon::Information ? QMessageBox::Information
+                    : icon == MessageIcon::Warning     ? QMessageBox::Warning
+                                                       : QMessageBox::NoIcon);
     if (buttons == MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
     } else {

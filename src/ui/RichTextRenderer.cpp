@@ -57,10 +57,18 @@ QTextBlockFormat blockFormat(const ParagraphFormat& format, double pixelsPerTwip
 {
     QTextBlockFormat result;
     switch (format.alignment) {
-    case Alignment::Left: result.setAlignment(Qt::AlignLeft); break;
-    case Alignment::Right: result.setAlignment(Qt::AlignRight); break;
-    case Alignment::Center: result.setAlignment(Qt::AlignHCenter); break;
-    case Alignment::Justify: result.setAlignment(Qt::AlignJustify); break;
+    case Alignment::Left:
+        result.setAlignment(Qt::AlignLeft);
+        break;
+    case Alignment::Right:
+        result.setAlignment(Qt::AlignRight);
+        break;
+    case Alignment::Center:
+        result.setAlignment(Qt::AlignHCenter);
+        break;
+    case Alignment::Justify:
+        result.setAlignment(Qt::AlignJustify);
+        break;
     }
     if (format.rightToLeft)
         result.setLayoutDirection(Qt::RightToLeft);
@@ -100,7 +108,8 @@ void renderRichText(const RichTextView& view, QTextDocument& target)
             cursor.setBlockFormat(blockFormat(paragraph.format, kPixelsPerTwip));
         for (const TextRun& run : paragraph.runs) {
             // A line break inside the paragraph (U+2028) is Qt's own line separator.
-            cursor.insertText(shownText(run.text), view.isRich() ? charFormat(run.format, base) : QTextCharFormat());
+            cursor.insertText(shownText(run.text),
+                              view.isRich() ? charFormat(run.format, base) : QTextCharFormat());
         }
     }
     cursor.endEditBlock();

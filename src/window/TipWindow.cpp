@@ -13,25 +13,64 @@
 
 namespace velunor {
 
-void TipWindow::Menuechecken() { velunor::Menuechecken(*this); }
-void TipWindow::Symbolchecken() { velunor::Symbolchecken(*this); }
-void TipWindow::RecentDateien() { velunor::RecentDateien(*this); }
-void TipWindow::chkLoadTipsAtStartup_Click() { velunor::chkLoadTipsAtStartup_Click(*this); }
-void TipWindow::mnuTextkleiner() { mnuTextkleiner_Click(*this); }
-void TipWindow::mnuTextgroesser() { mnuTextgroesser_Click(*this); }
-void TipWindow::mnuOeffnenNurText() { mnuOeffnenNurText_Click(*this); }
-void TipWindow::mnuOeffnenRTFText() { mnuOeffnenRTFText_Click(*this); }
-void TipWindow::mnuRecentListeloeschen() { handleFileMenu(*this, MenuId::mnuRecentListeloeschen); }
-void TipWindow::openChosenFile(const std::string& path) { velunor::openChosenFile(*this, path); }
+void TipWindow::Menuechecken()
+{
+    velunor::Menuechecken(*this);
+}
+void TipWindow::Symbolchecken()
+{
+    velunor::Symbolchecken(*this);
+}
+void TipWindow::RecentDateien()
+{
+    velunor::RecentDateien(*this);
+}
+void TipWindow::chkLoadTipsAtStartup_Click()
+{
+    velunor::chkLoadTipsAtStartup_Click(*this);
+}
+void TipWindow::mnuTextkleiner()
+{
+    mnuTextkleiner_Click(*this);
+}
+void TipWindow::mnuTextgroesser()
+{
+    mnuTextgroesser_Click(*this);
+}
+void TipWindow::mnuOeffnenNurText()
+{
+    mnuOeffnenNurText_Click(*this);
+}
+void TipWindow::mnuOeffnenRTFText()
+{
+    mnuOeffnenRTFText_Click(*this);
+}
+void TipWindow::mnuRecentListeloeschen()
+{
+    handleFileMenu(*this, MenuId::mnuRecentListeloeschen);
+}
+void TipWindow::openChosenFile(const std::string& path)
+{
+    velunor::openChosenFile(*this, path);
+}
 
 void TipWindow::menuClicked(MenuId id)
 {
     switch (id) {
-    case MenuId::mnuBeenden: cmdOK_Click(); return;
-    case MenuId::mnuAktualisieren: mnuAktualisieren_Click(); return;
-    case MenuId::mnuWeiter: CommandVor_Click(); return;
-    case MenuId::mnuZurueck: CommandZurueck_Click(); return;
-    default: break;
+    case MenuId::mnuBeenden:
+        cmdOK_Click();
+        return;
+    case MenuId::mnuAktualisieren:
+        mnuAktualisieren_Click();
+        return;
+    case MenuId::mnuWeiter:
+        CommandVor_Click();
+        return;
+    case MenuId::mnuZurueck:
+        CommandZurueck_Click();
+        return;
+    default:
+        break;
     }
     handleSettingsMenu(*this, id) || handleFileMenu(*this, id) || handleDesktopMenu(*this, id);
 }
@@ -41,14 +80,23 @@ void TipWindow::controlClicked(ControlId id)
     using enum ControlId;
     switch (id) {
     case cmdOK:
-    case LabelBeenden: cmdOK_Click(); break;
+    case LabelBeenden:
+        cmdOK_Click();
+        break;
     case cmdNextTip:
-    case LabelVers: cmdNextTip_Click(); break;
+    case LabelVers:
+        cmdNextTip_Click();
+        break;
     case CommandVor:
-    case Labelvor: CommandVor_Click(); break;
+    case Labelvor:
+        CommandVor_Click();
+        break;
     case CommandZurueck:
-    case Labelzurueck: CommandZurueck_Click(); break;
-    default: break;
+    case Labelzurueck:
+        CommandZurueck_Click();
+        break;
+    default:
+        break;
     }
 }
 
@@ -71,12 +119,23 @@ void TipWindow::mouseMoved(ControlId id)
 {
     using enum ControlId;
     switch (id) {
-    case Labelzurueck: Labelzurueck_MouseMove(*this); break;
-    case Labelvor: Labelvor_MouseMove(*this); break;
-    case LabelVers: LabelVers_MouseMove(*this); break;
-    case LabelBeenden: LabelBeenden_MouseMove(*this); break;
-    case CommandVor: CommandVor_MouseMove(*this); break;
-    default: break; // no other control reacts to the mouse
+    case Labelzurueck:
+        Labelzurueck_MouseMove(*this);
+        break;
+    case Labelvor:
+        Labelvor_MouseMove(*this);
+        break;
+    case LabelVers:
+        LabelVers_MouseMove(*this);
+        break;
+    case LabelBeenden:
+        LabelBeenden_MouseMove(*this);
+        break;
+    case CommandVor:
+        CommandVor_MouseMove(*this);
+        break;
+    default:
+        break; // no other control reacts to the mouse
     }
 }
 

@@ -90,7 +90,8 @@ TEST_F(Navigation, KeysReachTheirCommands)
     recorder.Form_KeyUp(Key::F1, CtrlKey | ShiftKey);
     recorder.Form_KeyUp(Key::F2, CtrlKey);
     recorder.Form_KeyUp(Key::F2, NoShift);
-    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"kleiner", "kleiner", "größer", "Nur-Text", "RTF-Text"}));
+    EXPECT_EQ(recorder.calls,
+              (std::vector<std::string>{"kleiner", "kleiner", "größer", "Nur-Text", "RTF-Text"}));
 }
 
 } // namespace

@@ -33,9 +33,9 @@ TEST_F(PlainTextLoading, QuickStartTakesTheLineAfterTheRandomByte)
         double r;
         std::string shown;
     } cases[] = {
-        {"InsideTheFirstLine", 0.0, "zweite"},  // byte 1
-        {"OnTheCr", 5.0 / 21, "zweite"},         // byte 6: the CR of the first line
-        {"OnTheLf", 6.0 / 21, "zweite"},         // byte 7: the LF that ends the first line
+        {"InsideTheFirstLine", 0.0, "zweite"}, // byte 1
+        {"OnTheCr", 5.0 / 21, "zweite"},       // byte 6: the CR of the first line
+        {"OnTheLf", 6.0 / 21, "zweite"},       // byte 7: the LF that ends the first line
         {"InsideTheSecondLine", 8.0 / 21, "dritte"},
     };
     for (const auto& c : cases) {
@@ -72,7 +72,8 @@ TEST_F(PlainTextLoading, QuickStartOfOneLineShowsThatLine)
 
 TEST_F(PlainTextLoading, FullReadTakesEveryLineInOrderAndDecodesEach)
 {
-    const std::string file = folder.write("t.txt", "R\xf6m7,24 Gr\xfc\xdf\r\nUTF-8: \xc3\xa4\nmit\ttab\r\r\n");
+    const std::string file =
+        folder.write("t.txt", "R\xf6m7,24 Gr\xfc\xdf\r\nUTF-8: \xc3\xa4\nmit\ttab\r\r\n");
     load(file, LoadMode::WholeFile);
     EXPECT_EQ(entries(), (std::vector<std::string>{"Röm7,24 Grüß", "UTF-8: ä", "mit\ttab", ""}));
     load(file, LoadMode::WholeFile);

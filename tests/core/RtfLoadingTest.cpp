@@ -28,7 +28,8 @@ protected:
         // Stored first, as the open commands do: switching the box to RTF reloads "Datei 2".
         form->state().Buch = folder.write(name, text);
         presetOption(settings, option::kDatei2, form->state().Buch);
-        form->model().checkBoxValue = CheckState::Greyed; // an RTF file is shown already: no reload through the box
+        form->model().checkBoxValue =
+            CheckState::Greyed; // an RTF file is shown already: no reload through the box
         form->state().StartTipp = startTipp;
         form->einlesen();
     }
@@ -100,9 +101,9 @@ TEST_F(RtfLoading, QuickStartShowsWholeParagraphsOfFilesFromEveryWriter)
 {
     std::mt19937 source(11);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    for (const char* name : {"wordpad.rtf", "word.rtf", "word2019_layout.rtf", "word97_layout.rtf", "libreoffice.rtf",
-                             "libreoffice_lists.rtf", "openoffice_layout.rtf", "textedit.rtf",
-                             "abiword_layout.rtf"}) {
+    for (const char* name :
+         {"wordpad.rtf", "word.rtf", "word2019_layout.rtf", "word97_layout.rtf", "libreoffice.rtf",
+          "libreoffice_lists.rtf", "openoffice_layout.rtf", "textedit.rtf", "abiword_layout.rtf"}) {
         SCOPED_TRACE(name);
         const std::string text = rtfFixture(name);
         std::vector<std::string> full;
@@ -218,7 +219,9 @@ TEST_F(RtfLoading, TheZoomShiftsEverySizeOfTheShownEntry)
 TEST_F(RtfLoading, TheZoomChangesSizesThatComeFromStyles)
 {
     // As LibreOffice writes "Text Body" based on "Normal", with no size of its own.
-    load("{\\rtf1{\\stylesheet{\\s0\\fs20 Normal;}{\\s16\\sbasedon0 Text Body;}}\\pard\\plain\\s16 Text\\par}", LoadMode::WholeFile);
+    load(
+        "{\\rtf1{\\stylesheet{\\s0\\fs20 Normal;}{\\s16\\sbasedon0 Text Body;}}\\pard\\plain\\s16 Text\\par}",
+        LoadMode::WholeFile);
     EXPECT_EQ(form->model().Text1.document().paragraphs.at(0).runs.at(0).format.sizePoints, 10);
     form->mnuTextkleiner();
     form->mnuTextkleiner();

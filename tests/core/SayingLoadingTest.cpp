@@ -46,7 +46,8 @@ TEST_F(SayingLoading, QuickStartShowsOneWholeEntryAsSprueche)
     random.queue = {0.5, 0.0}; // the index's entry 2 of 3, then the draw among what was read
     load(LoadMode::QuickStart);
     // The view holds one paragraph per line.
-    EXPECT_EQ(form->model().Text1.text(), "Man muß wissen, daß Stoff und Form\r\nimmer verbunden sind.\r\n\t\t-- Abélard");
+    EXPECT_EQ(form->model().Text1.text(),
+              "Man muß wissen, daß Stoff und Form\r\nimmer verbunden sind.\r\n\t\t-- Abélard");
     EXPECT_EQ(form->model().panel1.text, "zitate    Sprüche  Zoom:10");
     EXPECT_EQ(form->model().panel2.text, "QuickTipp");
     EXPECT_EQ(form->model().checkBoxValue, CheckState::Unchecked);
@@ -58,10 +59,10 @@ TEST_F(SayingLoading, FullReadTakesEveryEntryInOrder)
 {
     random.fallback = 0.0;
     load(LoadMode::WholeFile);
-    EXPECT_EQ(entries(), (std::vector<std::string>{
-                             "Kurz und gut.",
-                             "Man muß wissen, daß Stoff und Form\nimmer verbunden sind.\n\t\t-- Abélard",
-                             "Zuletzt."}));
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{
+                  "Kurz und gut.",
+                  "Man muß wissen, daß Stoff und Form\nimmer verbunden sind.\n\t\t-- Abélard", "Zuletzt."}));
     EXPECT_EQ(form->model().panel2.text, "1/3");
     EXPECT_EQ(form->model().Text1.text(), "Kurz und gut.");
 }
@@ -129,9 +130,9 @@ TEST_F(SayingLoading, AStaleIndexNeverShowsAFragment)
         random.queue = {r, r, r, r, r, r, r, r, r};
         load(LoadMode::QuickStart);
         const std::string shown = form->model().Text1.text();
-        const std::set<std::string> whole = {"Neu.", "Kurz und gut.",
-                                             "Man muß wissen, daß Stoff und Form\r\nimmer verbunden sind.\r\n\t\t-- Abélard",
-                                             "Z"};
+        const std::set<std::string> whole = {
+            "Neu.", "Kurz und gut.",
+            "Man muß wissen, daß Stoff und Form\r\nimmer verbunden sind.\r\n\t\t-- Abélard", "Z"};
         EXPECT_TRUE(whole.contains(shown)) << shown;
     }
 }

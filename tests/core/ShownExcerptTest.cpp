@@ -25,7 +25,8 @@ TEST(ShownExcerpt, ADocumentWithinTheLimitsIsShownWhole)
     RichDocument document;
     for (std::size_t i = 0; i < kMaximumShownParagraphs; ++i)
         document.paragraphs.push_back(paragraph({run("ä"), run("", true)}));
-    document.paragraphs.back().runs.push_back(run(std::string(kMaximumShownCharacters - kMaximumShownParagraphs, 'x')));
+    document.paragraphs.back().runs.push_back(
+        run(std::string(kMaximumShownCharacters - kMaximumShownParagraphs, 'x')));
     EXPECT_EQ(shownExcerpt(document), document);
     EXPECT_EQ(shownExcerpt(RichDocument{}), RichDocument{});
 }
@@ -53,7 +54,8 @@ TEST(ShownExcerpt, AnUnbreakableMegabyteShowsItsBeginning)
     document.paragraphs.push_back(paragraph({run(std::string(1 << 20, '\0'))}));
     const RichDocument shown = shownExcerpt(document);
     ASSERT_EQ(shown.paragraphs.size(), 1u);
-    EXPECT_EQ(shown.paragraphs[0].runs[0].text, std::string(kMaximumShownCharacters, '\0') + std::string(kCutMark));
+    EXPECT_EQ(shown.paragraphs[0].runs[0].text,
+              std::string(kMaximumShownCharacters, '\0') + std::string(kCutMark));
 }
 
 TEST(ShownExcerpt, ManyParagraphsAreCutAfterTheParagraphLimit)

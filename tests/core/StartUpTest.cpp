@@ -24,8 +24,12 @@ TEST_F(StartUp, NoStoredGeometryKeepsTheBuiltInPlace)
 
 struct StoredGeometryRow {
     const char* name;
-    const char* left; const char* top; const char* width; const char* height;
-    TwipsRect expected; bool restored;
+    const char* left;
+    const char* top;
+    const char* width;
+    const char* height;
+    TwipsRect expected;
+    bool restored;
 };
 
 class StoredGeometry : public StartUp, public testing::WithParamInterface<StoredGeometryRow> {};
@@ -81,10 +85,12 @@ TEST_F(StartUp, NoTipFileShowsTheGuidance)
     EXPECT_EQ(model.panel2.text, "?");
     EXPECT_EQ(model.Text1.fontSize(), 10);
     const std::string text = model.Text1.text();
-    EXPECT_TRUE(text.starts_with("Nicht gefunden:\r\n" + path + "\r\n\r\nUmbenannt, verschoben, gelöscht?\r\n"));
+    EXPECT_TRUE(
+        text.starts_with("Nicht gefunden:\r\n" + path + "\r\n\r\nUmbenannt, verschoben, gelöscht?\r\n"));
     EXPECT_NE(text.find("\r\nEin Vers je Zeile. \r\n"), std::string::npos);
-    EXPECT_NE(text.find("in der auch dieses Programm \"Velunor_LE\"(.exe) ist, \r\n" + folder.string() + "/\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("in der auch dieses Programm \"Velunor_LE\"(.exe) ist, \r\n" + folder.string() + "/\r\n"),
+        std::string::npos);
     EXPECT_TRUE(text.ends_with("runterladen (update)."));
     EXPECT_EQ(model.Text1.document().paragraphs.size(), 13u);
     EXPECT_FALSE(model.timerRunning);

@@ -14,12 +14,9 @@ TEST(TipKind, TheTwoRulesPartOnOtherExtensions)
         TipKind whole;
         TipKind prefix;
     } rows[] = {
-        {"/x/a.txt", TipKind::PlainText, TipKind::PlainText},
-        {"/x/b.RTF", TipKind::Rtf, TipKind::Rtf},
-        {"/x/c.rtfd", TipKind::None, TipKind::Rtf},
-        {"/x/d.htm", TipKind::None, TipKind::PlainText},
-        {"/x/e", TipKind::None, TipKind::PlainText},
-        {"/x.rtf/f", TipKind::None, TipKind::PlainText},
+        {"/x/a.txt", TipKind::PlainText, TipKind::PlainText}, {"/x/b.RTF", TipKind::Rtf, TipKind::Rtf},
+        {"/x/c.rtfd", TipKind::None, TipKind::Rtf},           {"/x/d.htm", TipKind::None, TipKind::PlainText},
+        {"/x/e", TipKind::None, TipKind::PlainText},          {"/x.rtf/f", TipKind::None, TipKind::PlainText},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path);

@@ -46,13 +46,16 @@ TEST(DesktopEntry, TheWholeFileForAProgramPathWithBlanksAndQuotes)
 {
     const DesktopEntry entry{"Velunor_LE", R"(/home/anna/Mein "Vers" $Ordner/Velunor_LE)",
                              R"(/home/anna/Mein "Vers" $Ordner)", "accessories-text-editor"};
-    EXPECT_EQ(desktopEntryText(entry), "[Desktop Entry]\n"
-                                       "Type=Application\n"
-                                       "Name=Velunor_LE\n"
-                                       R"(Exec="/home/anna/Mein \\"Vers\\" \\$Ordner/Velunor_LE")" "\n"
-                                       R"(Path=/home/anna/Mein "Vers" $Ordner)" "\n"
-                                       "Icon=accessories-text-editor\n"
-                                       "Terminal=false\n");
+    EXPECT_EQ(desktopEntryText(entry),
+              "[Desktop Entry]\n"
+              "Type=Application\n"
+              "Name=Velunor_LE\n"
+              R"(Exec="/home/anna/Mein \\"Vers\\" \\$Ordner/Velunor_LE")"
+              "\n"
+              R"(Path=/home/anna/Mein "Vers" $Ordner)"
+              "\n"
+              "Icon=accessories-text-editor\n"
+              "Terminal=false\n");
 }
 
 } // namespace

@@ -39,7 +39,8 @@ TEST_F(Help, F1PausesAndResumesTheTimer)
 TEST_F(Help, F1NeverStartsTheTimerWithoutAnInterval)
 {
     folder.write("Hilfe.htm", "<html/>");
-    form->model().timerRunning = true; // as Esc-less start-up leaves it, or a running advance just switched off
+    form->model().timerRunning =
+        true; // as Esc-less start-up leaves it, or a running advance just switched off
     pressF1();
     EXPECT_FALSE(form->model().timerRunning);
     pressF1();

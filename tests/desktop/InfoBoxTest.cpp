@@ -1,5 +1,5 @@
-#include "core/Options.h"
 #include "desktop/InfoBox.h"
+#include "core/Options.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
 
@@ -43,21 +43,27 @@ TEST_F(Info, TheWholeTextWithBothDefaultFiles)
     const std::string rtf = folder.write("TIPP_DES_TAGES.RTF", std::string(300, 'b'));
     setChanged(txt, 2002, 12, 2, 14, 5);
     setChanged(rtf, 2003, 1, 4, 9, 30);
-    EXPECT_EQ(infoText(*form),
-              "Produktname: \n"
-              "Velunor_LE  Version 1.0\n\n"
-              "AD, Anno Domini, im Jahre des Herrn, 2002 n. Chr.\n\n"
-              "Verzeichnis: \n" +
-                  folder.string() + "/Velunor_LE\n\n"
-                  "© 2002 Velunor. Alle Rechte vorbehalten. Unverändert darf das Programm frei weitergegeben "
-                  "werden.\n\n"
-                  "Dieses Begrüßungsprogramm begrüßt mit einem zufällig gelosten Wort oder Satz. Mit einem Symbol "
-                  "in Autostart (Einstellung siehe Menü Bearbeiten) wird dieses Programm mit jedem "
-                  "Computer-Neustart gestartet.\n\n"
-                  "Die beigefügten Bibelworte stammen aus der Lutherbibel in der Fassung von 1912 (Luther 1912).\n\n"
-                  "Datei, Dateigröße, letzte Änderung: \n"
-                  "1  " + txt + "  1 KB  Mo 02.12.2002  14:05\r\n"
-                  "2  " + rtf + "  0 KB (300 Byte)  Sa 04.01.2003  09:30\r\n");
+    EXPECT_EQ(
+        infoText(*form),
+        "Produktname: \n"
+        "Velunor_LE  Version 1.0\n\n"
+        "AD, Anno Domini, im Jahre des Herrn, 2002 n. Chr.\n\n"
+        "Verzeichnis: \n" +
+            folder.string() +
+            "/Velunor_LE\n\n"
+            "© 2002 Velunor. Alle Rechte vorbehalten. Unverändert darf das Programm frei weitergegeben "
+            "werden.\n\n"
+            "Dieses Begrüßungsprogramm begrüßt mit einem zufällig gelosten Wort oder Satz. Mit einem Symbol "
+            "in Autostart (Einstellung siehe Menü Bearbeiten) wird dieses Programm mit jedem "
+            "Computer-Neustart gestartet.\n\n"
+            "Die beigefügten Bibelworte stammen aus der Lutherbibel in der Fassung von 1912 (Luther "
+            "1912).\n\n"
+            "Datei, Dateigröße, letzte Änderung: \n"
+            "1  " +
+            txt +
+            "  1 KB  Mo 02.12.2002  14:05\r\n"
+            "2  " +
+            rtf + "  0 KB (300 Byte)  Sa 04.01.2003  09:30\r\n");
 }
 
 struct SizeRow {

@@ -36,12 +36,17 @@ TEST_F(Launchers, EachItemStartsItsProgramWithTheFileAsOneArgument)
     } cases[] = {
         {"Kopienach", MenuId::mnuKopienach, {}, {{"open", {book}}}},
         {"Datei1", MenuId::mnuDatei1, {}, {{"open", {book}}}},
-        {"Datei2 LibreOffice", MenuId::mnuDatei2, {"lowriter", "libreoffice"}, {{"libreoffice", {"--writer", book}}}},
+        {"Datei2 LibreOffice",
+         MenuId::mnuDatei2,
+         {"lowriter", "libreoffice"},
+         {{"libreoffice", {"--writer", book}}}},
         {"Datei2 AbiWord", MenuId::mnuDatei2, {"abiword"}, {{"abiword", {book}}}},
         {"Datei3 lowriter", MenuId::mnuDatei3, {"lowriter"}, {{"lowriter", {book}}}},
         {"Datei4 gedit before kate", MenuId::mnuDatei4, {"kate", "gedit"}, {{"gedit", {book}}}},
         {"Datei4 mousepad", MenuId::mnuDatei4, {"mousepad"}, {{"mousepad", {book}}}},
-        {"Datei5 LibreOffice before Gnumeric", MenuId::mnuDatei5, {"gnumeric", "libreoffice"},
+        {"Datei5 LibreOffice before Gnumeric",
+         MenuId::mnuDatei5,
+         {"gnumeric", "libreoffice"},
          {{"libreoffice", {"--calc", book}}}},
         {"Datei5 Gnumeric", MenuId::mnuDatei5, {"gnumeric"}, {{"gnumeric", {book}}}},
         {"Zwischenablage xclipboard", MenuId::mnuZwischenablage, {"xclipboard"}, {{"xclipboard", {}}}},
@@ -91,8 +96,8 @@ TEST_F(Launchers, WhatCannotBeStartedAtAllIsReported)
     EXPECT_EQ(panel1(), kLaunchFailedMessage);
 
     shell.failing = true;
-    const MenuId items[] = {MenuId::mnuDatei1, MenuId::mnuDatei2, MenuId::mnuDatei4, MenuId::mnuHomepage,
-                            MenuId::mnuDateiOrdner, MenuId::mnuProgrammOrdner};
+    const MenuId items[] = {MenuId::mnuDatei1,   MenuId::mnuDatei2,      MenuId::mnuDatei4,
+                            MenuId::mnuHomepage, MenuId::mnuDateiOrdner, MenuId::mnuProgrammOrdner};
     for (const MenuId item : items) {
         form->model().panel1.text = "vorher";
         click(item);
@@ -161,7 +166,10 @@ TEST_P(FileFolder, TheFileFolderIsThePathUpToItsLastSeparator)
 const FileFolderRow kFileFolders[] = {
     {"Plain", "/home/anna/Texte/a.txt", {{"open", {"/home/anna/Texte/"}}}, false},
     // A folder whose name holds the file name keeps it.
-    {"FolderNamedLikeTheFile", "/home/anna/a.txt-Sammlung/a.txt", {{"open", {"/home/anna/a.txt-Sammlung/"}}}, false},
+    {"FolderNamedLikeTheFile",
+     "/home/anna/a.txt-Sammlung/a.txt",
+     {{"open", {"/home/anna/a.txt-Sammlung/"}}},
+     false},
     {"NoFileYet", "0", {}, true}, // nothing to open
 };
 INSTANTIATE_TEST_SUITE_P(Launchers, FileFolder, testing::ValuesIn(kFileFolders), RowName{});

@@ -15,14 +15,15 @@ protected:
         form->state().Fensterumstellung = list;
         shell.starts.clear();
         form->menuClicked(MenuId::mnuEMail);
-        if (shell.starts.size() != 1 || shell.starts[0].program != "open" || shell.starts[0].arguments.size() != 1)
+        if (shell.starts.size() != 1 || shell.starts[0].program != "open" ||
+            shell.starts[0].arguments.size() != 1)
             return "<kein Aufruf>";
         return shell.starts[0].arguments[0];
     }
 };
 
-constexpr std::string_view kHint =
-    "%201%29%20In%20Textfenster%20klicken.%202%29%20Men%C3%BC%20Bearbeiten%3A%20Alles%20markieren.%20Einf%C3%BCgen.";
+constexpr std::string_view kHint = "%201%29%20In%20Textfenster%20klicken.%202%29%20Men%C3%BC%20Bearbeiten%3A%"
+                                   "20Alles%20markieren.%20Einf%C3%BCgen.";
 
 TEST_F(Mail, SubjectAndBodyAreEncodedWhole)
 {
@@ -50,10 +51,10 @@ TEST_P(Body, EveryCharacterOfTheEntryReachesTheBody)
 }
 
 const BodyRow kBodies[] = {
-    {"Tab", "a\tb", "%20a%20%20%20b"},                                 // a tab is three blanks
+    {"Tab", "a\tb", "%20a%20%20%20b"}, // a tab is three blanks
     {"LineBreak", "Zeile 1\r\nZeile 2", "%20Zeile%201%0D%0AZeile%202"},
-    {"Ampersand", "Salz & Licht", "%20Salz%20%26%20Licht"},             // would end the body
-    {"Hash", "Ps 23#1", "%20Ps%2023%231"},                              // would end the address
+    {"Ampersand", "Salz & Licht", "%20Salz%20%26%20Licht"}, // would end the body
+    {"Hash", "Ps 23#1", "%20Ps%2023%231"},                  // would end the address
     {"PercentAndQuestionMark", "100% ?", "%20100%25%20%3F"},
     {"OtherReservedCharacters", "a+b=c/d;e@f,g", "%20a%2Bb%3Dc%2Fd%3Be%40f%2Cg"},
     {"BeyondAscii", "Röm 8,28 – Gnade", "%20R%C3%B6m%208%2C28%20%E2%80%93%20Gnade"},

@@ -15,7 +15,7 @@ protected:
     std::string expectedEntry(std::string_view exec, std::string_view icon = "accessories-text-editor") const
     {
         return "[Desktop Entry]\nType=Application\nName=Velunor_LE\nExec=" + std::string(exec) +
-               "\nPath=" + folder.string() + "\nIcon=" + std::string(icon) + "\nTerminal=false\n";
+            "\nPath=" + folder.string() + "\nIcon=" + std::string(icon) + "\nTerminal=false\n";
     }
 };
 

@@ -10,7 +10,10 @@ namespace {
 
 class OpenCommand : public FormFixture {
 protected:
-    std::string recent(int number) const { return settings.get(section::kMerkListe, "Recent" + std::to_string(number), "<missing>"); }
+    std::string recent(int number) const
+    {
+        return settings.get(section::kMerkListe, "Recent" + std::to_string(number), "<missing>");
+    }
 };
 
 TEST_F(OpenCommand, TheDialogOffersTheFiltersWithTheFirstPreselected)
@@ -24,14 +27,10 @@ TEST_F(OpenCommand, TheDialogOffersTheFiltersWithTheFirstPreselected)
     const std::string sayings = "/usr/share/games/fortunes/de";
     EXPECT_EQ(request.startFolder, folderExists(sayings) ? sayings : "");
     const std::vector<std::pair<std::string, std::string>> expected{
-        {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"},
-        {"Nur-Textdatei (*.txt)", "*.txt"},
-        {"Richt Text Format (*.rtf)", "*.rtf"},
-        {"Altes Testament (* AT *.*)", "* AT *.*"},
-        {"Neues Testament (* NT *.*)", "* NT *.*"},
-        {"Paket, Texte (*entpacken*.exe)", "*entpacken*.exe"},
-        {"Spruchsammlungen (ohne Endung)", "*."},
-        {"Alle Dateien (*.*)", "*.*"},
+        {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"}, {"Nur-Textdatei (*.txt)", "*.txt"},
+        {"Richt Text Format (*.rtf)", "*.rtf"},     {"Altes Testament (* AT *.*)", "* AT *.*"},
+        {"Neues Testament (* NT *.*)", "* NT *.*"}, {"Paket, Texte (*entpacken*.exe)", "*entpacken*.exe"},
+        {"Spruchsammlungen (ohne Endung)", "*."},   {"Alle Dateien (*.*)", "*.*"},
     };
     ASSERT_EQ(request.filters.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -42,7 +41,8 @@ TEST_F(OpenCommand, TheDialogOffersTheFiltersWithTheFirstPreselected)
 
 TEST_F(OpenCommand, CancelOrAnEmptyNameChangesNothing)
 {
-    for (const std::optional<std::string>& answer : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>{}, std::optional<std::string>{""}}) {
         form->state().Buch = "/alt/Verse.txt";
         form->model().panel1.text = "vorher";
         dialogs.files.push_back(answer);
@@ -160,9 +160,9 @@ TEST_F(StartFileCommand, CancelStoresZeroAndLeavesTheSwitchAlone)
     const FakeDialogs::OpenRequest& request = dialogs.openRequests[0];
     EXPECT_EQ(request.title, "Startdatei wählen");
     EXPECT_EQ(request.filterIndex, 1);
-    const std::vector<std::string> descriptions{"Textdatei (*.txt;*.rtf)", "Nur-Textdatei (*.txt)",
+    const std::vector<std::string> descriptions{"Textdatei (*.txt;*.rtf)",   "Nur-Textdatei (*.txt)",
                                                 "Richt Text Format (*.rtf)", "Altes Testament (*AT*.*)",
-                                                "Neues Testament (*NT*.*)", "Spruchsammlungen (ohne Endung)",
+                                                "Neues Testament (*NT*.*)",  "Spruchsammlungen (ohne Endung)",
                                                 "Alle Dateien (*.*)"};
     const std::vector<std::string> patterns{"*.txt;*.rtf", "*.txt", "*.rtf", "*AT*.*", "*NT*.*", "*.", "*.*"};
     ASSERT_EQ(request.filters.size(), descriptions.size());

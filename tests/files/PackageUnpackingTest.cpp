@@ -25,7 +25,9 @@ TEST_P(BackupFolderName, NamedByTheLocalesWeekdayDateAndTime)
 const BackupNameRow kBackupNames[] = {
     {"Afternoon", {2002, 12, 2, 1, 14, 5, 9}, "Velunor_LE_Sicherungskopie Mo 02-12-2002 14.05.09"},
     {"Midnight", {2003, 1, 5, 7, 0, 0, 0}, "Velunor_LE_Sicherungskopie So 05-01-2003 00.00.00"},
-    {"LastMinuteOfTheDay", {2024, 10, 31, 4, 23, 59, 58}, "Velunor_LE_Sicherungskopie Do 31-10-2024 23.59.58"},
+    {"LastMinuteOfTheDay",
+     {2024, 10, 31, 4, 23, 59, 58},
+     "Velunor_LE_Sicherungskopie Do 31-10-2024 23.59.58"},
 };
 INSTANTIATE_TEST_SUITE_P(BackupFolder, BackupFolderName, testing::ValuesIn(kBackupNames), RowName{});
 
@@ -34,7 +36,8 @@ protected:
     fs::path backup() const { return folder.path() / "Velunor_LE_Sicherungskopie Mo 02-12-2002 14.05.09"; }
     std::string question(std::string_view package) const
     {
-        return std::string(package) + "\r\n\r\nVor dem Entpacken eine Ordner-Kopie erstellen?\n" + backup().string();
+        return std::string(package) + "\r\n\r\nVor dem Entpacken eine Ordner-Kopie erstellen?\n" +
+            backup().string();
     }
 };
 

@@ -12,7 +12,10 @@ protected:
     {
         return settings.get(section::kMerkListe, "Recent" + std::to_string(number), "<missing>");
     }
-    void store(int number, std::string_view path) { settings.save(section::kMerkListe, "Recent" + std::to_string(number), path); }
+    void store(int number, std::string_view path)
+    {
+        settings.save(section::kMerkListe, "Recent" + std::to_string(number), path);
+    }
     void pick(const std::string& path)
     {
         dialogs.files.push_back(path);
@@ -111,11 +114,9 @@ TEST_F(RecentFiles, OpeningAnEntryRemembersItByKindAndKeepsTheList)
         std::string path;
         std::string_view fileKey;
     } cases[] = {
-        {existing, option::kDatei1.name},
-        {"/x/b.RTF", option::kDatei2.name},
+        {existing, option::kDatei1.name},    {"/x/b.RTF", option::kDatei2.name},
         {"/x/c.rtfd", option::kDatei2.name}, // the first three letters decide here
-        {"/x/d.htm", option::kDatei1.name},
-        {"/x/e", option::kDatei1.name},
+        {"/x/d.htm", option::kDatei1.name},  {"/x/e", option::kDatei1.name},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
         store(static_cast<int>(i) + 1, cases[i].path);
@@ -153,9 +154,10 @@ TEST_F(RecentFiles, TheClearCommandListsAllNineLinesAndClearsOnlyOnOk)
     form->menuClicked(MenuId::mnuRecentListeloeschen);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     const FakeDialogs::Message& question = dialogs.messages[0];
-    EXPECT_EQ(question.text,
-              "Die Merk-Liste mit den bisher geöffneten Dateien löschen? (Die Dateien bleiben unberührt)\r\n\r\n"
-              "1 /a/x.txt\r\n2 /b/y.rtf\r\n3 \r\n4 \r\n5 \r\n6 \r\n7 \r\n8 \r\n9 \r\n");
+    EXPECT_EQ(
+        question.text,
+        "Die Merk-Liste mit den bisher geöffneten Dateien löschen? (Die Dateien bleiben unberührt)\r\n\r\n"
+        "1 /a/x.txt\r\n2 /b/y.rtf\r\n3 \r\n4 \r\n5 \r\n6 \r\n7 \r\n8 \r\n9 \r\n");
     EXPECT_EQ(question.title, "Velunor_LE - Merkliste");
     EXPECT_EQ(question.buttons, MessageButtons::OkCancel);
     EXPECT_EQ(question.icon, MessageIcon::Question);
@@ -201,7 +203,8 @@ TEST_F(RecentFiles, TwoRunningCopiesPickingInTurnsLoseNoEntry)
 
         std::vector<std::string> picked;
         for (char who : c.picks) {
-            picked.push_back(folder.write("von_" + std::string(1, who) + std::to_string(picked.size()) + ".txt", "\r\nx"));
+            picked.push_back(
+                folder.write("von_" + std::string(1, who) + std::to_string(picked.size()) + ".txt", "\r\nx"));
             dialogs.files.push_back(picked.back());
             (who == 'A' ? a : b).menuClicked(MenuId::mnuOeffnen);
         }
@@ -209,7 +212,8 @@ TEST_F(RecentFiles, TwoRunningCopiesPickingInTurnsLoseNoEntry)
         const std::size_t kept = std::min<std::size_t>(picked.size(), 9);
         for (std::size_t i = 0; i < kept; ++i)
             EXPECT_EQ(storeA.get(section::kMerkListe, "Recent" + std::to_string(i + 1), "<missing>"),
-                      picked[picked.size() - kept + i]) << i + 1;
+                      picked[picked.size() - kept + i])
+                << i + 1;
         EXPECT_EQ(storeA.getAll(section::kMerkListe).size(), kept);
     }
 }

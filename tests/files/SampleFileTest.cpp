@@ -30,13 +30,15 @@ TEST_F(SampleFile, TheSampleIsTheEighteenVersesInWindows1252)
     const std::string bytes = readFile(samplePath());
     EXPECT_EQ(bytes, shippedSample());
     EXPECT_TRUE(bytes.starts_with("\r\nR\xf6m2,4 Oder verachtest du den Reichtum seiner G\xfcte,"));
-    EXPECT_NE(bytes.find("\r\nR\xf6m7,24 Ich elender Mensch! wer wird mich erl\xf6sen von dem Leibe dieses Todes?\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        bytes.find(
+            "\r\nR\xf6m7,24 Ich elender Mensch! wer wird mich erl\xf6sen von dem Leibe dieses Todes?\r\n"),
+        std::string::npos);
     EXPECT_TRUE(bytes.ends_with("die sind Gottes Kinder.")) << "no line end at the close";
 
-    const std::array<std::string, 18> references{"Röm2,4",  "Röm2,11", "Röm2,13", "Röm3,20", "Röm3,22", "Röm3,23",
-                                                 "Röm3,24", "Röm3,28", "Röm5,18", "Röm6,3",  "Röm6,4",  "Röm6,23",
-                                                 "Röm7,18", "Röm7,19", "Röm7,24", "Röm7,25", "Röm8,1",  "Röm8,14"};
+    const std::array<std::string, 18> references{
+        "Röm2,4", "Röm2,11", "Röm2,13", "Röm3,20", "Röm3,22", "Röm3,23", "Röm3,24", "Röm3,28", "Röm5,18",
+        "Röm6,3", "Röm6,4",  "Röm6,23", "Röm7,18", "Röm7,19", "Röm7,24", "Röm7,25", "Röm8,1",  "Röm8,14"};
     std::size_t at = 0;
     for (const std::string& reference : references) {
         const std::string line = "\r\n" + utf8ToWindows1252(reference) + " ";

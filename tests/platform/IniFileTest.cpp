@@ -25,8 +25,7 @@ TEST(IniFile, WritesBackWhatItReadByteForByte)
 {
     EXPECT_EQ(IniFile::parse(kHandEdited).serialize(), kHandEdited);
     const IniFile ini = IniFile::parse(kHandEdited);
-    EXPECT_EQ(ini.entries("Optionen"),
-              (KeyValueList{{"Sekunden", "10"}, {"Datei 1", "/home/u/a.txt"}}));
+    EXPECT_EQ(ini.entries("Optionen"), (KeyValueList{{"Sekunden", "10"}, {"Datei 1", "/home/u/a.txt"}}));
     EXPECT_EQ(ini.find("Optionen", "verwaist"), nullptr) << "a line before any section is no key";
 }
 
@@ -38,22 +37,30 @@ TEST(IniFile, AChangeRewritesOnlyItsOwnLine)
         std::string_view expected;
     } cases[] = {
         {"changed value keeps CR LF", [](IniFile& ini) { ini.set("Optionen", "Sekunden", "30"); },
-         "; von Hand gepflegt\r\nverwaist=vor jeder Sektion\r\n\r\n[Optionen]\r\n# Intervall\r\nSekunden=30\r\n"
-         "kein Gleichheitszeichen\r\n=ohne Schlüssel\r\nDatei 1=/home/u/a.txt\r\n\r\n; Liste\r\n[Merk_Liste]\r\n"
+         "; von Hand gepflegt\r\nverwaist=vor jeder Sektion\r\n\r\n[Optionen]\r\n# "
+         "Intervall\r\nSekunden=30\r\n"
+         "kein Gleichheitszeichen\r\n=ohne Schlüssel\r\nDatei 1=/home/u/a.txt\r\n\r\n; "
+         "Liste\r\n[Merk_Liste]\r\n"
          "Recent1=/home/u/b.txt"},
-        {"new key below the section's last key", [](IniFile& ini) { ini.set("Optionen", "SchalterDesign", "2"); },
-         "; von Hand gepflegt\r\nverwaist=vor jeder Sektion\r\n\r\n[Optionen]\r\n# Intervall\r\nSekunden=10\r\n"
-         "kein Gleichheitszeichen\r\n=ohne Schlüssel\r\nDatei 1=/home/u/a.txt\r\nSchalterDesign=2\n\r\n; Liste\r\n"
+        {"new key below the section's last key",
+         [](IniFile& ini) { ini.set("Optionen", "SchalterDesign", "2"); },
+         "; von Hand gepflegt\r\nverwaist=vor jeder Sektion\r\n\r\n[Optionen]\r\n# "
+         "Intervall\r\nSekunden=10\r\n"
+         "kein Gleichheitszeichen\r\n=ohne Schlüssel\r\nDatei 1=/home/u/a.txt\r\nSchalterDesign=2\n\r\n; "
+         "Liste\r\n"
          "[Merk_Liste]\r\nRecent1=/home/u/b.txt"},
-        {"new key after a last line without break", [](IniFile& ini) { ini.set("Merk_Liste", "Recent2", "/c"); },
-         "; von Hand gepflegt\r\nverwaist=vor jeder Sektion\r\n\r\n[Optionen]\r\n# Intervall\r\nSekunden=10\r\n"
-         "kein Gleichheitszeichen\r\n=ohne Schlüssel\r\nDatei 1=/home/u/a.txt\r\n\r\n; Liste\r\n[Merk_Liste]\r\n"
+        {"new key after a last line without break",
+         [](IniFile& ini) { ini.set("Merk_Liste", "Recent2", "/c"); },
+         "; von Hand gepflegt\r\nverwaist=vor jeder Sektion\r\n\r\n[Optionen]\r\n# "
+         "Intervall\r\nSekunden=10\r\n"
+         "kein Gleichheitszeichen\r\n=ohne Schlüssel\r\nDatei 1=/home/u/a.txt\r\n\r\n; "
+         "Liste\r\n[Merk_Liste]\r\n"
          "Recent1=/home/u/b.txt\nRecent2=/c\n"},
         {"deleted section keeps its comments", [](IniFile& ini) { ini.removeSection("Optionen"); },
          "; von Hand gepflegt\r\nverwaist=vor jeder Sektion\r\n\r\n# Intervall\r\nkein Gleichheitszeichen\r\n"
          "=ohne Schlüssel\r\n; Liste\r\n[Merk_Liste]\r\nRecent1=/home/u/b.txt"},
-        {"same value changes nothing", [](IniFile& ini) { EXPECT_FALSE(ini.set("Optionen", "Sekunden", "10")); },
-         kHandEdited},
+        {"same value changes nothing",
+         [](IniFile& ini) { EXPECT_FALSE(ini.set("Optionen", "Sekunden", "10")); }, kHandEdited},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,7 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/RegularFile.h"
-#include "testing/Fakes.h"
 #include "support/TempFolder.h"
+#include "testing/Fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +63,7 @@ bool mountFullDisk(const std::filesystem::path& mountPoint, const std::string& s
     std::ofstream(mountPoint / "Velunor_LE.ini", std::ios::binary) << settingsContent;
     const int fd = ::open((mountPoint / "Füllung").c_str(), O_WRONLY | O_CREAT, 0600);
     const std::string block(4096, 'x');
-    while (::write(fd, block.data(), block.size()) > 0) {
-    }
+    while (::write(fd, block.data(), block.size()) > 0) {}
     ::close(fd);
     return true;
 }
@@ -174,24 +173,53 @@ TEST_F(IniSettingsStoreTest, OddSettingsPathsNeitherStopNorBreakAnythingAndAreRe
     const std::string fiftyMiB = "[Optionen]\nlang=" + std::string(50 << 20, 'x') + "\n";
     const struct {
         const char* name;
-        std::function<std::filesystem::path(const std::filesystem::path&)> prepare; // empty path: not available here
+        std::function<std::filesystem::path(const std::filesystem::path&)>
+            prepare;      // empty path: not available here
         bool saves;       // the change is stored, and the old content stays in the file
         bool readFailure; // the first read is reported already
     } cases[] = {
-        {"folder", [](auto& dir) { std::filesystem::create_directories(dir / "s.ini"); return dir / "s.ini"; }, false, true},
-        {"fifo", [](auto& dir) { ::mkfifo((dir / "s.ini").c_str(), 0600); return dir / "s.ini"; }, false, true},
+        {"folder",
+         [](auto& dir) {
+             std::filesystem::create_directories(dir / "s.ini");
+             return dir / "s.ini";
+         },
+         false, true},
+        {"fifo",
+         [](auto& dir) {
+             ::mkfifo((dir / "s.ini").c_str(), 0600);
+             return dir / "s.ini";
+         },
+         false, true},
         {"dangling link into a missing folder",
-         [](auto& dir) { std::filesystem::create_symlink(dir / "fehlt" / "s.ini", dir / "s.ini"); return dir / "s.ini"; },
+         [](auto& dir) {
+             std::filesystem::create_symlink(dir / "fehlt" / "s.ini", dir / "s.ini");
+             return dir / "s.ini";
+         },
          false, false},
         {"below a regular file",
-         [](auto& dir) { std::ofstream(dir / "datei") << "x"; return dir / "datei" / "s.ini"; }, false, true},
+         [](auto& dir) {
+             std::ofstream(dir / "datei") << "x";
+             return dir / "datei" / "s.ini";
+         },
+         false, true},
         {"binary",
-         [](auto& dir) { std::ofstream(dir / "s.ini", std::ios::binary) << std::string("\0\xff[\n=\x01]\r", 9); return dir / "s.ini"; },
+         [](auto& dir) {
+             std::ofstream(dir / "s.ini", std::ios::binary) << std::string("\0\xff[\n=\x01]\r", 9);
+             return dir / "s.ini";
+         },
          true, false},
         {"full disk",
-         [&](auto& dir) { return mountFullDisk(dir / "voll", stored) ? dir / "voll" / "Velunor_LE.ini" : std::filesystem::path(); },
+         [&](auto& dir) {
+             return mountFullDisk(dir / "voll", stored) ? dir / "voll" / "Velunor_LE.ini"
+                                                        : std::filesystem::path();
+         },
          false, false},
-        {"50 MiB", [&](auto& dir) { std::ofstream(dir / "s.ini", std::ios::binary) << fiftyMiB; return dir / "s.ini"; }, true, false},
+        {"50 MiB",
+         [&](auto& dir) {
+             std::ofstream(dir / "s.ini", std::ios::binary) << fiftyMiB;
+             return dir / "s.ini";
+         },
+         true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,19 +236,22 @@ TEST_F(IniSettingsStoreTest, OddSettingsPathsNeitherStopNorBreakAnythingAndAreRe
         const std::string oldContent = readRegularFile(path).content;
         IniSettingsStore store = reportingStore(path);
 
-        EXPECT_EQ(store.get("Optionen", "Sekunden", "0"), c.readFailure ? "0" : store.get("Optionen", "Sekunden", "0"));
+        EXPECT_EQ(store.get("Optionen", "Sekunden", "0"),
+                  c.readFailure ? "0" : store.get("Optionen", "Sekunden", "0"));
         EXPECT_EQ(told.size(), c.readFailure ? 1u : 0u);
         EXPECT_EQ(store.save("Optionen", "Sekunden", "10"), c.saves);
 
         if (c.saves) {
             EXPECT_EQ(store.get("Optionen", "Sekunden", "0"), "10");
-            EXPECT_TRUE(readRegularFile(path).content.starts_with(oldContent)) << "what the store cannot parse stays";
+            EXPECT_TRUE(readRegularFile(path).content.starts_with(oldContent))
+                << "what the store cannot parse stays";
             EXPECT_TRUE(told.empty());
         } else {
             EXPECT_EQ(describe(path), before);
             EXPECT_NE(store.get("Optionen", "Sekunden", "0"), "10");
             ASSERT_FALSE(told.empty());
-            EXPECT_TRUE(told.back().starts_with("Die Einstellungen konnten nicht gespeichert werden: ")) << told.back();
+            EXPECT_TRUE(told.back().starts_with("Die Einstellungen konnten nicht gespeichert werden: "))
+                << told.back();
             EXPECT_FALSE(log.failures.empty());
         }
         if (std::string(c.name) == "full disk") {
@@ -237,9 +268,12 @@ TEST_F(IniSettingsStoreTest, AFileThatCannotBeReadIsToldOnceAndNeverWritten)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(store.get("Optionen", "Sekunden", "0"), "0");
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], "Die Einstellungen können nicht gelesen werden: Der Pfad ist ein Ordner, keine gewöhnliche "
-                       "Datei (" + file().string() + "). Das Programm arbeitet mit den Standardwerten und lässt die "
-                       "Datei unverändert.");
+    EXPECT_EQ(told[0],
+              "Die Einstellungen können nicht gelesen werden: Der Pfad ist ein Ordner, keine gewöhnliche "
+              "Datei (" +
+                  file().string() +
+                  "). Das Programm arbeitet mit den Standardwerten und lässt die "
+                  "Datei unverändert.");
     ASSERT_EQ(log.failures.size(), 1u);
     EXPECT_NE(log.failures[0].find(file().string()), std::string::npos);
 
@@ -247,9 +281,10 @@ TEST_F(IniSettingsStoreTest, AFileThatCannotBeReadIsToldOnceAndNeverWritten)
     EXPECT_FALSE(store.update([](SettingsStore& values) { values.save("Optionen", "Sekunden", "1"); }));
     EXPECT_FALSE(store.deleteSection("Optionen"));
     ASSERT_EQ(told.size(), 2u) << "the same refusal is told once";
-    EXPECT_EQ(told[1], "Die Einstellungen konnten nicht gespeichert werden: Die Datei " + file().string() +
-                           " kann nicht gelesen werden (Der Pfad ist ein Ordner, keine gewöhnliche Datei) und "
-                           "bleibt, wie sie ist.");
+    EXPECT_EQ(told[1],
+              "Die Einstellungen konnten nicht gespeichert werden: Die Datei " + file().string() +
+                  " kann nicht gelesen werden (Der Pfad ist ein Ordner, keine gewöhnliche Datei) und "
+                  "bleibt, wie sie ist.");
     EXPECT_EQ(log.failures.size(), 4u) << "every refused change is logged";
     EXPECT_TRUE(std::filesystem::is_directory(file()));
     EXPECT_TRUE(std::filesystem::is_empty(file()));
@@ -278,7 +313,8 @@ TEST_F(IniSettingsStoreTest, TheUserIsToldOnlyOnceTheLockIsReleased)
 
 TEST_F(IniSettingsStoreTest, ALinkedFileIsWrittenThroughAndKeepsItsMode)
 {
-    const std::string target = folder.write("dotfiles/velunor.ini", "# aus den dotfiles\n[Optionen]\nSekunden=5\n");
+    const std::string target =
+        folder.write("dotfiles/velunor.ini", "# aus den dotfiles\n[Optionen]\nSekunden=5\n");
     std::filesystem::permissions(target, std::filesystem::perms(0640));
     std::filesystem::create_directories(file().parent_path());
     std::filesystem::create_symlink("../dotfiles/velunor.ini", file());
@@ -293,7 +329,8 @@ TEST_F(IniSettingsStoreTest, ALinkedFileIsWrittenThroughAndKeepsItsMode)
     EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() / "dotfiles"),
                             std::filesystem::directory_iterator()),
-              1) << "no temporary file is left beside the target";
+              1)
+        << "no temporary file is left beside the target";
 }
 
 TEST_F(IniSettingsStoreTest, CommentsBlankAndOddLinesSurviveEveryKindOfChange)
@@ -305,8 +342,9 @@ TEST_F(IniSettingsStoreTest, CommentsBlankAndOddLinesSurviveEveryKindOfChange)
     ASSERT_TRUE(store.save("Optionen", "Sekunden", "60"));
     ASSERT_TRUE(store.update([](SettingsStore& values) { values.save("Merk_Liste", "Recent2", "/b.txt"); }));
     ASSERT_TRUE(store.deleteSection("Optionen"));
-    EXPECT_EQ(test::readFile(file()), "; Kommentar\r\n\r\n# noch einer\r\nunlesbar\r\n"
-                                      "[Merk_Liste]\r\nRecent1=/a.txt\r\nRecent2=/b.txt\n");
+    EXPECT_EQ(test::readFile(file()),
+              "; Kommentar\r\n\r\n# noch einer\r\nunlesbar\r\n"
+              "[Merk_Liste]\r\nRecent1=/a.txt\r\nRecent2=/b.txt\n");
 }
 
 TEST_F(IniSettingsStoreTest, AChangeByAnotherToolIsSeenEvenAtTheSameSize)
@@ -327,7 +365,8 @@ TEST_F(IniSettingsStoreTest, ASaveRemovesTemporaryFilesOfWritersThatNoLongerRun)
         ::_exit(0);
     ::waitpid(child, nullptr, 0);
     const std::string dead = folder.write("Velunor_LE/Velunor_LE.ini.tmp." + std::to_string(child), "halb");
-    const std::string live = folder.write("Velunor_LE/Velunor_LE.ini.tmp." + std::to_string(::getppid()), "halb");
+    const std::string live =
+        folder.write("Velunor_LE/Velunor_LE.ini.tmp." + std::to_string(::getppid()), "halb");
     const std::string other = folder.write("Velunor_LE/Anderes.ini.tmp." + std::to_string(child), "fremd");
 
     ASSERT_TRUE(store.save("Optionen", "Sekunden", "6"));
@@ -378,7 +417,8 @@ TEST_F(IniSettingsStoreTest, TwoStoresCountingAtTheSameTimeLoseNothing)
         IniSettingsStore store(file());
         for (int i = 0; i < kRounds; ++i)
             store.update([](SettingsStore& values) {
-                values.save("Optionen", "Zähler", std::to_string(std::stoi(values.get("Optionen", "Zähler", "0")) + 1));
+                values.save("Optionen", "Zähler",
+                            std::to_string(std::stoi(values.get("Optionen", "Zähler", "0")) + 1));
             });
     };
     std::thread first(count);

@@ -1,6 +1,6 @@
 #include "platform/ProgramFolder.h"
-#include "testing/Fakes.h"
 #include "support/TempFolder.h"
+#include "testing/Fakes.h"
 
 #include <gtest/gtest.h>
 

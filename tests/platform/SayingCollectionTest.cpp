@@ -3,9 +3,9 @@
 #include "platform/SayingEntries.h"
 #include "platform/StrfileIndex.h"
 #include "platform/TipFileReader.h"
-#include "testing/Fakes.h"
 #include "support/StrfileWriter.h"
 #include "support/TempFolder.h"
+#include "testing/Fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,9 @@ const std::string kCollection = "Kurz.\n"
                                 "%\n"
                                 "Zuletzt, ohne Prozentzeile.\n"
                                 "\t-- Niemand";
-const Entries kEntries = {"Kurz.",
-                          "Man muss wissen, dass Stoff und Form\nimmer miteinander verbunden sind.\n\t\t-- Abaelard",
-                          "  eingerueckt\n    noch weiter", "Zuletzt, ohne Prozentzeile.\n\t-- Niemand"};
+const Entries kEntries = {
+    "Kurz.", "Man muss wissen, dass Stoff und Form\nimmer miteinander verbunden sind.\n\t\t-- Abaelard",
+    "  eingerueckt\n    noch weiter", "Zuletzt, ohne Prozentzeile.\n\t-- Niemand"};
 
 Entries readAll(const std::string& file)
 {
@@ -94,7 +94,9 @@ TEST(SayingEntries, TheFullReadKeepsLinesAndIndentationAndSkipsEmptyEntries)
         {kCollection, kEntries},
         {"eins\r\nzwei\r\n%\r\ndrei\r\n%\r\n", {"eins\nzwei", "drei"}},
         {"%\n%\n \t\n%\n\nnach Leerzeile\n%", {"\nnach Leerzeile"}},
-        {"\xef\xbb\xbf" "mit BOM\n%\n50%\n% \n", {"mit BOM", "50%\n% "}},
+        {"\xef\xbb\xbf"
+         "mit BOM\n%\n50%\n% \n",
+         {"mit BOM", "50%\n% "}},
         {"", {}},
     };
     for (const auto& c : cases)
@@ -138,7 +140,7 @@ TEST(SayingCollection, TheIndexAndTheAliasBesideACollectionAreItsCompanions)
         std::string name;
         bool companion;
     } cases[] = {
-        {"zitate.dat", true}, {"zitate.u8", true},    {"zitate.txt", false},
+        {"zitate.dat", true}, {"zitate.u8", true},   {"zitate.txt", false},
         {"brief.dat", false}, {"allein.dat", false}, {"zitate", false},
     };
     for (const auto& c : cases) {
@@ -221,7 +223,9 @@ TEST(SayingDraw, WithoutIndexEveryEntryCanBeDrawnAndNoFragmentIsShown)
     } cases[] = {
         {kCollection, kEntries},
         {crlf, {"eins", "zwei\n\t-- B"}},
-        {"\xef\xbb\xbf" "mit BOM\n%\nzwei\n", {"mit BOM", "zwei"}},
+        {"\xef\xbb\xbf"
+         "mit BOM\n%\nzwei\n",
+         {"mit BOM", "zwei"}},
     };
     for (const auto& c : cases) {
         const auto counts = drawMany(folder.write("sprueche", c.bytes), 1000);

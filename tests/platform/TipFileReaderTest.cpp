@@ -1,7 +1,7 @@
 #include "platform/TipFileReader.h"
 #include "support/NamedRows.h"
-#include "testing/Fakes.h"
 #include "support/TempFolder.h"
+#include "testing/Fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,10 @@ const LineEndRow kLineEnds[] = {
     {"EmptyLastLine", "eins\r\n\r\n", {"eins", ""}},
     {"EmptyFirstLine", "\r\neins", {"", "eins"}},
     {"LfThenCr", "a\n\rb", {"a", "", "b"}},
-    {"ByteOrderMark", "\xef\xbb\xbf" "mit BOM\r\n", {"mit BOM"}},
+    {"ByteOrderMark",
+     "\xef\xbb\xbf"
+     "mit BOM\r\n",
+     {"mit BOM"}},
     {"BinaryBytes", std::string("bin\0\xff\r\nx", 8), {std::string("bin\0\xff", 5), "x"}},
 };
 INSTANTIATE_TEST_SUITE_P(TipFileReader, LineEnds, testing::ValuesIn(kLineEnds), RowName{});

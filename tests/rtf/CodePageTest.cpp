@@ -13,12 +13,14 @@ TEST(CodePage, TablesDecodeTheirCharacters)
         char32_t expected;
     };
     const Case cases[] = {
-        {1252, 0x80, U'€'}, {1252, 0xE4, U'ä'}, {1252, 0x84, U'„'}, {1252, 0x93, U'“'},
-        {1252, 0x81, 0xFFFD}, {1250, 0xB3, U'ł'}, {1250, 0x8A, U'Š'}, {1251, 0xC0, U'А'},
-        {1251, 0xFF, U'я'}, {1253, 0xE1, U'α'}, {1254, 0xF0, U'ğ'}, {1255, 0xE0, U'א'},
-        {1256, 0xC7, U'ا'}, {1257, 0xE8, U'č'}, {874, 0xA1, U'ก'}, {437, 0x84, U'ä'},
-        {437, 0xE1, U'ß'}, {850, 0x9B, U'ø'}, {10000, 0x8A, U'ä'}, {10000, 0xA7, U'ß'},
-        {kSymbolCodePage, 0xB7, 0xF0B7}, {932, 0x82, 0xFFFD}, {4711, 0xE4, U'ä'}, {1251, 'A', U'A'},
+        {1252, 0x80, U'€'},  {1252, 0xE4, U'ä'},   {1252, 0x84, U'„'},
+        {1252, 0x93, U'“'},  {1252, 0x81, 0xFFFD}, {1250, 0xB3, U'ł'},
+        {1250, 0x8A, U'Š'},  {1251, 0xC0, U'А'},   {1251, 0xFF, U'я'},
+        {1253, 0xE1, U'α'},  {1254, 0xF0, U'ğ'},   {1255, 0xE0, U'א'},
+        {1256, 0xC7, U'ا'},  {1257, 0xE8, U'č'},   {874, 0xA1, U'ก'},
+        {437, 0x84, U'ä'},   {437, 0xE1, U'ß'},    {850, 0x9B, U'ø'},
+        {10000, 0x8A, U'ä'}, {10000, 0xA7, U'ß'},  {kSymbolCodePage, 0xB7, 0xF0B7},
+        {932, 0x82, 0xFFFD}, {4711, 0xE4, U'ä'},   {1251, 'A', U'A'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.codePage << " byte " << int(c.byte));

@@ -33,9 +33,9 @@ using Texts = std::vector<std::string>;
 TEST(Fixtures, WordPad)
 {
     const RichDocument document = read(loadFixture("wordpad.rtf"));
-    EXPECT_EQ(texts(document), (Texts{"Grüße aus Köln", "Fettdruck und kursiv im selben Absatz.",
-                                      "Rot, Blau und Courier.", "", "„Anführungszeichen“ kosten 5 €.",
-                                      "Zentriert mit\tTabulator"}));
+    EXPECT_EQ(texts(document),
+              (Texts{"Grüße aus Köln", "Fettdruck und kursiv im selben Absatz.", "Rot, Blau und Courier.", "",
+                     "„Anführungszeichen“ kosten 5 €.", "Zentriert mit\tTabulator"}));
     ASSERT_EQ(document.paragraphs.size(), 6u);
     EXPECT_EQ(document.paragraphs[0].runs[0].format, (CharFormat{.fontName = "Calibri", .sizePoints = 11}));
     EXPECT_EQ(document.paragraphs[0].format.spaceAfterTwips, 200);
@@ -56,9 +56,9 @@ TEST(Fixtures, WordPad)
 TEST(Fixtures, Word)
 {
     const RichDocument document = read(loadFixture("word.rtf"));
-    EXPECT_EQ(texts(document), (Texts{"Wort des Tages", "Das Wort für heute heißt „Gemütlichkeit“.",
-                                      "Mehr dazu unter example.org – Preis 5\u00A0€, Stern ★.", "",
-                                      "Durchgestrichen"}));
+    EXPECT_EQ(texts(document),
+              (Texts{"Wort des Tages", "Das Wort für heute heißt „Gemütlichkeit“.",
+                     "Mehr dazu unter example.org – Preis 5\u00A0€, Stern ★.", "", "Durchgestrichen"}));
     ASSERT_EQ(document.paragraphs.size(), 5u);
     EXPECT_EQ(document.paragraphs[0].runs[0].format,
               (CharFormat{.fontName = "Calibri Light", .sizePoints = 16, .color = Rgb{47, 84, 150}}));
@@ -83,10 +83,12 @@ TEST(Fixtures, Word)
 TEST(Fixtures, LibreOffice)
 {
     const RichDocument document = read(loadFixture("libreoffice.rtf"));
-    EXPECT_EQ(texts(document), (Texts{"Schöne Grüße mit „Anführungszeichen“ für 10 €", "Fett und kursiv und farbig", "",
-                                      "Unterstrichen – hoch und tief あ😀"}));
+    EXPECT_EQ(texts(document),
+              (Texts{"Schöne Grüße mit „Anführungszeichen“ für 10 €", "Fett und kursiv und farbig", "",
+                     "Unterstrichen – hoch und tief あ😀"}));
     ASSERT_EQ(document.paragraphs.size(), 4u);
-    EXPECT_EQ(document.paragraphs[0].runs[0].format, (CharFormat{.fontName = "Liberation Serif", .sizePoints = 12}));
+    EXPECT_EQ(document.paragraphs[0].runs[0].format,
+              (CharFormat{.fontName = "Liberation Serif", .sizePoints = 12}));
     const auto& second = document.paragraphs[1].runs;
     ASSERT_EQ(second.size(), 5u);
     EXPECT_TRUE(second[0].format.bold);
@@ -103,8 +105,9 @@ TEST(Fixtures, LibreOffice)
 TEST(Fixtures, TextEdit)
 {
     const RichDocument document = read(loadFixture("textedit.rtf"));
-    EXPECT_EQ(texts(document), (Texts{"Grüße aus dem Mac", "", "Fett und kursiv und rot",
-                                      "Anführungszeichen: “so” und „so“ – fertig", "Euro: € und Emoji 😀"}));
+    EXPECT_EQ(texts(document),
+              (Texts{"Grüße aus dem Mac", "", "Fett und kursiv und rot",
+                     "Anführungszeichen: “so” und „so“ – fertig", "Euro: € und Emoji 😀"}));
     ASSERT_EQ(document.paragraphs.size(), 5u);
     EXPECT_EQ(document.paragraphs[0].runs[0].format, (CharFormat{.fontName = "Helvetica", .sizePoints = 12}));
     const auto& third = document.paragraphs[2].runs;
@@ -120,36 +123,45 @@ TEST(Fixtures, LayoutsOfOtherWriters)
 {
     const std::pair<const char*, Texts> cases[] = {
         {"word2019_layout.rtf",
-         {"Das Wort für heute heißt Gemütlichkeit, und dieser Absatz ist so lang, dass Word ihn beim Speichern auf "
+         {"Das Wort für heute heißt Gemütlichkeit, und dieser Absatz ist so lang, dass Word ihn beim "
+          "Speichern auf "
           "mehrere Zeilen verteilt, weil es die Zeilen der Datei nach etwa zweihundert Zeichen umbricht.",
-          "Fett und kursiv, mit E = mc2.", "", "•\tErster Punkt", "•\tZweiter Punkt", "Vor dem Seitenumbruch.",
-          "Nach dem Seitenumbruch, auf Japanisch: 日本.", "Letzter Absatz."}},
+          "Fett und kursiv, mit E = mc2.", "", "•\tErster Punkt", "•\tZweiter Punkt",
+          "Vor dem Seitenumbruch.", "Nach dem Seitenumbruch, auf Japanisch: 日本.", "Letzter Absatz."}},
         {"word97_layout.rtf",
          {"Wort des Tages",
-          "Das Wort für heute heißt Gemütlichkeit. Dieser Absatz ist lang, damit Word 97 ihn über mehrere Zeilen der "
-          "Datei verteilt, wie es das beim Speichern tut, und damit ein Schnellstart, der nur eine Zeile liest, nur "
+          "Das Wort für heute heißt Gemütlichkeit. Dieser Absatz ist lang, damit Word 97 ihn über mehrere "
+          "Zeilen der "
+          "Datei verteilt, wie es das beim Speichern tut, und damit ein Schnellstart, der nur eine Zeile "
+          "liest, nur "
           "ein Bruchstück fände.",
           "Zweiter Absatz in derselben Gruppe, mit „Anführungszeichen“.", "Fett und kursiv und rot.",
           "•\tEin Punkt mit Aufzählungszeichen", "•\tNoch ein Punkt", "", "Nach der Leerzeile.",
           "Nach dem Seitenumbruch."}},
         {"openoffice_layout.rtf",
-         {"Wort des Tages", "Ein Absatz aus OpenOffice, fett und wieder normal, mit einem Wort, das kursiv ist.",
+         {"Wort des Tages",
+          "Ein Absatz aus OpenOffice, fett und wieder normal, mit einem Wort, das kursiv ist.",
           "Mit FußnoteZeichenformat mitten in der Gruppe.", "", "Letzter Absatz."}},
         {"abiword_layout.rtf",
          {"Wort des Tages",
-          "Ein Absatz aus AbiWord, mit einer Gruppe für jeden Abschnitt gleicher Formatierung, jede auf ihrer "
+          "Ein Absatz aus AbiWord, mit einer Gruppe für jeden Abschnitt gleicher Formatierung, jede auf "
+          "ihrer "
           "eigenen Zeile, rot und wieder schwarz.",
           "", "Ein Wort hoch und der Rest.", "Letzter Absatz."}},
         // Written by LibreOffice 7.4 from HTML; its own text export gives the same paragraphs.
         {"libreoffice_lists.rtf",
          {"Wort des Tages",
-          "Der erste Absatz ist lang genug, dass LibreOffice ihn beim Schreiben über mehrere Zeilen verteilt: Grüße "
-          "aus Köln, mit „Anführungszeichen“ und einem Preis von 5 € für alle, die bis zum Ende lesen, und noch ein "
+          "Der erste Absatz ist lang genug, dass LibreOffice ihn beim Schreiben über mehrere Zeilen "
+          "verteilt: Grüße "
+          "aus Köln, mit „Anführungszeichen“ und einem Preis von 5 € für alle, die bis zum Ende lesen, und "
+          "noch ein "
           "paar Wörter mehr, damit die Zeile wirklich umbricht und weitergeht.",
           "Fett und kursiv und farbig, mit E = mc2 und H2O.", "•\tErster Punkt der Liste",
           "•\tZweiter Punkt der Liste", " 1.\tEins", " 2.\tZwei",
-          "Ein weiterer langer Absatz, der wieder umbricht, weil er viele Wörter enthält: Denn also hat Gott die "
-          "Welt geliebt, dass er seinen eingeborenen Sohn gab, auf dass alle, die an ihn glauben, nicht verloren "
+          "Ein weiterer langer Absatz, der wieder umbricht, weil er viele Wörter enthält: Denn also hat Gott "
+          "die "
+          "Welt geliebt, dass er seinen eingeborenen Sohn gab, auf dass alle, die an ihn glauben, nicht "
+          "verloren "
           "werden, sondern das ewige Leben haben.",
           "Letzter Absatz."}},
     };
@@ -161,9 +173,9 @@ TEST(Fixtures, LayoutsOfOtherWriters)
 
 TEST(Fixtures, EveryParagraphSurvivesWriteAndRead)
 {
-    for (const char* name : {"wordpad.rtf", "word.rtf", "libreoffice.rtf", "textedit.rtf", "word2019_layout.rtf",
-                             "word97_layout.rtf", "openoffice_layout.rtf", "abiword_layout.rtf",
-                             "libreoffice_lists.rtf"}) {
+    for (const char* name :
+         {"wordpad.rtf", "word.rtf", "libreoffice.rtf", "textedit.rtf", "word2019_layout.rtf",
+          "word97_layout.rtf", "openoffice_layout.rtf", "abiword_layout.rtf", "libreoffice_lists.rtf"}) {
         for (const Paragraph& paragraph : read(loadFixture(name)).paragraphs) {
             const std::string written = writeParagraph(paragraph);
             const RichDocument again = read(written);

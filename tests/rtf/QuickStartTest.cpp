@@ -23,9 +23,9 @@ std::string loadFixture(const std::string& name)
 }
 
 const char* const kLayouts[] = {
-    "wordpad.rtf",          "word.rtf",          "word2019_layout.rtf",   "word97_layout.rtf",
-    "libreoffice.rtf",      "libreoffice_lists.rtf", "openoffice_layout.rtf", "textedit.rtf",
-    "abiword_layout.rtf",
+    "wordpad.rtf",           "word.rtf",        "word2019_layout.rtf",
+    "word97_layout.rtf",     "libreoffice.rtf", "libreoffice_lists.rtf",
+    "openoffice_layout.rtf", "textedit.rtf",    "abiword_layout.rtf",
 };
 
 bool contains(const std::vector<Paragraph>& paragraphs, const Paragraph& paragraph)
@@ -57,7 +57,8 @@ TEST(QuickStart, TheWholeBodyGivesAWholeParagraphOfTheFullLoadAtEveryPosition)
                 continue;
             }
             EXPECT_FALSE(pick.paragraph->plainText().empty());
-            ASSERT_TRUE(contains(full, *pick.paragraph)) << "at " << position << ": " << pick.paragraph->plainText();
+            ASSERT_TRUE(contains(full, *pick.paragraph))
+                << "at " << position << ": " << pick.paragraph->plainText();
             if (picked.empty() || picked.back() != pick.paragraph->plainText())
                 picked.push_back(pick.paragraph->plainText());
         }
@@ -91,7 +92,8 @@ TEST(QuickStart, AWindowFromTheMiddleGivesAWholeParagraphOrNone)
             ++found;
             const std::string text = pick.paragraph->plainText();
             EXPECT_FALSE(text.empty());
-            EXPECT_TRUE(containsText(full, text)) << "window " << start << "+" << bytes.size() << ": " << text;
+            EXPECT_TRUE(containsText(full, text))
+                << "window " << start << "+" << bytes.size() << ": " << text;
         }
         EXPECT_GT(found, 0);
     }

@@ -55,7 +55,9 @@ TEST(Reader, SpecialCharactersAndEscapes)
          {"‘’“”–—•\u2003\u2002x"}},
         {R"({\rtf1 a\~b\_c\-d})", {"a\u00A0b\u2011cd"}},
         {R"({\rtf1 \\\{\}})", {"\\{}"}},
-        {"{\\rtf1 a\x01\x1f\x7f" "b}", {"ab"}},
+        {"{\\rtf1 a\x01\x1f\x7f"
+         "b}",
+         {"ab"}},
     });
 }
 
@@ -76,8 +78,8 @@ TEST(Reader, UnicodeEscapesAndTheirFallbacks)
         {R"({\rtf1 \u228\'e4x})", {"äx"}},
         {R"({\rtf1 \u228\bin3 abcx})", {"äx"}},
         {R"({\rtf1 \uc3\u228\'e4\b x\par})", {"ä"}}, // escape, word and x make three
-        {R"({\rtf1 {\uc2\u228}x})", {"äx"}},          // a brace ends the fallback
-        {R"({\rtf1 {\uc2 a}\u228??})", {"aä?"}},       // \uc is scoped to its group
+        {R"({\rtf1 {\uc2\u228}x})", {"äx"}},         // a brace ends the fallback
+        {R"({\rtf1 {\uc2 a}\u228??})", {"aä?"}},     // \uc is scoped to its group
         {R"({\rtf1 \u99999999?})", {"\uFFFD"}},
     });
 }
@@ -138,7 +140,8 @@ TEST(Reader, TextAsRealWritersWriteIt)
         // \* marks a destination only right after "{".
         {R"({\rtf1 {a\b0\*\cs7 Text} und {\*\cs8 weg}})", {"aText und "}},
         // Page and section breaks directly after a paragraph mark.
-        {R"({\rtf1 a\par\page\par b\par{\page}\par\sect c\sect\sect d\par\par e})", {"a", "b", "c", "d", "", "e"}},
+        {R"({\rtf1 a\par\page\par b\par{\page}\par\sect c\sect\sect d\par\par e})",
+         {"a", "b", "c", "d", "", "e"}},
         {R"({\rtf1 a\page b\par})", {"ab"}},
         // Footnote marks show their number; the footnotes themselves do not.
         {R"({\rtf1 Eins{\super\chftn}{\footnote{\super\chftn} Fu\'df}, zwei{\super\chftn}{\footnote{\chftn} N}.})",
@@ -148,9 +151,9 @@ TEST(Reader, TextAsRealWritersWriteIt)
 
 TEST(Reader, FontNamesInDoubleByteCodePages)
 {
-    const RichDocument document =
-        read(R"({\rtf1{\fonttbl{\f1\fcharset128 \'82\'6c\'82\'72 \'96\'be\'92\'a9;}{\f2\fcharset134 \'cb\'ce\'cc\'e5;}})"
-             R"(\f1 a\f2 b})");
+    const RichDocument document = read(
+        R"({\rtf1{\fonttbl{\f1\fcharset128 \'82\'6c\'82\'72 \'96\'be\'92\'a9;}{\f2\fcharset134 \'cb\'ce\'cc\'e5;}})"
+        R"(\f1 a\f2 b})");
     ASSERT_EQ(document.paragraphs.size(), 1u);
     ASSERT_EQ(document.paragraphs[0].runs.size(), 2u);
     EXPECT_EQ(document.paragraphs[0].runs[0].format.fontName, "ＭＳ 明朝");
@@ -159,7 +162,8 @@ TEST(Reader, FontNamesInDoubleByteCodePages)
 
 TEST(Reader, RightToLeftParagraphs)
 {
-    const RichDocument document = read(R"({\rtf1 \rtlpar\qr \u1513?\u1500?\par \ltrpar a\par\rtlpar b\par\pard c})");
+    const RichDocument document =
+        read(R"({\rtf1 \rtlpar\qr \u1513?\u1500?\par \ltrpar a\par\rtlpar b\par\pard c})");
     ASSERT_EQ(document.paragraphs.size(), 4u);
     EXPECT_TRUE(document.paragraphs[0].format.rightToLeft);
     EXPECT_EQ(document.paragraphs[0].plainText(), "של");
@@ -171,9 +175,10 @@ TEST(Reader, RightToLeftParagraphs)
 // Sizes and fonts that come from a paragraph or character style.
 TEST(Reader, StylesGiveTheirSizeAndFont)
 {
-    const std::string header = R"({\rtf1\deff0{\fonttbl{\f0 Arial;}{\f1 Times;}})"
-                               R"({\stylesheet{\s0\f1\fs20 Normal;}{\s16\sbasedon0 Text Body;}{\s17\sbasedon16\fs32 Big;})"
-                               R"({\*\cs7\fs16 Small;}{\s20\sbasedon21 Loop;}{\s21\sbasedon20 Loop;}})";
+    const std::string header =
+        R"({\rtf1\deff0{\fonttbl{\f0 Arial;}{\f1 Times;}})"
+        R"({\stylesheet{\s0\f1\fs20 Normal;}{\s16\sbasedon0 Text Body;}{\s17\sbasedon16\fs32 Big;})"
+        R"({\*\cs7\fs16 Small;}{\s20\sbasedon21 Loop;}{\s21\sbasedon20 Loop;}})";
     struct Case {
         std::string prefix;
         CharFormat expected;
@@ -211,9 +216,12 @@ TEST(Reader, DestinationsThatAreNotText)
 
 TEST(Reader, TablesAreReadButNotShown)
 {
-    Reader reader(R"({\rtf1{\fonttbl\f0\fswiss Helv)" "\t" R"(etica;\f1 Times{\*\falt T}}{\colortbl;\red1\green2\blue3;})"
-                  R"({\stylesheet{\ql Normal;}{\s1\b heading 1;}{\*\cs10 Default;}{\s2 \u220\'dcberschrift}}x})",
-                  [](Paragraph&&) {});
+    Reader reader(
+        R"({\rtf1{\fonttbl\f0\fswiss Helv)"
+        "\t"
+        R"(etica;\f1 Times{\*\falt T}}{\colortbl;\red1\green2\blue3;})"
+        R"({\stylesheet{\ql Normal;}{\s1\b heading 1;}{\*\cs10 Default;}{\s2 \u220\'dcberschrift}}x})",
+        [](Paragraph&&) {});
     reader.run();
     ASSERT_NE(reader.fonts().find(0), nullptr);
     EXPECT_EQ(reader.fonts().find(0)->name, "Helvetica");
@@ -236,7 +244,7 @@ CharFormat formatOf(std::string_view prefix)
 {
     const std::string rtf = std::string(R"({\rtf1\deff0{\fonttbl{\f0 Arial;}{\f1 Times New Roman;}})"
                                         R"({\colortbl;\red255\green0\blue0;\red0\green128\blue0;;})") +
-                            std::string(prefix) + "x}";
+        std::string(prefix) + "x}";
     const RichDocument document = read(rtf);
     if (document.paragraphs.size() != 1 || document.paragraphs[0].runs.empty())
         return CharFormat{.fontName = "<no text>"};
@@ -259,7 +267,13 @@ TEST(Reader, CharacterFormatting)
         {"\\fs24\\fs0 ", {.fontName = "Arial"}},
         {"\\fs-2 ", {.fontName = "Arial"}},
         {"\\fs99999 ", {.fontName = "Arial", .sizePoints = 1638}},
-        {"\\b\\i\\ul\\strike ", {.fontName = "Arial", .sizePoints = 12, .bold = true, .italic = true, .underline = true, .strikeOut = true}},
+        {"\\b\\i\\ul\\strike ",
+         {.fontName = "Arial",
+          .sizePoints = 12,
+          .bold = true,
+          .italic = true,
+          .underline = true,
+          .strikeOut = true}},
         {"\\b\\i\\b0\\i0 ", {.fontName = "Arial", .sizePoints = 12}},
         {"\\b1 ", {.fontName = "Arial", .sizePoints = 12, .bold = true}},
         {"\\ul\\ulnone ", {.fontName = "Arial", .sizePoints = 12}},
@@ -308,8 +322,8 @@ TEST(Reader, RunsSplitWhereFormattingChanges)
 
 TEST(Reader, ParagraphFormattingPersistsUntilPard)
 {
-    const RichDocument document =
-        read(R"({\rtf1 \qc\li100\ri200\fi-50\sb10\sa20 a\par b\par\pard c\par\qr{\qj d\par}e\par\ql\lin7\rin8 f})");
+    const RichDocument document = read(
+        R"({\rtf1 \qc\li100\ri200\fi-50\sb10\sa20 a\par b\par\pard c\par\qr{\qj d\par}e\par\ql\lin7\rin8 f})");
     ASSERT_EQ(document.paragraphs.size(), 6u);
     const ParagraphFormat centered{Alignment::Center, 100, 200, -50, 10, 20};
     EXPECT_EQ(document.paragraphs[0].format, centered);

@@ -51,10 +51,10 @@ TEST(Tokenizer, SymbolsHexBytesAndLineEnds)
     std::vector<TokenType> types;
     for (const Token& token : tokens)
         types.push_back(token.type);
-    const std::vector<TokenType> expected = {TokenType::Text, TokenType::Text, TokenType::HexByte,
-                                             TokenType::HexByte, TokenType::ControlSymbol,
+    const std::vector<TokenType> expected = {TokenType::Text,          TokenType::Text,
+                                             TokenType::HexByte,       TokenType::HexByte,
                                              TokenType::ControlSymbol, TokenType::ControlSymbol,
-                                             TokenType::ControlSymbol};
+                                             TokenType::ControlSymbol, TokenType::ControlSymbol};
     EXPECT_EQ(types, expected);
     EXPECT_EQ(static_cast<unsigned char>(tokens[2].symbol), 0xE4);
     EXPECT_EQ(static_cast<unsigned char>(tokens[3].symbol), 0xC4);

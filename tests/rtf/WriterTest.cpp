@@ -7,7 +7,10 @@
 namespace velunor::rtf {
 namespace {
 
-TextRun run(std::string text, CharFormat format = {}) { return TextRun{std::move(text), std::move(format)}; }
+TextRun run(std::string text, CharFormat format = {})
+{
+    return TextRun{std::move(text), std::move(format)};
+}
 
 TEST(Writer, WritesACompleteDocumentWithOnlyTheUsedTables)
 {
@@ -16,8 +19,14 @@ TEST(Writer, WritesACompleteDocumentWithOnlyTheUsedTables)
     paragraph.runs = {
         run("Hallo ", {.fontName = "Arial", .sizePoints = 12}),
         run("Welt", {.fontName = "Courier New", .sizePoints = 10.5, .bold = true, .color = Rgb{255, 0, 0}}),
-        run("!", {.fontName = "Arial", .italic = true, .underline = true, .strikeOut = true,
-                  .highlight = Rgb{255, 0, 0}, .verticalShiftHalfPoints = -4, .subscript = true}),
+        run("!",
+            {.fontName = "Arial",
+             .italic = true,
+             .underline = true,
+             .strikeOut = true,
+             .highlight = Rgb{255, 0, 0},
+             .verticalShiftHalfPoints = -4,
+             .subscript = true}),
     };
     EXPECT_EQ(writeParagraph(paragraph),
               "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}"
@@ -58,8 +67,9 @@ TEST(Writer, EscapesText)
         SCOPED_TRACE(c.text);
         Paragraph paragraph;
         paragraph.runs = {run(c.text, {.sizePoints = 12})};
-        EXPECT_EQ(writeParagraph(paragraph), "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl}{\\colortbl;}\n\\pard{\\fs24 " +
-                                                 c.written + "}\\par}");
+        EXPECT_EQ(writeParagraph(paragraph),
+                  "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl}{\\colortbl;}\n\\pard{\\fs24 " + c.written +
+                      "}\\par}");
     }
 }
 
@@ -80,10 +90,14 @@ TEST(Writer, WhatIsWrittenReadsBackEqual)
     full.format = {Alignment::Justify, 720, -360, 360, 120, 240};
     full.runs = {
         run(" leading space, \\{}\ttab\u2028break ", {.fontName = "Arial", .sizePoints = 11}),
-        run("äöü ß € „quoted“ ł 😀 \uF0B7", {.fontName = "Times New Roman", .sizePoints = 13.5, .bold = true,
-                                          .color = Rgb{0, 0, 0}}),
-        run("mark", {.italic = true, .underline = true, .strikeOut = true, .color = Rgb{1, 2, 3},
-                     .highlight = Rgb{1, 2, 3}}),
+        run("äöü ß € „quoted“ ł 😀 \uF0B7",
+            {.fontName = "Times New Roman", .sizePoints = 13.5, .bold = true, .color = Rgb{0, 0, 0}}),
+        run("mark",
+            {.italic = true,
+             .underline = true,
+             .strikeOut = true,
+             .color = Rgb{1, 2, 3},
+             .highlight = Rgb{1, 2, 3}}),
         run("up", {.verticalShiftHalfPoints = 6, .superscript = true}),
         run("down", {.fontName = "Arial", .verticalShiftHalfPoints = -3, .subscript = true}),
     };

@@ -1,5 +1,5 @@
-#include "settings/ColourSchemes.h"
 #include "settings/Contrast.h"
+#include "settings/ColourSchemes.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST(Contrast, FaintColoursMoveJustFarEnough)
         Rgb colour;
         Rgb background;
     } cases[] = {
-        {{255, 255, 0}, kWhite},   // yellow words on paper
+        {{255, 255, 0}, kWhite},     // yellow words on paper
         {{0, 0, 128}, {30, 30, 30}}, // dark blue on a dark view
         {{200, 200, 200}, kWhite},
         {{128, 128, 128}, {120, 120, 120}},
@@ -44,7 +44,8 @@ TEST(Contrast, FaintColoursMoveJustFarEnough)
         EXPECT_GE(ratio, kVisibleText);
         EXPECT_LT(ratio, kVisibleText + 0.3) << "moved further than needed";
     }
-    EXPECT_EQ(withContrast(Rgb{0, 0, 128}, kWhite, kVisibleText), (Rgb{0, 0, 128})) << "readable colours stay";
+    EXPECT_EQ(withContrast(Rgb{0, 0, 128}, kWhite, kVisibleText), (Rgb{0, 0, 128}))
+        << "readable colours stay";
     EXPECT_EQ(withContrast(Rgb{200, 0, 0}, kWhite, kVisibleText), (Rgb{200, 0, 0}));
 }
 

@@ -56,7 +56,8 @@ TEST_F(DesignCommands, FlatWithoutASchemeKeepsTheColourTheWindowHad)
     settings.deleteSection(section::kOptionen);
     form->model().backColour = SystemColour::WindowDefault;
     form->menuClicked(MenuId::mnuDesign2);
-    EXPECT_EQ(form->model().backColour, Colour{SystemColour::WindowDefault}) << "the built-in colour at a first start";
+    EXPECT_EQ(form->model().backColour, Colour{SystemColour::WindowDefault})
+        << "the built-in colour at a first start";
 }
 
 TEST_F(DesignCommands, AFailedSaveShowsTheValueTheStoreStillHolds)

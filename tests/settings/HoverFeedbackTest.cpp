@@ -44,10 +44,8 @@ TEST_F(Hover, OnlyTheLabelUnderTheMouseIsWhite)
         ControlId over;
         std::optional<ControlId> white;
     } cases[] = {
-        {"LabelVers", LabelVers, LabelVers},
-        {"LabelBeenden", LabelBeenden, LabelBeenden},
-        {"Labelzurueck", Labelzurueck, Labelzurueck},
-        {"Labelvor", Labelvor, Labelvor},
+        {"LabelVers", LabelVers, LabelVers},          {"LabelBeenden", LabelBeenden, LabelBeenden},
+        {"Labelzurueck", Labelzurueck, Labelzurueck}, {"Labelvor", Labelvor, Labelvor},
         {"CommandVor", CommandVor, std::nullopt},
     };
     for (const auto& c : cases) {

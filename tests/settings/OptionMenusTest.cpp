@@ -53,7 +53,8 @@ TEST_F(OptionMenus, TheWindowPositionIsSavedThenForgottenButNeverDeleted)
 
     form->menuClicked(MenuId::mnuFensterposition);
     EXPECT_FALSE(form->model().menu(MenuId::mnuFensterposition).checked);
-    for (std::string_view name : {option::kFensterPosLinks.name, option::kFensterPosOben.name, option::kFensterPosWeite.name, option::kFensterPosHoehe.name})
+    for (std::string_view name : {option::kFensterPosLinks.name, option::kFensterPosOben.name,
+                                  option::kFensterPosWeite.name, option::kFensterPosHoehe.name})
         EXPECT_EQ(option(name), "0") << name;
 }
 

@@ -1,5 +1,5 @@
-#include "core/WindowModel.h"
 #include "settings/WindowLayout.h"
+#include "core/WindowModel.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,10 @@ TEST(WindowLayout, TheRowFitsFromTheRightAtTheSwitchOverWidth)
     EXPECT_EQ(at(places, CommandZurueck).left, at(places, CommandVor).left - 540);
     EXPECT_EQ(at(places, chkLoadTipsAtStartup).left, 100);
     EXPECT_EQ(at(places, cmdOK).top, at(places, Picture1).height + 100);
-    EXPECT_EQ(at(places, Text1), (TwipsRect{540, 720, 5855 - 540 - 250, at(places, Picture1).height - 720 - 100}));
-    EXPECT_EQ(at(places, LabelVers), (TwipsRect{at(places, cmdNextTip).left, at(places, cmdOK).top, 1575, 465 * 0.8}));
+    EXPECT_EQ(at(places, Text1),
+              (TwipsRect{540, 720, 5855 - 540 - 250, at(places, Picture1).height - 720 - 100}));
+    EXPECT_EQ(at(places, LabelVers),
+              (TwipsRect{at(places, cmdNextTip).left, at(places, cmdOK).top, 1575, 465 * 0.8}));
 }
 
 TEST(WindowLayout, ANarrowerWindowPacksTheRowFromTheLeft)
@@ -68,8 +70,10 @@ TEST(WindowLayout, TheBuiltInSizeLaysTheRowFromTheRight)
     EXPECT_EQ(at(places, CommandVor).left + 540, at(places, cmdNextTip).left);
     EXPECT_EQ(at(places, CommandZurueck), (TwipsRect{at(places, CommandVor).left - 540, rowTop, 540, 465}))
         << "placed although quick start hides it";
-    const std::pair<ControlId, ControlId> twins[] = {
-        {Labelzurueck, CommandZurueck}, {Labelvor, CommandVor}, {LabelVers, cmdNextTip}, {LabelBeenden, cmdOK}};
+    const std::pair<ControlId, ControlId> twins[] = {{Labelzurueck, CommandZurueck},
+                                                     {Labelvor, CommandVor},
+                                                     {LabelVers, cmdNextTip},
+                                                     {LabelBeenden, cmdOK}};
     for (const auto& [label, button] : twins) {
         const TwipsRect twin = at(places, button);
         EXPECT_EQ(at(places, label), (TwipsRect{twin.left, twin.top, twin.width, 372}));
@@ -86,14 +90,16 @@ TEST(WindowLayout, TheRowNeverWrapsNorChangesItsControlsSizes)
         double width;
         double height;
     } sizes[] = {
-        {"Narrow", 3000, 4800}, {"Tiny", 1000, 1500}, {"None", 0, 0}, {"Negative", -500, -500}, {"Large", 20000, 15000},
+        {"Narrow", 3000, 4800},   {"Tiny", 1000, 1500},    {"None", 0, 0},
+        {"Negative", -500, -500}, {"Large", 20000, 15000},
     };
     for (const auto& size : sizes) {
         SCOPED_TRACE(size.name);
         const auto places = layoutAt(size.width, size.height);
         for (ControlId control : row) {
             EXPECT_EQ(at(places, control).top, at(places, cmdOK).top) << static_cast<int>(control);
-            EXPECT_EQ(at(places, control).width, model.control(control).place.width) << static_cast<int>(control);
+            EXPECT_EQ(at(places, control).width, model.control(control).place.width)
+                << static_cast<int>(control);
         }
         for (const TwipsRect& place : places) {
             EXPECT_GE(place.width, 0);

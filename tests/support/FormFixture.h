@@ -1,8 +1,8 @@
 #pragma once
 // A complete window on fake services, with a temporary program folder.
 
-#include "testing/Fakes.h"
 #include "support/TempFolder.h"
+#include "testing/Fakes.h"
 #include "window/TipWindow.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +18,12 @@ protected:
     // Runs the load handler and the first timer tick, as the window does at start.
     void start();
     Services services() { return FakeServices::services(folder.string(), clipboard, printer); }
-    std::string programFile(std::string_view name) const { return (folder.path() / std::string(name)).string(); }
+    std::string programFile(std::string_view name) const
+    {
+        return (folder.path() / std::string(name)).string();
+    }
     std::string option(std::string_view key, std::string_view fallback = "<missing>") const;
-    template <ReadRule Rule>
-    std::string option(const Option<Rule>& stored) const
+    template <ReadRule Rule> std::string option(const Option<Rule>& stored) const
     {
         return option(stored.name);
     }

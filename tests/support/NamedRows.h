@@ -10,8 +10,7 @@ namespace velunor::test {
 
 // Test names hold letters, digits and '_' only: any other character of the row's name becomes '_'.
 struct RowName {
-    template <class Row>
-    std::string operator()(const ::testing::TestParamInfo<Row>& info) const
+    template <class Row> std::string operator()(const ::testing::TestParamInfo<Row>& info) const
     {
         std::string name(info.param.name);
         for (char& c : name)

@@ -9,7 +9,8 @@ namespace velunor::test {
 TempFolder::TempFolder()
 {
     std::random_device device;
-    path_ = std::filesystem::temp_directory_path() / ("velunor-test-" + std::to_string(device()) + std::to_string(device()));
+    path_ = std::filesystem::temp_directory_path() /
+        ("velunor-test-" + std::to_string(device()) + std::to_string(device()));
     std::filesystem::create_directories(path_);
 }
 

@@ -23,8 +23,8 @@ private slots:
 
 #include "core/ShownExcerpt.h"
 #include "rtf/RtfWriter.h"
-#include "testing/Fakes.h"
 #include "support/TempFolder.h"
+#include "testing/Fakes.h"
 #include "ui/MainWindow.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtWindowPrinter.h"
@@ -33,9 +33,9 @@ private slots:
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMimeData>
 #include <QPrinter>
 #include <QStatusBar>
@@ -166,7 +166,8 @@ void DesktopServicesTest::theOwnViewerShowsTextAndRtf()
     QVERIFY(clipboard.viewer()->isVisible());
     QCOMPARE(clipboard.viewer()->content()->toPlainText(), QStringLiteral("Ein Wort"));
     clipboard.putText(std::string(1 << 20, 'x'));
-    QCOMPARE(clipboard.viewer()->content()->toPlainText(), QString(kMaximumShownCharacters, u'x') + QStringLiteral("…"));
+    QCOMPARE(clipboard.viewer()->content()->toPlainText(),
+             QString(kMaximumShownCharacters, u'x') + QStringLiteral("…"));
 
     Paragraph paragraph;
     CharFormat bold;

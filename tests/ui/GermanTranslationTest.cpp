@@ -85,7 +85,8 @@ void GermanTranslationTest::textViewContextMenu()
     for (const QAction* action : menu->actions())
         captions << withoutMnemonic(action->text()).section(QLatin1Char('\t'), 0, 0);
     QVERIFY2(captions.contains(QStringLiteral("Kopieren")), qPrintable(captions.join(QLatin1Char('|'))));
-    QVERIFY2(captions.contains(QStringLiteral("Alles auswählen")), qPrintable(captions.join(QLatin1Char('|'))));
+    QVERIFY2(captions.contains(QStringLiteral("Alles auswählen")),
+             qPrintable(captions.join(QLatin1Char('|'))));
 }
 
 } // namespace velunor

@@ -19,8 +19,8 @@ private slots:
 } // namespace velunor
 
 #include "core/Options.h"
-#include "testing/Fakes.h"
 #include "support/TempFolder.h"
+#include "testing/Fakes.h"
 #include "ui/ClickableLabel.h"
 #include "ui/MainWindow.h"
 #include "window/TipWindow.h"
@@ -48,7 +48,8 @@ struct Window : FakeServices {
         folder.write("TIPP_DES_TAGES.TXT", "\r\neins\r\nzwei\r\ndrei");
         presetOption(settings, option::kSchalterDesign, design);
         window.load();
-        if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([this] { return form.state().Start == StartPhase::Idle; }))
+        if (!QTest::qWaitForWindowExposed(&window) ||
+            !QTest::qWaitFor([this] { return form.state().Start == StartPhase::Idle; }))
             return;
         random.queue = {0.4}; // the full read draws entry 2
         form.controlClicked(ControlId::CommandVor);
@@ -59,7 +60,10 @@ struct Window : FakeServices {
     }
     QWidget* control(ControlId id) const { return window.controlWidget(id); }
     // What the commands change: the entry shown, and whether the window closes.
-    std::pair<std::int64_t, bool> outcome() const { return {form.state().Tippindex, form.model().closeRequested}; }
+    std::pair<std::int64_t, bool> outcome() const
+    {
+        return {form.state().Tippindex, form.model().closeRequested};
+    }
 
     TempFolder folder;
     TipWindow form{services(folder.string())};
@@ -97,16 +101,17 @@ void KeyboardTest::keysOnAFocusedControlActLikeAClick()
             const auto expected = clicked.outcome();
             QVERIFY(expected != before);
 
-            for (const auto& [key, modifier] : {std::pair{Qt::Key_Return, Qt::NoModifier},
-                                                std::pair{Qt::Key_Enter, Qt::KeypadModifier},
-                                                std::pair{Qt::Key_Space, Qt::NoModifier}}) {
+            for (const auto& [key, modifier] :
+                 {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier},
+                  std::pair{Qt::Key_Space, Qt::NoModifier}}) {
                 Window w(flat ? "2" : "1");
                 QVERIFY(w.started);
                 QWidget* target = w.control(id);
                 QVERIFY2(target->isVisible() && focus(target), qPrintable(target->objectName()));
                 QTest::keyClick(target, key, modifier);
-                QVERIFY2(w.outcome() == expected,
-                         qPrintable(target->objectName() + QStringLiteral(" key ") + QString::number(key, 16)));
+                QVERIFY2(
+                    w.outcome() == expected,
+                    qPrintable(target->objectName() + QStringLiteral(" key ") + QString::number(key, 16)));
             }
         }
     }

@@ -51,7 +51,10 @@ using namespace velunor::test;
 namespace {
 
 struct Window : FakeServices {
-    explicit Window(const TempFolder& folder) : form(services(folder.string())), window(form) { window.load(); }
+    explicit Window(const TempFolder& folder) : form(services(folder.string())), window(form)
+    {
+        window.load();
+    }
     TipWindow form;
     MainWindow window;
 };
@@ -99,7 +102,8 @@ void MainWindowTest::theMenuBarFollowsTheMenuTable()
     QCOMPARE(w.window.menuAction(MenuId::mnuWeiter)->shortcut(), QKeySequence(Qt::Key_PageDown));
     QVERIFY(!w.window.menuAction(MenuId::mnuRecent1)->isVisible());
     QVERIFY(!w.window.menuAction(MenuId::mnuHTMLText)->isEnabled());
-    QVERIFY(w.window.windowTitle().startsWith(QStringLiteral("Velunor_LE         Heute ist Mo 02.12.2002 n.Chr.")));
+    QVERIFY(w.window.windowTitle().startsWith(
+        QStringLiteral("Velunor_LE         Heute ist Mo 02.12.2002 n.Chr.")));
 }
 
 void MainWindowTest::startUpShowsALineAndItsStatus()
@@ -109,7 +113,8 @@ void MainWindowTest::startUpShowsALineAndItsStatus()
     Window w(folder);
     startUp(w);
     QCOMPARE(w.window.textView()->toPlainText(), QStringLiteral("Röm7,24 Ich elender Mensch!"));
-    QCOMPARE(w.window.statusPanel(1)->text(), QString::fromStdString(folder.string() + "/TIPP_DES_TAGES.TXT"));
+    QCOMPARE(w.window.statusPanel(1)->text(),
+             QString::fromStdString(folder.string() + "/TIPP_DES_TAGES.TXT"));
     QCOMPARE(w.window.statusPanel(2)->text(), QStringLiteral("QuickTipp"));
     QCOMPARE(w.window.textView()->document()->defaultFont().pointSizeF(), 10.0);
 }
@@ -119,17 +124,20 @@ void MainWindowTest::controlsCarryAccessibleNames()
     TempFolder folder;
     Window w(folder);
     startUp(w);
-    for (ControlId id : {ControlId::cmdOK, ControlId::cmdNextTip, ControlId::CommandVor, ControlId::CommandZurueck,
-                         ControlId::chkLoadTipsAtStartup, ControlId::Text1}) {
+    for (ControlId id : {ControlId::cmdOK, ControlId::cmdNextTip, ControlId::CommandVor,
+                         ControlId::CommandZurueck, ControlId::chkLoadTipsAtStartup, ControlId::Text1}) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w.window.controlWidget(id));
         QVERIFY(accessible);
-        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(w.window.controlWidget(id)->objectName()));
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                 qPrintable(w.window.controlWidget(id)->objectName()));
     }
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w.window.statusPanel(2));
     QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("?"));
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(w.window.textView());
     QVERIFY(view->textInterface());
-    QVERIFY(view->textInterface()->text(0, view->textInterface()->characterCount()).startsWith(QStringLiteral("Nicht gefunden:")));
+    QVERIFY(view->textInterface()
+                ->text(0, view->textInterface()->characterCount())
+                .startsWith(QStringLiteral("Nicht gefunden:")));
 }
 
 void MainWindowTest::commandKeysActWhereverTheFocusIs()

@@ -76,7 +76,8 @@ void PatternFileDialogTest::aBlankIsPartOfThePattern()
     filterBox->setFocus();
     QTest::keyClick(filterBox, Qt::Key_Down);
     QCOMPARE(filterBox->currentText(), QStringLiteral("Alle Dateien (*.*)"));
-    QTRY_COMPARE(listed(dialog), (QStringList{"Bibel AT Mose.txt", "BibelAT.txt", "LIESMICH", "Lieder.rtf", "Ordner"}));
+    QTRY_COMPARE(listed(dialog),
+                 (QStringList{"Bibel AT Mose.txt", "BibelAT.txt", "LIESMICH", "Lieder.rtf", "Ordner"}));
 
     dialog.selectFilter(1);
     QCOMPARE(filterBox->currentText(), QStringLiteral("Textdatei (*.txt;*.rtf)"));
@@ -95,7 +96,8 @@ void PatternFileDialogTest::theDialogReturnsThePickedPath()
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        answered = dialog->windowTitle() == QStringLiteral("Öffnen") && dialog->directory().absolutePath() == folderName;
+        answered = dialog->windowTitle() == QStringLiteral("Öffnen") &&
+            dialog->directory().absolutePath() == folderName;
         dialog->selectFile(QString::fromStdString(picked));
         static_cast<QDialog*>(dialog)->accept();
     });
@@ -129,7 +131,8 @@ void PatternFileDialogTest::collectionsAreListedWithoutTheirCompanions()
     dialog.show();
     QTRY_COMPARE(listed(dialog), (QStringList{"zitate"}));
     dialog.selectFilter(3);
-    QTRY_COMPARE(listed(dialog), (QStringList{"Lieder.txt", "channel-debian.fortunes", "notizen.dat", "zitate"}));
+    QTRY_COMPARE(listed(dialog),
+                 (QStringList{"Lieder.txt", "channel-debian.fortunes", "notizen.dat", "zitate"}));
 
     // The user picks the collections again, with the keyboard.
     auto* filterBox = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));

@@ -50,8 +50,8 @@ private slots:
         // As the logic would: a question whose answer it waits for, the signal arriving meanwhile.
         int answer = -1;
         QTimer::singleShot(0, &window, [&] {
-            QMessageBox box(QMessageBox::Question, "Velunor_LE", "Weiter?", QMessageBox::Ok | QMessageBox::Cancel,
-                            &window);
+            QMessageBox box(QMessageBox::Question, "Velunor_LE", "Weiter?",
+                            QMessageBox::Ok | QMessageBox::Cancel, &window);
             box.setDefaultButton(QMessageBox::Ok);
             QTimer::singleShot(50, [signal] { ::raise(signal); });
             window.dialogRunning = true;

@@ -35,10 +35,10 @@ private slots:
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTextBlock>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 
 namespace velunor {
 
@@ -113,7 +113,8 @@ struct Window : FakeServices {
     // True once the window is shown and its start sequence has run.
     bool started()
     {
-        return QTest::qWaitForWindowExposed(&window) && QTest::qWaitFor([this] { return form.state().Start == StartPhase::Idle; });
+        return QTest::qWaitForWindowExposed(&window) &&
+            QTest::qWaitFor([this] { return form.state().Start == StartPhase::Idle; });
     }
     QWidget* control(ControlId id) const { return window.controlWidget(id); }
 
@@ -160,7 +161,8 @@ void WindowLookTest::aSchemeColoursTheWindowAndTheBoxButNotTheFrameOrTheButtons(
     QCOMPARE(background(w.control(ControlId::chkLoadTipsAtStartup)), kBlue);
     QCOMPARE(background(w.control(ControlId::Picture1)), QColor(Qt::white));
     QWidget* button = w.control(ControlId::cmdOK);
-    QCOMPARE(button->palette().color(QPalette::Button), QApplication::palette(button).color(QPalette::Button));
+    QCOMPARE(button->palette().color(QPalette::Button),
+             QApplication::palette(button).color(QPalette::Button));
 
     QTest::mouseMove(w.control(ControlId::CommandVor));
     QTRY_COMPARE(w.control(ControlId::CommandVor)->toolTip(), QStringLiteral("Ganze Datei einlesen...?"));
@@ -201,19 +203,22 @@ void WindowLookTest::everyThemeAndSchemeKeepsTheTextReadable()
             for (const char* scheme : {"0", "1", "2", "3", "4", "5", "6"}) {
                 Window w(design, scheme);
                 QVERIFY(w.started());
-                const QString where = QStringLiteral("dark %1 design %2 scheme %3").arg(dark).arg(design, scheme);
+                const QString where =
+                    QStringLiteral("dark %1 design %2 scheme %3").arg(dark).arg(design, scheme);
                 QWidget* frame = w.control(Picture1);
                 const QImage paper = frame->grab().toImage();
                 const QColor frameBack = paper.pixelColor(2, 2);
                 const QRect view = w.control(Text1)->geometry();
                 QCOMPARE(paper.pixelColor(view.bottomRight() - QPoint(3, 3)), frameBack);
-                QVERIFY2(textContrast(paper, w.control(Label1)->geometry(), frameBack) >= kReadableText, qPrintable(where));
+                QVERIFY2(textContrast(paper, w.control(Label1)->geometry(), frameBack) >= kReadableText,
+                         qPrintable(where));
                 QVERIFY2(textContrast(paper, view, frameBack) >= kReadableText, qPrintable(where));
 
                 QWidget* box = w.control(chkLoadTipsAtStartup);
                 const QImage boxImage = box->grab().toImage();
                 const QRect caption(box->width() / 3, 0, box->width() * 2 / 3, box->height());
-                QVERIFY2(textContrast(boxImage, caption, background(box)) >= kReadableText, qPrintable(where));
+                QVERIFY2(textContrast(boxImage, caption, background(box)) >= kReadableText,
+                         qPrintable(where));
                 for (ControlId label : {LabelVers, LabelBeenden, Labelvor}) {
                     QWidget* flat = w.control(label);
                     if (!flat->isVisible())
@@ -249,7 +254,8 @@ void WindowLookTest::faintRtfColoursAreShownDarker()
     QVERIFY(yellowShown >= kVisibleText);
     QVERIFY(yellowShown < kVisibleText + 0.3);
     QCOMPARE(colourAt(8), (Rgb{0, 0, 139}));
-    QCOMPARE(*view.document().paragraphs[0].runs[0].format.color, (Rgb{255, 255, 0})); // the entry keeps its colour
+    QCOMPARE(*view.document().paragraphs[0].runs[0].format.color,
+             (Rgb{255, 255, 0})); // the entry keeps its colour
 }
 
 void WindowLookTest::captionsFitAtLargerFonts()
@@ -261,16 +267,18 @@ void WindowLookTest::captionsFitAtLargerFonts()
             Window w(design, "0");
             QVERIFY(w.started());
             const QWidget* client = w.window.centralWidget();
-            for (ControlId id : {Label1, chkLoadTipsAtStartup, cmdOK, cmdNextTip, CommandVor, LabelBeenden, LabelVers,
-                                 Labelvor}) {
+            for (ControlId id : {Label1, chkLoadTipsAtStartup, cmdOK, cmdNextTip, CommandVor, LabelBeenden,
+                                 LabelVers, Labelvor}) {
                 QWidget* control = w.control(id);
                 if (!control->isVisible())
                     continue;
-                const QString where = QStringLiteral("%1 pt design %2: ").arg(points).arg(design) + control->objectName();
+                const QString where =
+                    QStringLiteral("%1 pt design %2: ").arg(points).arg(design) + control->objectName();
                 QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(where));
                 QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(where));
                 if (control->parentWidget() == client)
-                    QVERIFY2(control->geometry().right() < client->width(), qPrintable(where + " past the edge"));
+                    QVERIFY2(control->geometry().right() < client->width(),
+                             qPrintable(where + " past the edge"));
             }
         }
     }
