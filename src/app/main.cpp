@@ -77,7 +77,7 @@ int main(int argc, char* argv[])
     velunor::UniformRandom random;
     velunor::ThrottledEventLoop events({});
     velunor::QtLocale locale;
-    velunor::ProcessShell shell;
+    velunor::ProcessShell shell(log);
     velunor::QtClipboard clipboard;
     velunor::QtWindowPrinter printer;
 

@@ -172,7 +172,8 @@ std::string FrmTip::quickStartRtfDocument()
     if (paragraphs.empty())
         return {};
     std::string document = rtf::writeDocument(RichDocument{std::move(paragraphs)});
-    replaceFileAtomically(programPath(std::string(kProductName) + ".rtf"), document);
+    // Only a copy for other programs: the entries come from memory.
+    (void)replaceFileAtomically(programPath(std::string(kProductName) + ".rtf"), document, services_.log);
     return document;
 }
 

@@ -44,19 +44,22 @@ void create(FrmTip& form, Place place)
         fileExists(icon) ? icon : std::string(kStockIcon),
     };
     // The autostart folder often does not exist until something is put there.
-    createFolders(file->substr(0, file->rfind('/')));
-    if (!replaceFileAtomically(*file, desktopEntryText(entry)))
+    Log& log = form.services().log;
+    // The autostart folder often does not exist until something is put there;
+    // a folder that cannot be made fails the write below, which tells why.
+    (void)createFolders(file->substr(0, file->rfind('/')), log);
+    if (!replaceFileAtomically(*file, desktopEntryText(entry), log))
         return;
     // File managers run a launcher on the desktop only when it is executable.
     if (place == Place::Desktop)
-        makeExecutable(*file);
+        (void)makeExecutable(*file, log);
 }
 
 void toggle(FrmTip& form, Place place)
 {
     if (form.model().menu(itemOf(place)).checked) {
         if (const auto file = shortcutFile(form, place))
-            removeFile(*file);
+            (void)removeFile(*file, form.services().log);
     } else {
         create(form, place);
     }

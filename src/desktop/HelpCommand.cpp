@@ -19,7 +19,7 @@ void mnuHilfe2_Click(FrmTip& form)
     model.timerRunning = !model.timerRunning && somethingToRun;
 
     const std::string page = form.programPath("Hilfe.htm");
-    bool failed = !copyFile(page, form.programPath(std::string(kProductName) + ".htm"));
+    bool failed = !copyFile(page, form.programPath(std::string(kProductName) + ".htm"), form.services().log);
     if (fileExists(page)) {
         failed = !form.services().shell.openWithDefaultApplication(page) || failed;
         if (failed)

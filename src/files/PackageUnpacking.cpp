@@ -36,7 +36,8 @@ void mnuEntpacken_Click(FrmTip& form)
                                         MessageIcon::Question) == MessageAnswer::Ok) {
         // A second unpack within the same second finds the folder there and fills it again.
         createFolder(backup);
-        copyFilesOfFolder(folder, backup);
+        // The package runs even when the copy is incomplete; the log names what is missing.
+        (void)copyFilesOfFolder(folder, backup, form.services().log);
     }
     if (fileExists(package))
         form.services().shell.openWithDefaultApplication(package);

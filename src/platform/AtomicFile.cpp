@@ -82,9 +82,7 @@ int writeAndClose(int fd, std::string_view content)
     return error;
 }
 
-} // namespace
-
-FileWrite replaceFileAtomically(const std::filesystem::path& link, std::string_view content)
+FileWrite replace(const std::filesystem::path& link, std::string_view content)
 {
     const std::optional<std::filesystem::path> target = linkTarget(link);
     if (!target)
@@ -121,6 +119,16 @@ FileWrite replaceFileAtomically(const std::filesystem::path& link, std::string_v
         return failure(error);
     }
     return {{}, true};
+}
+
+} // namespace
+
+FileWrite replaceFileAtomically(const std::filesystem::path& file, std::string_view content, Log& log)
+{
+    FileWrite written = replace(file, content);
+    if (!written)
+        log.failure("Cannot write " + file.string() + ": " + faultLogText(written.fault));
+    return written;
 }
 
 FileLock::FileLock(const std::filesystem::path& lockFile)

@@ -2,6 +2,7 @@
 // Crash-safe whole-file replacement under an advisory lock.
 
 #include "platform/FileFault.h"
+#include "services/Log.h"
 
 #include <filesystem>
 #include <optional>
@@ -21,8 +22,10 @@ struct FileWrite {
 // over the target: readers see the old or the new content, never a mix. A
 // symbolic link is followed, so the file it points to is replaced and the
 // link stays; the file keeps its permissions. Anything but a regular file is
-// left alone. Temporary files of earlier writers that no longer run are removed.
-FileWrite replaceFileAtomically(const std::filesystem::path& file, std::string_view content);
+// left alone. Temporary files of earlier writers that no longer run are
+// removed. A failure is logged with the path and its reason.
+[[nodiscard]] FileWrite replaceFileAtomically(const std::filesystem::path& file, std::string_view content,
+                                              Log& log = noLog());
 
 // Holds an exclusive advisory lock on a lock file for its lifetime.
 class FileLock {

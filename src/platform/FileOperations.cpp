@@ -12,20 +12,30 @@ std::filesystem::path toPath(std::string_view path)
     return std::filesystem::path(std::u8string(path.begin(), path.end()));
 }
 
-} // namespace
-
-bool copyFile(std::string_view from, std::string_view to)
+// False after logging what failed, when `error` holds a failure.
+bool logged(const std::error_code& error, Log& log, std::string_view what)
 {
-    std::error_code error;
-    return std::filesystem::copy_file(toPath(from), toPath(to),
-                                      std::filesystem::copy_options::overwrite_existing, error) &&
-        !error;
+    if (!error)
+        return true;
+    log.failure(std::string(what) + ": " + error.message());
+    return false;
 }
 
-bool removeFile(std::string_view path)
+} // namespace
+
+bool copyFile(std::string_view from, std::string_view to, Log& log)
 {
     std::error_code error;
-    return std::filesystem::remove(toPath(path), error) && !error;
+    const bool copied = std::filesystem::copy_file(toPath(from), toPath(to),
+                                                   std::filesystem::copy_options::overwrite_existing, error);
+    return logged(error, log, "Cannot copy " + std::string(from) + " to " + std::string(to)) && copied;
+}
+
+bool removeFile(std::string_view path, Log& log)
+{
+    std::error_code error;
+    const bool removed = std::filesystem::remove(toPath(path), error);
+    return logged(error, log, "Cannot remove " + std::string(path)) && removed;
 }
 
 bool folderExists(std::string_view path)
@@ -34,19 +44,20 @@ bool folderExists(std::string_view path)
     return !path.empty() && std::filesystem::is_directory(toPath(path), error);
 }
 
-bool createFolders(std::string_view path)
+bool createFolders(std::string_view path, Log& log)
 {
     std::error_code error;
     std::filesystem::create_directories(toPath(path), error);
-    return !error && std::filesystem::is_directory(toPath(path), error);
+    return logged(error, log, "Cannot create the folder " + std::string(path)) &&
+        std::filesystem::is_directory(toPath(path), error);
 }
 
-bool makeExecutable(std::string_view path)
+bool makeExecutable(std::string_view path, Log& log)
 {
     using std::filesystem::perms;
     std::error_code error;
     const perms current = std::filesystem::status(toPath(path), error).permissions();
-    if (error)
+    if (!logged(error, log, "Cannot mark " + std::string(path) + " executable"))
         return false;
     perms execute = perms::owner_exec;
     if ((current & perms::group_read) != perms::none)
@@ -54,7 +65,7 @@ bool makeExecutable(std::string_view path)
     if ((current & perms::others_read) != perms::none)
         execute |= perms::others_exec;
     std::filesystem::permissions(toPath(path), execute, std::filesystem::perm_options::add, error);
-    return !error;
+    return logged(error, log, "Cannot mark " + std::string(path) + " executable");
 }
 
 std::optional<std::chrono::system_clock::time_point> lastModified(std::string_view path)

@@ -19,7 +19,7 @@ bool createFolder(std::string_view path)
     return std::filesystem::create_directory(toPath(path), error) && !error;
 }
 
-bool copyFilesOfFolder(std::string_view source, std::string_view destination)
+bool copyFilesOfFolder(std::string_view source, std::string_view destination, Log& log)
 {
     namespace fs = std::filesystem;
     const fs::path target = toPath(destination);
@@ -31,9 +31,14 @@ bool copyFilesOfFolder(std::string_view source, std::string_view destination)
             continue;
         fs::copy_file(it->path(), target / it->path().filename(), fs::copy_options::overwrite_existing,
                       fileError);
-        if (fileError)
+        if (fileError) {
+            log.failure("Cannot copy " + it->path().string() + " to " + std::string(destination) + ": " +
+                        fileError.message());
             allCopied = false;
+        }
     }
+    if (error)
+        log.failure("Cannot list " + std::string(source) + ": " + error.message());
     return allCopied && !error;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ProcessShell.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,8 +22,8 @@ bool isExecutableFile(const std::filesystem::path& path)
 }
 
 // Starts the program in a grandchild, so that it outlives us without leaving
-// a zombie behind, and reports whether the exec succeeded.
-bool spawnDetached(const std::string& path, const std::vector<std::string>& arguments)
+// a zombie behind, and returns the errno of a failed start, 0 once it runs.
+int spawnDetached(const std::string& path, const std::vector<std::string>& arguments)
 {
     std::vector<std::string> argv0{path};
     argv0.insert(argv0.end(), arguments.begin(), arguments.end());
@@ -33,12 +34,13 @@ bool spawnDetached(const std::string& path, const std::vector<std::string>& argu
 
     int status[2];
     if (::pipe2(status, O_CLOEXEC) != 0)
-        return false;
+        return errno;
     const pid_t child = ::fork();
     if (child < 0) {
+        const int error = errno;
         ::close(status[0]);
         ::close(status[1]);
-        return false;
+        return error;
     }
     if (child == 0) {
         ::setsid();
@@ -54,16 +56,15 @@ bool spawnDetached(const std::string& path, const std::vector<std::string>& argu
         pid_t grandchild;
         const int error =
             ::posix_spawn(&grandchild, path.c_str(), nullptr, &attributes, argv.data(), environ);
-        const char ok = error == 0 ? 1 : 0;
-        [[maybe_unused]] auto written = ::write(status[1], &ok, 1);
+        [[maybe_unused]] auto written = ::write(status[1], &error, sizeof error);
         ::_exit(0);
     }
     ::close(status[1]);
-    char ok = 0;
-    const bool reported = ::read(status[0], &ok, 1) == 1;
+    int error = ECHILD; // what stands when the child reports nothing
+    [[maybe_unused]] const bool reported = ::read(status[0], &error, sizeof error) == sizeof error;
     ::close(status[0]);
     ::waitpid(child, nullptr, 0);
-    return reported && ok == 1;
+    return error;
 }
 
 } // namespace
@@ -98,7 +99,15 @@ bool ProcessShell::hasProgram(std::string_view program) const
 bool ProcessShell::startProgram(std::string_view program, const std::vector<std::string>& arguments)
 {
     const std::string path = findProgram(program);
-    return !path.empty() && spawnDetached(path, arguments);
+    if (path.empty()) {
+        log_.failure("Cannot start " + std::string(program) + ": not found on the PATH");
+        return false;
+    }
+    if (const int error = spawnDetached(path, arguments); error != 0) {
+        log_.failure("Cannot start " + path + ": " + errnoText(error));
+        return false;
+    }
+    return true;
 }
 
 bool ProcessShell::openWithDefaultApplication(std::string_view target)

@@ -1,10 +1,14 @@
 #include "platform/ProcessShell.h"
+#include "platform/FileOperations.h"
+#include "platform/FolderCopy.h"
 #include "support/TempFolder.h"
+#include "testing/Fakes.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 namespace velunor {
@@ -35,11 +39,41 @@ TEST(ProcessShell, ArgumentsReachTheProgramUnchanged)
 
 TEST(ProcessShell, AProgramThatIsNotThereIsReportedAndNotStarted)
 {
-    ProcessShell shell;
+    test::RecordingLog log;
+    ProcessShell shell(log);
     EXPECT_TRUE(shell.hasProgram("cp"));
     EXPECT_FALSE(shell.hasProgram("velunor-gibt-es-nicht"));
     EXPECT_FALSE(shell.startProgram("velunor-gibt-es-nicht", {"x"}));
     EXPECT_FALSE(shell.openWithDefaultApplication(""));
+    ASSERT_EQ(log.failures.size(), 1u);
+    EXPECT_EQ(log.failures[0], "Cannot start velunor-gibt-es-nicht: not found on the PATH");
+}
+
+// Every file operation that fails leaves a line naming the path and the
+// system's reason; a path below a regular file fails even for root.
+TEST(FileOperations, FailuresAreLoggedWithPathAndReason)
+{
+    test::TempFolder folder;
+    const std::string file = folder.write("datei.txt", "x");
+    const std::string below = file + "/unten";
+    const struct {
+        const char* name;
+        std::function<bool(Log&)> operation;
+    } rows[] = {
+        {"copy", [&](Log& log) { return copyFile(file, below, log); }},
+        {"remove", [&](Log& log) { return removeFile(below + "/x", log); }},
+        {"create folders", [&](Log& log) { return createFolders(below, log); }},
+        {"mark executable", [&](Log& log) { return makeExecutable(below, log); }},
+        {"copy a folder", [&](Log& log) { return copyFilesOfFolder(below, folder.string(), log); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::RecordingLog log;
+        EXPECT_FALSE(row.operation(log));
+        ASSERT_EQ(log.failures.size(), 1u);
+        EXPECT_NE(log.failures[0].find(below), std::string::npos) << log.failures[0];
+        EXPECT_NE(log.failures[0].find("Not a directory"), std::string::npos) << log.failures[0];
+    }
 }
 
 } // namespace
