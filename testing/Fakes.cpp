@@ -21,6 +21,7 @@ public:
         ReadResult result = file_->readAt(offset, fails ? buffer.first(faults_.failAt - offset) : buffer);
         if (fails && result.error == 0)
             result.error = faults_.error;
+        faults_.bytesRead += result.bytes;
         return result;
     }
 

@@ -164,6 +164,7 @@ public:
 
     std::uint64_t failAt = UINT64_MAX;
     int error = EIO;
+    mutable std::uint64_t bytesRead = 0; // by every file opened through this
 };
 
 // The window's everyday services, all fakes; the program folder is the caller's.

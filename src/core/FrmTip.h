@@ -135,8 +135,8 @@ private:
     bool appendSaying(std::string_view entry);
     void readQuickStartLine(TipFileReader& reader);
     // Moves to a random byte of the file, drops the rest of its line and reads
-    // the next one. False when the byte lay in the last line.
-    bool readLineAfterRandomByte(TipFileReader& reader, std::string_view& line);
+    // the next one. False when the byte lay in the last line, which begins at `lastLine`.
+    bool readLineAfterRandomByte(TipFileReader& reader, std::uint64_t lastLine, std::string_view& line);
     // Zeilenliste or Absatzliste as Fensterumstellung names it; none for any other value.
     const EntryList* activeList() const;
     std::string quickStartRtfDocument();

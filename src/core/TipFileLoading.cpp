@@ -141,23 +141,31 @@ bool FrmTip::loadPlainText()
 // again; when every draw does, the last line is taken whole.
 void FrmTip::readQuickStartLine(TipFileReader& reader)
 {
+    // A draw into the last line fails; knowing where it begins spares reading
+    // up to the file's end to learn that, which for a file of one huge line
+    // would mean reading all of it at every draw.
+    const std::uint64_t lastLine = reader.lastLineStart().value_or(reader.length());
     std::string_view line;
     for (int draw = 0; draw < kQuickStartDraws; ++draw) {
-        if (readLineAfterRandomByte(reader, line)) {
+        if (readLineAfterRandomByte(reader, lastLine, line)) {
             state_.Zeilenliste.append(line);
             return;
         }
     }
-    if (reader.seekToLastLine() && reader.nextLine(line))
+    reader.seek(lastLine);
+    if (reader.nextLine(line))
         state_.Zeilenliste.append(line);
 }
 
-bool FrmTip::readLineAfterRandomByte(TipFileReader& reader, std::string_view& line)
+bool FrmTip::readLineAfterRandomByte(TipFileReader& reader, std::uint64_t lastLine, std::string_view& line)
 {
     // The byte Int(L × r + 1), counted from 1.
     const std::uint64_t length = reader.length();
     const auto p = static_cast<std::uint64_t>(static_cast<double>(length) * services_.random.next() + 1);
-    reader.seek(std::min(p, length) - 1);
+    const std::uint64_t offset = std::min(p, length) - 1;
+    if (offset >= lastLine)
+        return false;
+    reader.seek(offset);
     reader.skipLine();
     return reader.nextLine(line);
 }

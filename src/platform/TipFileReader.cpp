@@ -165,15 +165,15 @@ bool TipFileReader::readBlock(std::uint64_t offset, std::vector<char>& block)
     return read.error == 0 && read.bytes == block.size();
 }
 
-bool TipFileReader::seekToLastLine()
+std::optional<std::uint64_t> TipFileReader::lastLineStart()
 {
     if (!file_ || error_ != 0 || length_ == 0)
-        return false;
+        return std::nullopt;
     // The line break that ends the file belongs to the last line.
     std::uint64_t end = length_;
     std::vector<char> block(static_cast<std::size_t>(std::min<std::uint64_t>(2, length_)));
     if (!readBlock(length_ - block.size(), block))
-        return false;
+        return std::nullopt;
     if (block.back() == '\n')
         --end;
     if (end > 0 && block[block.size() - 1 - (length_ - end)] == '\r')
@@ -184,17 +184,23 @@ bool TipFileReader::seekToLastLine()
         const std::uint64_t start = end > kStep ? end - kStep : 0;
         block.resize(static_cast<std::size_t>(end - start));
         if (!readBlock(start, block))
-            return false;
+            return std::nullopt;
         std::size_t i = block.size();
         while (i > 0 && block[i - 1] != '\n' && block[i - 1] != '\r')
             --i;
-        if (i > 0) {
-            seek(start + i);
-            return true;
-        }
+        if (i > 0)
+            return start + i;
         end = start;
     }
-    seek(0);
+    return 0;
+}
+
+bool TipFileReader::seekToLastLine()
+{
+    const std::optional<std::uint64_t> start = lastLineStart();
+    if (!start)
+        return false;
+    seek(*start);
     return true;
 }
 

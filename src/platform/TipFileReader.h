@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     // Reads and drops the rest of the current line. False at the end of the file.
     bool skipLine();
 
+    // Where the last line of the file begins; nothing for an empty file.
+    std::optional<std::uint64_t> lastLineStart();
     // Moves to the start of the last line of the file. False for an empty file.
     bool seekToLastLine();
 

@@ -70,6 +70,20 @@ TEST_F(PlainTextLoading, QuickStartOfOneLineShowsThatLine)
     EXPECT_EQ(form->model().Text1.text(), "nur eine");
 }
 
+// Every draw into a file of one huge line lands in its last line: finding
+// that out must not read the whole file again at each draw. Twice is what it
+// takes: once back to where the line begins, once to read it.
+TEST_F(PlainTextLoading, QuickStartReadsAFileOfOneHugeLineAboutOnce)
+{
+    const std::string line(4 << 20, 'x');
+    const std::string file = folder.write("t.txt", line);
+    random.fallback = 0.3;
+    files.bytesRead = 0;
+    load(file, LoadMode::QuickStart);
+    EXPECT_EQ(entries(), std::vector<std::string>{line});
+    EXPECT_LE(files.bytesRead, 3 * line.size());
+}
+
 TEST_F(PlainTextLoading, FullReadTakesEveryLineInOrderAndDecodesEach)
 {
     const std::string file =
