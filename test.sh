@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test through CTest: the logic,
-# the Qt window, the real program under Xvfb, and each fuzz target for a minute.
+# UndefinedBehaviorSanitizer (the benchmarks too, so that they keep building)
+# and runs every test through CTest: the logic, the Qt window, the real
+# program under Xvfb, and each fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,7 +13,7 @@ compiler=()
 if command -v clang++ >/dev/null; then
     compiler=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 fi
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVELUNOR_SANITIZE=ON -DVELUNOR_FUZZ=ON "${compiler[@]}"
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVELUNOR_SANITIZE=ON -DVELUNOR_FUZZ=ON -DVELUNOR_BENCH=ON "${compiler[@]}"
 cmake --build build/test -j2
 cd build/test
 ctest --output-on-failure -j2

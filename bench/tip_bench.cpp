@@ -128,10 +128,10 @@ void BM_QuickStartRtf(benchmark::State& state)
 {
     const auto bytes = static_cast<std::uint64_t>(state.range(0));
     const auto file = makeRtfFile("quick_" + std::to_string(bytes) + ".rtf", bytes);
-    NoEventLoop events;
+    test::FakeEventLoop events;
     BenchForm window(events);
     for (auto _ : state) {
-        load(window.form, file, 0);
+        load(window.form, file, LoadMode::QuickStart);
         benchmark::DoNotOptimize(window.form.model().Text1.revision());
     }
     state.counters["file_MiB"] = static_cast<double>(bytes) / (1 << 20);

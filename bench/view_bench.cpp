@@ -65,7 +65,7 @@ struct ShownWindow {
         QApplication::processEvents();
     }
 
-    NoEventLoop events;
+    test::FakeEventLoop events;
     BenchForm logic;
     MainWindow window;
 };
@@ -98,9 +98,9 @@ void BM_ShowLongEntry(benchmark::State& state)
     const auto file = longEntryFile(static_cast<int>(state.range(0)));
     ShownWindow shown;
     TipWindow& form = shown.logic.form;
-    form.model().checkBoxValue = Unchecked;
+    form.model().checkBoxValue = CheckState::Unchecked;
     form.state().Buch = file.string();
-    form.state().StartTipp = 1;
+    form.state().StartTipp = LoadMode::WholeFile;
     form.einlesen();
     shown.window.render();
     for (auto _ : state) {
@@ -138,9 +138,9 @@ void BM_ShowCancelledRest(benchmark::State& state)
     CancellingEventLoop cancelling;
     BenchForm loader(cancelling);
     cancelling.form = &loader.form;
-    loader.form.model().checkBoxValue = Greyed;
+    loader.form.model().checkBoxValue = CheckState::Greyed;
     loader.form.state().Buch = file.string();
-    loader.form.state().StartTipp = 1;
+    loader.form.state().StartTipp = LoadMode::WholeFile;
     loader.form.einlesen();
     const RichDocument rest = loader.form.model().Text1.document();
 
