@@ -20,8 +20,7 @@ TipKind kindOf(std::string_view path, KindRule rule)
         return TipKind::PlainText;
     if (extension == "rtf")
         return TipKind::Rtf;
-    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
-    if (!extension.starts_with("rtf") && isSayingCollection(file))
+    if (!extension.starts_with("rtf") && isSayingCollection(toPath(path)))
         return TipKind::Sayings;
     return TipKind::None;
 }

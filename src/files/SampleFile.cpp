@@ -67,8 +67,7 @@ void BeispieltextErstellen(FrmTip& form)
     form.model().Text1.setText(text);
     const std::string path = form.programPath(kDefaultTextFile);
     // The view shows the sample either way; a failed write is in the log.
-    (void)replaceFileAtomically(std::filesystem::path(std::u8string(path.begin(), path.end())),
-                                utf8ToWindows1252(text), form.services().log);
+    (void)replaceFileAtomically(toPath(path), utf8ToWindows1252(text), form.services().log);
 }
 
 void mnuBeispieltext_Click(FrmTip& form)

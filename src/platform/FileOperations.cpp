@@ -1,16 +1,13 @@
 #include "platform/FileOperations.h"
 
+#include "platform/FileSystem.h"
+
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 namespace velunor {
 namespace {
-
-std::filesystem::path toPath(std::string_view path)
-{
-    return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
 
 // False after logging what failed, when `error` holds a failure.
 bool logged(const std::error_code& error, Log& log, std::string_view what)

@@ -4,12 +4,13 @@
 #include <system_error>
 
 namespace velunor {
-namespace {
 
 std::filesystem::path toPath(std::string_view path)
 {
     return std::filesystem::path(std::u8string(path.begin(), path.end()));
 }
+
+namespace {
 
 std::size_t lastSeparator(std::string_view path)
 {

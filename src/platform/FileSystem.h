@@ -2,11 +2,15 @@
 // The file operations the program needs, on paths as UTF-8 text.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace velunor {
+
+// The path of a UTF-8 text, whatever the locale of the process.
+std::filesystem::path toPath(std::string_view path);
 
 // True only for an existing regular file (a folder, an empty text or any text
 // that names nothing gives false).

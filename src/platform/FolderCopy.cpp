@@ -1,17 +1,11 @@
 #include "platform/FolderCopy.h"
 
+#include "platform/FileSystem.h"
+
 #include <filesystem>
 #include <system_error>
 
 namespace velunor {
-namespace {
-
-std::filesystem::path toPath(std::string_view path)
-{
-    return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
-
-} // namespace
 
 bool createFolder(std::string_view path)
 {
