@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace velunor {
@@ -32,30 +31,11 @@ struct RtfFile {
     std::string header;
 };
 
-// Up to `length` bytes from `offset` on, fewer where the file ends first;
-// nothing when a read fails.
-std::optional<std::string> readRange(InputFile& input, std::uint64_t offset, std::size_t length)
-{
-    std::string bytes(length, '\0');
-    std::size_t filled = 0;
-    while (filled < length) {
-        const ReadResult read =
-            input.readAt(offset + filled, std::span(bytes.data() + filled, length - filled));
-        if (read.error != 0)
-            return std::nullopt;
-        if (read.bytes == 0)
-            break;
-        filled += read.bytes;
-    }
-    bytes.resize(filled);
-    return bytes;
-}
-
 // The file's header, read in growing prefixes until the body begins.
 std::optional<RtfFile> readHeader(InputFile& input)
 {
     for (std::size_t size = rtf::kQuickStartWindowBytes;; size *= 8) {
-        std::optional<std::string> prefix = readRange(input, 0, size);
+        std::optional<std::string> prefix = readFileRange(input, 0, size);
         if (!prefix)
             return std::nullopt;
         if (const auto header = rtf::headerLength(*prefix)) {
@@ -79,7 +59,7 @@ Pick pickAround(const RtfFile& file, std::uint64_t position)
     const std::uint64_t bodyStart = file.header.size();
     const std::uint64_t before = rtf::kQuickStartBytesBefore;
     const std::uint64_t start = position > bodyStart + before ? position - before : bodyStart;
-    const std::optional<std::string> bytes = readRange(file.input, start, rtf::kQuickStartWindowBytes);
+    const std::optional<std::string> bytes = readFileRange(file.input, start, rtf::kQuickStartWindowBytes);
     if (!bytes)
         return {};
     const bool atFileEnd = start + bytes->size() >= file.length;

@@ -3,6 +3,8 @@
 
 #include "services/FileReading.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +16,9 @@ struct FileContent {
 };
 
 FileContent readFileContent(FileReading& files, std::string_view path);
+
+// Up to `length` bytes from `offset` on, fewer where the file ends first;
+// nothing when a read fails.
+std::optional<std::string> readFileRange(InputFile& file, std::uint64_t offset, std::size_t length);
 
 } // namespace velunor
