@@ -109,17 +109,22 @@ void load(TipWindow& form, const std::filesystem::path& file, LoadMode mode)
     form.openFile(file.string());
 }
 
-void BM_QuickStart(benchmark::State& state)
+// Quick starts of one file over and over: a small file and a huge one should cost the same.
+void quickStarts(benchmark::State& state, const std::filesystem::path& file)
 {
-    const auto bytes = static_cast<std::uint64_t>(state.range(0));
-    const auto file = makeTipFile("quick_" + std::to_string(bytes) + ".txt", bytes, 100);
     test::FakeEventLoop events;
     BenchForm window(events);
     for (auto _ : state) {
         load(window.form, file, LoadMode::QuickStart);
         benchmark::DoNotOptimize(window.form.model().Text1.revision());
     }
-    state.counters["file_MiB"] = static_cast<double>(bytes) / (1 << 20);
+    state.counters["file_MiB"] = static_cast<double>(state.range(0)) / (1 << 20);
+}
+
+void BM_QuickStart(benchmark::State& state)
+{
+    const auto bytes = static_cast<std::uint64_t>(state.range(0));
+    quickStarts(state, makeTipFile("quick_" + std::to_string(bytes) + ".txt", bytes, 100));
 }
 BENCHMARK(BM_QuickStart)->Arg(1 << 10)->Arg(std::int64_t(1) << 30)->Unit(benchmark::kMicrosecond);
 
@@ -127,14 +132,7 @@ BENCHMARK(BM_QuickStart)->Arg(1 << 10)->Arg(std::int64_t(1) << 30)->Unit(benchma
 void BM_QuickStartRtf(benchmark::State& state)
 {
     const auto bytes = static_cast<std::uint64_t>(state.range(0));
-    const auto file = makeRtfFile("quick_" + std::to_string(bytes) + ".rtf", bytes);
-    test::FakeEventLoop events;
-    BenchForm window(events);
-    for (auto _ : state) {
-        load(window.form, file, LoadMode::QuickStart);
-        benchmark::DoNotOptimize(window.form.model().Text1.revision());
-    }
-    state.counters["file_MiB"] = static_cast<double>(bytes) / (1 << 20);
+    quickStarts(state, makeRtfFile("quick_" + std::to_string(bytes) + ".rtf", bytes));
 }
 BENCHMARK(BM_QuickStartRtf)->Arg(1 << 10)->Arg(std::int64_t(1) << 30)->Unit(benchmark::kMicrosecond);
 
