@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QStyle>
 
 namespace velunor {
 namespace {
@@ -46,7 +47,7 @@ QAccessibleInterface* flatButtonFactory(const QString& className, QObject* objec
 
 } // namespace
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
+ClickableLabel::ClickableLabel(QWidget* parent) : QFrame(parent)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(flatButtonFactory), true);
     (void)factoryInstalled;
@@ -61,20 +62,17 @@ void ClickableLabel::setCaption(const QString& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    QString html;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
-            ++i;
-            if (caption[i] != QLatin1Char('&')) {
-                html += QStringLiteral("<u>") + QString(caption[i]).toHtmlEscaped() + QStringLiteral("</u>");
-                continue;
-            }
-        }
-        html += QString(caption[i]).toHtmlEscaped();
-    }
-    setTextFormat(Qt::RichText);
-    setText(html);
     accessKey_->setKey(QKeySequence::mnemonic(caption));
+    updateGeometry();
+    update();
+}
+
+QSize ClickableLabel::sizeHint() const
+{
+    // As a framed label: the text, half an "x" on either side, and the frame.
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, caption_);
+    const int frame = 2 * frameWidth();
+    return {text.width() + fontMetrics().horizontalAdvance(QLatin1Char('x')) + frame, text.height() + frame};
 }
 
 QKeySequence ClickableLabel::accessKey() const
@@ -86,13 +84,13 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
-    QLabel::mouseReleaseEvent(event);
+    QFrame::mouseReleaseEvent(event);
 }
 
 void ClickableLabel::mouseMoveEvent(QMouseEvent* event)
 {
     emit mouseMoved();
-    QLabel::mouseMoveEvent(event);
+    QFrame::mouseMoveEvent(event);
 }
 
 void ClickableLabel::keyPressEvent(QKeyEvent* event)
@@ -103,17 +101,20 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event)
         click();
         return;
     }
-    QLabel::keyPressEvent(event);
+    QFrame::keyPressEvent(event);
 }
 
 void ClickableLabel::paintEvent(QPaintEvent* event)
 {
-    QLabel::paintEvent(event);
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    // "&&" shows as "&", "&x" as an underlined x.
+    style()->drawItemText(&painter, contentsRect(), Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), caption_, foregroundRole());
     if (!hasFocus())
         return;
     // Drawn here rather than by the style: some styles show focus only after
     // a Tab, and the flat design has no other sign of where the focus is.
-    QPainter painter(this);
     painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(3, 3, -4, -4));
 }

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "ui/ArrowIcon.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ElidedLabel.h"
 #include "ui/RichTextRenderer.h"
@@ -138,7 +139,6 @@ MainWindow::MainWindow(TipWindow& form)
     : form_(form), actions_(kMenuCount, nullptr), controls_(kControlCount, nullptr)
 {
     setObjectName(QStringLiteral("frmTip"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/velunor_le.svg")));
     buildMenus();
     buildControls();
 
@@ -247,16 +247,15 @@ void MainWindow::buildControls()
         return b;
     };
     auto* forwardButton = button(ControlId::CommandVor);
-    forwardButton->setIcon(QIcon(QStringLiteral(":/pictures/arrow_forward.svg")));
+    forwardButton->setIcon(arrowIcon(ArrowDirection::Forward));
     forwardButton->setMouseTracking(true); // its tool tip follows the quick start
     auto* backButton = button(ControlId::CommandZurueck);
-    backButton->setIcon(QIcon(QStringLiteral(":/pictures/arrow_back.svg")));
+    backButton->setIcon(arrowIcon(ArrowDirection::Back));
 
     auto flatLabel = [&](ControlId id, const QFont& font) {
         auto* label = new ClickableLabel(central);
         label->setFont(font);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(true);
         label->setMouseTracking(true);
         connect(label, &ClickableLabel::clicked, this,
@@ -314,6 +313,21 @@ void MainWindow::load()
         const int room = screen() ? screen()->availableGeometry().width() - frameGeometry().width() : missing;
         resize(width() + std::min(missing, std::max(room, 0)), height());
     }
+    QTimer::singleShot(0, this, &MainWindow::startUp);
+}
+
+// The timer runs from the window's creation, so its first tick is due at once.
+// It comes while the window is being shown, before its first paint: the start
+// tip is then in the first picture the user sees, and no second frame has to
+// wait for the display server to take the first. A long load still lets the
+// window paint, as every load does while it reads.
+void MainWindow::startUp()
+{
+    started_ = true;
+    if (form_.model().timerRunning)
+        onTick(); // its render starts the timer
+    else
+        render();
 }
 
 void MainWindow::forward(const std::function<void()>& handler)
@@ -472,7 +486,7 @@ void MainWindow::render()
             QApplication::restoreOverrideCursor();
     }
 
-    if (painted_ && model.timerRunning != timer_->isActive()) {
+    if (started_ && model.timerRunning != timer_->isActive()) {
         if (model.timerRunning)
             timer_->start();
         else
@@ -522,16 +536,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Paint:
-        if (watched == centralWidget() && !painted_) {
-            painted_ = true;
-            // The timer runs from the window's creation, so its first tick is due
-            // as soon as the window has painted: the start sequence runs then,
-            // not a whole interval later.
-            QTimer::singleShot(0, this, [this] {
-                render();
-                if (timer_->isActive())
-                    onTick();
-            });
+        // The window manager takes the icon as pictures in four sizes, drawn
+        // from SVG by a plug-in loaded for it: milliseconds the first picture
+        // of the window need not wait for. The icon follows right after it.
+        if (watched == centralWidget() && !iconSet_) {
+            iconSet_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { setWindowIcon(QIcon(QStringLiteral(":/pictures/velunor_le.svg"))); },
+                Qt::QueuedConnection);
         }
         break;
     case QEvent::MouseMove:

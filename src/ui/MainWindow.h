@@ -49,6 +49,7 @@ private:
     void buildMenus();
     void buildControls();
     void forward(const std::function<void()>& handler);
+    void startUp();
     void onTick();
     void fitControlsToText();
     int rowFitWidth() const;
@@ -67,7 +68,8 @@ private:
     QTimer* timer_ = nullptr;
     std::uint64_t shownTextRevision_ = ~std::uint64_t{0};
     std::uint64_t appliedGeometryRevision_ = 0;
-    bool painted_ = false;
+    bool started_ = false;
+    bool iconSet_ = false;
     bool busyCursor_ = false;
     bool closing_ = false;
 };

@@ -24,7 +24,7 @@ show_and_signal() {
         fi
         sleep 0.2
     done
-    sleep 1 # the start sequence runs on the first tick after the window has painted
+    sleep 1 # the start sequence runs on the first tick after the window is shown
     kill -"$signal" "$pid" 2>/dev/null || echo "the program ended before it was closed"
     for _ in $(seq 1 100); do
         kill -0 "$pid" 2>/dev/null || break

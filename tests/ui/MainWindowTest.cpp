@@ -10,6 +10,7 @@ class MainWindowTest : public QObject {
 private slots:
     void theMenuBarFollowsTheMenuTable();
     void startUpShowsALineAndItsStatus();
+    void theFirstPictureOfTheViewHoldsTheStartTip();
     void controlsCarryAccessibleNames();
     void commandKeysActWhereverTheFocusIs();
     void closingSavesTheLastFile();
@@ -74,6 +75,25 @@ void focus(QWidget* widget)
     QTRY_VERIFY(widget->hasFocus());
 }
 
+// Notes what the text view holds when it is first painted.
+class FirstPaintWatch : public QObject {
+public:
+    explicit FirstPaintWatch(QTextEdit* view) : view_(view) { view->viewport()->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            textAtFirstPaint = view_->toPlainText();
+        }
+        return false;
+    }
+    bool painted = false;
+    QString textAtFirstPaint;
+
+private:
+    QTextEdit* view_;
+};
+
 class PaintCounter : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override
@@ -117,6 +137,22 @@ void MainWindowTest::startUpShowsALineAndItsStatus()
              QString::fromStdString(folder.string() + "/TIPP_DES_TAGES.TXT"));
     QCOMPARE(w.window.statusPanel(2)->text(), QStringLiteral("QuickTipp"));
     QCOMPARE(w.window.textView()->document()->defaultFont().pointSizeF(), 10.0);
+}
+
+// The start sequence runs before the window's first paint: the user never
+// sees an empty window first, and no second frame has to wait for the first.
+void MainWindowTest::theFirstPictureOfTheViewHoldsTheStartTip()
+{
+    TempFolder folder;
+    folder.write("TIPP_DES_TAGES.TXT", "\r\nRöm7,24 Ich elender Mensch!");
+    FakeServices fakes;
+    TipWindow form(fakes.services(folder.string()));
+    MainWindow window(form);
+    FirstPaintWatch watch(window.textView());
+    window.load();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(watch.painted);
+    QCOMPARE(watch.textAtFirstPaint, QStringLiteral("Röm7,24 Ich elender Mensch!"));
 }
 
 void MainWindowTest::controlsCarryAccessibleNames()

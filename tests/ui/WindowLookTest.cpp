@@ -25,6 +25,7 @@ private slots:
 #include "settings/Contrast.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
+#include "ui/ClickableLabel.h"
 #include "ui/ElidedLabel.h"
 #include "ui/MainWindow.h"
 #include "ui/RichTextRenderer.h"
@@ -133,9 +134,9 @@ void WindowLookTest::flatLabelsLightUpUnderTheMouse()
     QWidget* quit = w.control(ControlId::LabelBeenden);
     QWidget* next = w.control(ControlId::Labelvor);
     QVERIFY(tipp->isVisible());
-    QTextDocument shown;
-    shown.setHtml(qobject_cast<QLabel*>(quit)->text());
-    QCOMPARE(shown.toPlainText(), QStringLiteral("Beenden")); // the access key underlined, not shown
+    // The caption keeps its access key: "E" underlined, and Alt+E presses it.
+    QCOMPARE(qobject_cast<ClickableLabel*>(quit)->caption(), QStringLiteral("Be&enden"));
+    QCOMPARE(qobject_cast<ClickableLabel*>(quit)->accessKey(), QKeySequence(Qt::ALT | Qt::Key_E));
 
     QTest::mouseMove(tipp, tipp->rect().center());
     QTRY_COMPARE(background(tipp), QColor(Qt::white));
@@ -172,7 +173,7 @@ void WindowLookTest::theArrowButtonsAndTheWindowShowPictures()
 {
     Window w("1", "0");
     QVERIFY(w.started());
-    QVERIFY(!w.window.windowIcon().isNull());
+    QTRY_VERIFY(!w.window.windowIcon().isNull()); // set once the window has painted
     for (ControlId id : {ControlId::CommandVor, ControlId::CommandZurueck}) {
         auto* button = qobject_cast<QPushButton*>(w.control(id));
         QVERIFY(!button->icon().isNull());
