@@ -5,6 +5,11 @@
 //
 // Reported per run: the manual time is the program's; counters program_ms and
 // bare_ms are the medians of all runs so far, ratio their quotient.
+//
+// Each start waits until the display server and the kernel have cleaned up
+// after the window before: a start right after another window closed meets
+// that work and takes tens of milliseconds longer, by amounts that differ
+// from run to run and between the two programs.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +19,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -28,6 +34,8 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr auto kSettleTime = std::chrono::milliseconds(250);
 
 // Settings and home of the started program, away from the user's own.
 const std::filesystem::path& benchHome()
@@ -118,6 +126,7 @@ std::optional<double> secondsToFirstTip(const std::string& program)
         waitpid(pid, &status, 0);
     }
     close(pipeEnds[0]);
+    std::this_thread::sleep_for(kSettleTime);
     return seconds;
 }
 
@@ -154,7 +163,7 @@ void BM_FirstTip(benchmark::State& state)
     std::error_code ignored;
     std::filesystem::remove_all(benchHome(), ignored);
 }
-BENCHMARK(BM_FirstTip)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstTip)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
