@@ -1,7 +1,6 @@
 #include "core/EntryList.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace velunor {
@@ -18,22 +17,33 @@ std::string_view EntryList::at(std::int64_t index) const
     if (!contains(index))
         return {};
     const Span& span = spans_[static_cast<std::size_t>(index - 1)];
-    return {blocks_[span.block].data.get() + span.offset, span.length};
+    return {blocks_[span.block].data() + span.offset, span.length};
 }
 
 void EntryList::append(std::string_view text)
 {
     text = text.substr(0, std::min(text.size(), kMaximumLength));
-    if (blocks_.empty() || blocks_.back().capacity - blocks_.back().used < text.size()) {
-        const std::size_t capacity = std::max(kBlockSize, text.size());
-        blocks_.push_back({std::make_unique_for_overwrite<char[]>(capacity), capacity, 0});
+    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < text.size()) {
+        std::string block;
+        block.reserve(std::max(kBlockSize, text.size()));
+        blocks_.push_back(std::move(block));
     }
-    Block& block = blocks_.back();
-    if (!text.empty())
-        std::memcpy(block.data.get() + block.used, text.data(), text.size());
-    spans_.push_back({static_cast<std::uint32_t>(blocks_.size() - 1), static_cast<std::uint32_t>(block.used),
-                      static_cast<std::uint32_t>(text.size())});
-    block.used += text.size();
+    std::string& block = blocks_.back();
+    spans_.push_back({static_cast<std::uint32_t>(blocks_.size() - 1),
+                      static_cast<std::uint32_t>(block.size()), static_cast<std::uint32_t>(text.size())});
+    block.append(text);
+}
+
+void EntryList::appendMoved(std::string&& text)
+{
+    if (text.size() < kBlockSize) {
+        append(std::string_view(text));
+        return;
+    }
+    text.resize(std::min(text.size(), kMaximumLength));
+    spans_.push_back(
+        {static_cast<std::uint32_t>(blocks_.size()), 0, static_cast<std::uint32_t>(text.size())});
+    blocks_.push_back(std::move(text));
 }
 
 void EntryList::clear()

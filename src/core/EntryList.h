@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +22,8 @@ public:
     bool contains(std::int64_t index) const { return index >= 1 && index <= std::int64_t(size()); }
 
     void append(std::string_view text);
+    // Takes a long text over with its memory instead of copying it.
+    void appendMoved(std::string&& text);
     void clear();
 
 private:
@@ -31,13 +32,10 @@ private:
         std::uint32_t offset;
         std::uint32_t length;
     };
-    struct Block {
-        std::unique_ptr<char[]> data;
-        std::size_t capacity;
-        std::size_t used;
-    };
 
-    std::vector<Block> blocks_;
+    // Each block keeps the capacity it was made with: texts are appended
+    // only while they fit, so a block's bytes never move.
+    std::vector<std::string> blocks_;
     std::deque<Span> spans_;
 };
 

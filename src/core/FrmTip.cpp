@@ -212,6 +212,10 @@ void FrmTip::Form_KeyUp(Key key, int shift)
 
 void FrmTip::countSecond()
 {
+    // A tick can come while a load lets the window answer; the next tip waits
+    // for the load, or it would start a second one inside the first.
+    if (model_.busy)
+        return;
     const std::string stamp = timeStamp();
     if (stamp == state_.Uhr)
         return;

@@ -119,6 +119,10 @@ private:
     // Counts one item of a load and lets the event loop run every 51 items.
     // True when the user cancelled meanwhile; the load must then end at once.
     bool yieldAndCheckCancel(std::size_t entriesSoFar);
+    // While a line of megabytes is read: lets the event loop run; false when
+    // the user cancelled meanwhile.
+    bool keepReadingLongLine();
+    void showCancelled(std::size_t entriesSoFar);
     std::string timeStamp() const;
     void countSecond();
     void step(int direction);
@@ -134,6 +138,9 @@ private:
     // Appends an entry and runs the yield-and-cancel step; false when cancelled.
     bool appendSaying(std::string_view entry);
     void readQuickStartLine(TipFileReader& reader);
+    // Appends the line the reader returned last to Zeilenliste; a long line is
+    // taken over, not copied.
+    void appendLine(TipFileReader& reader, std::string_view line);
     // Moves to a random byte of the file, drops the rest of its line and reads
     // the next one. False when the byte lay in the last line, which begins at `lastLine`.
     bool readLineAfterRandomByte(TipFileReader& reader, std::uint64_t lastLine, std::string_view& line);

@@ -110,6 +110,7 @@ bool FrmTip::loadPlainText()
     usePlainTextView();
 
     TipFileReader reader(services_.files);
+    reader.whileReadingLongLines([this] { return keepReadingLongLine(); });
     reader.open(state_.Buch);
     while (!reader.atEnd()) {
         if (state_.StartTipp == LoadMode::QuickStart) {
@@ -118,7 +119,7 @@ bool FrmTip::loadPlainText()
             std::string_view line;
             if (!reader.nextLine(line))
                 break;
-            state_.Zeilenliste.append(line);
+            appendLine(reader, line);
         }
         if (yieldAndCheckCancel(state_.Zeilenliste.size())) {
             reader.close();
@@ -126,6 +127,10 @@ bool FrmTip::loadPlainText()
         }
         if (state_.StartTipp == LoadMode::QuickStart)
             break;
+    }
+    if (reader.stopped()) {
+        showCancelled(state_.Zeilenliste.size());
+        return false;
     }
     if (reader.error() != 0) {
         endLoadOnReadError(model_, services_.log, state_.Buch, reader.error(), state_.Zeilenliste.size());
@@ -148,12 +153,20 @@ void FrmTip::readQuickStartLine(TipFileReader& reader)
     std::string_view line;
     for (int draw = 0; draw < kQuickStartDraws; ++draw) {
         if (readLineAfterRandomByte(reader, lastLine, line)) {
-            state_.Zeilenliste.append(line);
+            appendLine(reader, line);
             return;
         }
     }
     reader.seek(lastLine);
     if (reader.nextLine(line))
+        appendLine(reader, line);
+}
+
+void FrmTip::appendLine(TipFileReader& reader, std::string_view line)
+{
+    if (std::string whole = reader.takeLongLine(); !whole.empty())
+        state_.Zeilenliste.appendMoved(std::move(whole));
+    else
         state_.Zeilenliste.append(line);
 }
 
@@ -181,10 +194,22 @@ bool FrmTip::yieldAndCheckCancel(std::size_t entriesSoFar)
     }
     if (state_.SearchFlag)
         return false;
+    showCancelled(entriesSoFar);
+    return true;
+}
+
+bool FrmTip::keepReadingLongLine()
+{
+    state_.SearchFlag = true;
+    services_.events.yield();
+    return state_.SearchFlag;
+}
+
+void FrmTip::showCancelled(std::size_t entriesSoFar)
+{
     model_.panel1.text = "Abgebrochen...";
     model_.panel2.text = std::to_string(entriesSoFar);
     model_.busy = false;
-    return true;
 }
 
 } // namespace velunor

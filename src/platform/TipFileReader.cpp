@@ -6,11 +6,46 @@
 namespace velunor {
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 20;
 // The quick start reads a line or two after a seek: reading a whole buffer
 // there would make a huge file slower to start than a small one.
 constexpr std::size_t kFirstRead = 16 << 10;
+// Steps of the search for the last line, from the end of the file backwards.
+constexpr std::size_t kBackwardStep = 64 << 10;
+// A longer line is cut here: entries are counted in 32 bits.
+constexpr std::uint64_t kMaximumLineLength = std::uint64_t(1) << 30;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The first CR or LF in [data, data + size), or null.
+const char* firstBreak(const char* data, std::size_t size)
+{
+    const char* lf = static_cast<const char*>(std::memchr(data, '\n', size));
+    const std::size_t limit = lf ? static_cast<std::size_t>(lf - data) : size;
+    const char* cr = static_cast<const char*>(std::memchr(data, '\r', limit));
+    return cr ? cr : lf;
+}
+
+// The last `mark` in [data, data + size), or null; memchr scans where a byte
+// loop would crawl through megabytes without a line break.
+const char* lastOf(const char* data, std::size_t size, char mark)
+{
+    const char* last = nullptr;
+    const char* end = data + size;
+    for (const char* from = data; from < end; from = last + 1) {
+        const auto* hit =
+            static_cast<const char*>(std::memchr(from, mark, static_cast<std::size_t>(end - from)));
+        if (!hit)
+            break;
+        last = hit;
+    }
+    return last;
+}
+
+const char* lastBreak(const char* data, std::size_t size)
+{
+    const char* lf = lastOf(data, size, '\n');
+    const char* cr = lastOf(data, size, '\r');
+    return std::max(lf, cr, [](const char* a, const char* b) { return !a || (b && a < b); });
+}
 
 } // namespace
 
@@ -23,7 +58,7 @@ bool TipFileReader::open(std::string_view path)
         return false;
     file_ = std::move(opened.file);
     length_ = file_->size();
-    capacity_ = static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize, length_ + 1));
+    capacity_ = static_cast<std::size_t>(std::min<std::uint64_t>(bufferSize_, length_ + 1));
     buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
     readSize_ = kFirstRead;
     position_ = 0;
@@ -39,16 +74,18 @@ void TipFileReader::close()
     error_ = 0;
     buffer_.reset();
     capacity_ = 0;
-    spill_.clear();
+    longLine_.clear();
     begin_ = end_ = 0;
     length_ = 0;
     position_ = 0;
     eof_ = true;
+    stopped_ = false;
+    lastLine_.reset();
 }
 
 void TipFileReader::seek(std::uint64_t offset)
 {
-    if (!file_ || error_ != 0)
+    if (!file_ || error_ != 0 || stopped_)
         return;
     position_ = offset;
     begin_ = end_ = 0;
@@ -97,62 +134,137 @@ bool TipFileReader::atEnd()
     return begin_ == end_;
 }
 
-// Finds the next line in the buffer, refilling as needed. A line longer than
-// the buffer is collected in spill_.
+// Finds the next line in the buffer, reading on while the buffer has room.
 bool TipFileReader::scanLine(std::string_view* line)
 {
-    spill_.clear();
-    bool any = false;
+    longLine_.clear();
+    std::size_t searched = 0; // bytes after begin_ known to hold no line break
     for (;;) {
-        if (begin_ == end_ && !fill()) {
-            if (error_ != 0)
-                return false;
-            break;
-        }
         const char* start = buffer_.get() + begin_;
         const std::size_t available = end_ - begin_;
-        const char* lf = static_cast<const char*>(std::memchr(start, '\n', available));
-        const std::size_t limit = lf ? static_cast<std::size_t>(lf - start) : available;
-        const char* cr = static_cast<const char*>(std::memchr(start, '\r', limit));
-        const char* stop = cr ? cr : lf;
-        any = true;
-        if (!stop) {
+        const char* stop = firstBreak(start + searched, available - searched);
+        // A CR as the last byte read may be the first half of a CR LF.
+        if (stop && (*stop == '\n' || stop + 1 < start + available || eof_)) {
+            const auto length = static_cast<std::size_t>(stop - start);
             if (line)
-                spill_.append(start, available);
+                *line = std::string_view(start, length);
+            begin_ += length + 1;
+            if (*stop == '\r' && begin_ < end_ && buffer_[begin_] == '\n')
+                ++begin_;
+            return true;
+        }
+        if (eof_) {
+            // The file ends without a line break; a line that a failed read cut off is not handed on.
+            if (available == 0 || error_ != 0)
+                return false;
+            if (line)
+                *line = std::string_view(start, available);
             begin_ = end_;
-            continue;
+            return true;
         }
-        const auto lineLength = static_cast<std::size_t>(stop - start);
-        std::size_t consumed = lineLength + 1;
-        if (*stop == '\r') {
-            if (lineLength + 1 == available && !eof_) {
-                // The CR is the last byte we have: look at the next one.
-                if (line)
-                    spill_.append(start, lineLength);
-                begin_ = end_;
-                if (fill() && buffer_[begin_] == '\n')
-                    ++begin_;
-                if (line)
-                    *line = spill_;
-                return true;
-            }
-            if (lineLength + 1 < available && stop[1] == '\n')
-                ++consumed;
-        }
-        if (line) {
-            if (spill_.empty()) {
-                *line = std::string_view(start, lineLength);
-            } else {
-                spill_.append(start, lineLength);
-                *line = spill_;
-            }
-        }
-        begin_ += consumed;
-        return true;
+        searched = stop ? static_cast<std::size_t>(stop - start) : available;
+        if (available == capacity_)
+            return readLongLine(line, position_ - available, position_ - available + searched);
+        fill();
     }
-    if (line)
-        *line = spill_;
-    return any;
+}
+
+// A line that fills the whole buffer without ending in it: measured first,
+// then read into memory of its own.
+bool TipFileReader::readLongLine(std::string_view* line, std::uint64_t lineStart, std::uint64_t searchFrom)
+{
+    begin_ = end_ = 0;
+    const std::optional<std::uint64_t> lineEnd = findLineEnd(lineStart, searchFrom);
+    if (!lineEnd)
+        return false;
+    if (line) {
+        const std::uint64_t kept = std::min(*lineEnd - lineStart, kMaximumLineLength);
+        if (!readRange(lineStart, lineStart + kept, longLine_)) {
+            longLine_.clear();
+            return false;
+        }
+        *line = longLine_;
+    }
+    position_ = *lineEnd;
+    readSize_ = kFirstRead;
+    skipLineBreak();
+    return true;
+}
+
+// Where the line that reaches `searchFrom` ends: at its CR or LF, or where the file ends.
+std::optional<std::uint64_t> TipFileReader::findLineEnd(std::uint64_t lineStart, std::uint64_t searchFrom)
+{
+    if (lastLine_ && lineStart >= *lastLine_)
+        return lastLineEnd_;
+    for (std::uint64_t from = searchFrom;;) {
+        if (!keepGoing())
+            return std::nullopt;
+        const ReadResult read = file_->readAt(from, std::span(buffer_.get(), capacity_));
+        // The bytes before a failure are good: the line may end among them.
+        if (const char* stop = firstBreak(buffer_.get(), read.bytes))
+            return from + static_cast<std::uint64_t>(stop - buffer_.get());
+        if (read.error != 0) {
+            error_ = read.error;
+            eof_ = true;
+            return std::nullopt;
+        }
+        if (read.bytes == 0)
+            return from;
+        from += read.bytes;
+    }
+}
+
+// Reads [from, to) into `into`, sized exactly once: its memory is first
+// touched as it is read, a buffer's worth at a time.
+bool TipFileReader::readRange(std::uint64_t from, std::uint64_t to, std::string& into)
+{
+    into.clear();
+    into.reserve(static_cast<std::size_t>(to - from));
+    while (from + into.size() < to) {
+        if (!keepGoing())
+            return false;
+        const std::size_t done = into.size();
+        const auto chunk = static_cast<std::size_t>(std::min<std::uint64_t>(capacity_, to - from - done));
+        into.resize(done + chunk);
+        const ReadResult read = file_->readAt(from + done, std::span(into.data() + done, chunk));
+        into.resize(done + read.bytes);
+        if (read.error != 0) {
+            error_ = read.error;
+            eof_ = true;
+            return false;
+        }
+        if (read.bytes == 0)
+            break; // the file has shrunk since it was measured
+    }
+    return true;
+}
+
+// Reads past the CR LF, CR or LF at the read position.
+void TipFileReader::skipLineBreak()
+{
+    if (begin_ == end_ && !fill())
+        return;
+    if (buffer_[begin_] == '\n') {
+        ++begin_;
+        return;
+    }
+    if (buffer_[begin_] != '\r')
+        return;
+    ++begin_;
+    if (begin_ == end_ && !fill())
+        return;
+    if (buffer_[begin_] == '\n')
+        ++begin_;
+}
+
+bool TipFileReader::keepGoing()
+{
+    if (!keepGoing_ || keepGoing_())
+        return true;
+    stopped_ = true;
+    eof_ = true;
+    begin_ = end_ = 0;
+    return false;
 }
 
 bool TipFileReader::readBlock(std::uint64_t offset, std::vector<char>& block)
@@ -167,8 +279,10 @@ bool TipFileReader::readBlock(std::uint64_t offset, std::vector<char>& block)
 
 std::optional<std::uint64_t> TipFileReader::lastLineStart()
 {
-    if (!file_ || error_ != 0 || length_ == 0)
+    if (!file_ || error_ != 0 || stopped_ || length_ == 0)
         return std::nullopt;
+    if (lastLine_)
+        return lastLine_;
     // The line break that ends the file belongs to the last line.
     std::uint64_t end = length_;
     std::vector<char> block(static_cast<std::size_t>(std::min<std::uint64_t>(2, length_)));
@@ -178,21 +292,30 @@ std::optional<std::uint64_t> TipFileReader::lastLineStart()
         --end;
     if (end > 0 && block[block.size() - 1 - (length_ - end)] == '\r')
         --end;
+    const std::uint64_t textEnd = end;
 
-    constexpr std::uint64_t kStep = 64 * 1024;
+    // The caller is asked only after a buffer's worth: a short last line is found at once.
+    std::uint64_t searched = 0;
     while (end > 0) {
-        const std::uint64_t start = end > kStep ? end - kStep : 0;
+        if (searched >= capacity_) {
+            searched = 0;
+            if (!keepGoing())
+                return std::nullopt;
+        }
+        const std::uint64_t start = end > kBackwardStep ? end - kBackwardStep : 0;
+        searched += end - start;
         block.resize(static_cast<std::size_t>(end - start));
         if (!readBlock(start, block))
             return std::nullopt;
-        std::size_t i = block.size();
-        while (i > 0 && block[i - 1] != '\n' && block[i - 1] != '\r')
-            --i;
-        if (i > 0)
-            return start + i;
+        if (const char* mark = lastBreak(block.data(), block.size())) {
+            end = start + static_cast<std::uint64_t>(mark - block.data()) + 1;
+            break;
+        }
         end = start;
     }
-    return 0;
+    lastLine_ = end;
+    lastLineEnd_ = textEnd;
+    return lastLine_;
 }
 
 bool TipFileReader::seekToLastLine()
@@ -206,14 +329,14 @@ bool TipFileReader::seekToLastLine()
 
 bool TipFileReader::nextLine(std::string_view& line)
 {
-    if (!file_)
+    if (!file_ || stopped_)
         return false;
     return scanLine(&line);
 }
 
 bool TipFileReader::skipLine()
 {
-    if (!file_)
+    if (!file_ || stopped_)
         return false;
     return scanLine(nullptr);
 }

@@ -25,5 +25,22 @@ TEST(EntryList, KeepsTextsInOrderAcrossBlocks)
     EXPECT_TRUE(list.empty());
 }
 
+TEST(EntryList, ALongTextIsTakenOverAndShortOnesStillPack)
+{
+    EntryList list;
+    list.append("vorher");
+    std::string huge(6 << 20, 'h');
+    const char* bytes = huge.data();
+    list.appendMoved(std::move(huge));
+    list.appendMoved(std::string("kurz"));
+    list.append("danach");
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list.at(1), "vorher");
+    EXPECT_EQ(list.at(2).data(), bytes); // not copied
+    EXPECT_EQ(list.at(2).size(), std::size_t(6) << 20);
+    EXPECT_EQ(list.at(3), "kurz");
+    EXPECT_EQ(list.at(4), "danach");
+}
+
 } // namespace
 } // namespace velunor

@@ -84,6 +84,44 @@ TEST_F(PlainTextLoading, QuickStartReadsAFileOfOneHugeLineAboutOnce)
     EXPECT_LE(files.bytesRead, 3 * line.size());
 }
 
+// A line of megabytes takes a while: the window answers meanwhile, and Esc stops the read.
+TEST_F(PlainTextLoading, AHugeLineLetsTheWindowAnswerAndEscStopsIt)
+{
+    const std::string line(3 << 20, 'x');
+    const std::string file = folder.write("t.txt", "\r\n" + line + "\r\n");
+    for (LoadMode mode : {LoadMode::QuickStart, LoadMode::WholeFile}) {
+        events.yields = 0;
+        events.onYield = nullptr;
+        load(file, mode);
+        EXPECT_GE(events.yields, 3);
+        EXPECT_EQ(entries().back(), line);
+
+        form->model().Text1.setText("vorher");
+        events.onYield = [&] { form->Form_KeyUp(Key::Escape, NoShift); };
+        load(file, mode);
+        EXPECT_EQ(form->model().panel1.text, "Abgebrochen...");
+        EXPECT_EQ(form->model().Text1.text(), "vorher");
+        EXPECT_FALSE(form->model().busy);
+    }
+}
+
+// The timer keeps running while a load lets the window answer; its ticks
+// must not start a second load inside the first.
+TEST_F(PlainTextLoading, ATickDuringALoadStartsNoOtherLoad)
+{
+    const std::string line(3 << 20, 'x');
+    const std::string file = folder.write("t.txt", "\r\n" + line);
+    const int reseeds = random.reseeds;
+    events.onYield = [&] {
+        clock.advanceSeconds(1);
+        form->Timer1_Timer();
+    };
+    load(file, LoadMode::QuickStart);
+    EXPECT_EQ(random.reseeds, reseeds + 1);
+    EXPECT_EQ(entries(), std::vector<std::string>{line});
+    EXPECT_EQ(form->model().Text1.text(), line);
+}
+
 TEST_F(PlainTextLoading, FullReadTakesEveryLineInOrderAndDecodesEach)
 {
     const std::string file =

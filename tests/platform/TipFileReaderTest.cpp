@@ -12,9 +12,9 @@ namespace {
 
 using test::RowName;
 
-std::vector<std::string> allLines(const std::string& file)
+std::vector<std::string> allLines(const std::string& file, std::size_t bufferSize = TipFileReader::kBufferSize)
 {
-    TipFileReader reader;
+    TipFileReader reader(localFiles(), bufferSize);
     EXPECT_TRUE(reader.open(file));
     std::vector<std::string> lines;
     std::string_view line;
@@ -36,7 +36,11 @@ class LineEnds : public testing::TestWithParam<LineEndRow> {};
 TEST_P(LineEnds, EveryKindOfLineEndEndsALine)
 {
     test::TempFolder folder;
-    EXPECT_EQ(allLines(folder.write("t.txt", GetParam().bytes)), GetParam().lines);
+    const std::string file = folder.write("t.txt", GetParam().bytes);
+    EXPECT_EQ(allLines(file), GetParam().lines);
+    // With a buffer of four bytes, most lines are longer than the buffer and
+    // most line breaks fall across its edge.
+    EXPECT_EQ(allLines(file, 4), GetParam().lines);
 }
 
 const LineEndRow kLineEnds[] = {
