@@ -1,6 +1,8 @@
 // libFuzzer target for reading tip files: any bytes must split into the same
-// lines as a plain reference does, seeking must land on whole lines, and
-// every line must decode to valid UTF-8.
+// lines as a plain reference does, with the usual buffer and with one of a
+// few bytes (so that lines longer than the buffer and line breaks across its
+// edge are everyday), seeking must land on whole lines, and every line must
+// decode to valid UTF-8.
 
 #include "core/EntryList.h"
 #include "platform/TextEncoding.h"
@@ -45,6 +47,31 @@ const std::filesystem::path& scratchFile()
     return file;
 }
 
+// Reads every line, taking long lines over as the window does.
+velunor::EntryList readAll(velunor::TipFileReader& reader)
+{
+    velunor::EntryList lines;
+    std::string_view line;
+    while (!reader.atEnd() && reader.nextLine(line)) {
+        if (!velunor::isValidUtf8(velunor::decodeLine(line)))
+            __builtin_trap();
+        if (std::string whole = reader.takeLongLine(); !whole.empty())
+            lines.appendMoved(std::move(whole));
+        else
+            lines.append(line);
+    }
+    return lines;
+}
+
+void expectLines(const velunor::EntryList& lines, const std::vector<std::string>& expected)
+{
+    if (lines.size() != expected.size())
+        __builtin_trap();
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        if (lines.at(static_cast<std::int64_t>(i + 1)) != expected[i])
+            __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -52,31 +79,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::ofstream(scratchFile(), std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(size));
+    const std::vector<std::string> expected = referenceLines(bytes);
 
     velunor::TipFileReader reader;
     if (!reader.open(scratchFile().string()))
         __builtin_trap();
-    velunor::EntryList lines;
-    std::string_view line;
-    while (!reader.atEnd() && reader.nextLine(line)) {
-        lines.append(line);
-        if (!velunor::isValidUtf8(velunor::decodeLine(line)))
-            __builtin_trap();
-    }
-    const std::vector<std::string> expected = referenceLines(bytes);
-    if (lines.size() != expected.size())
+    expectLines(readAll(reader), expected);
+
+    const std::size_t smallBuffer = 4 + (size > 0 ? data[size - 1] % 29 : 0);
+    velunor::TipFileReader small(velunor::localFiles(), smallBuffer);
+    if (!small.open(scratchFile().string()))
         __builtin_trap();
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        if (lines.at(static_cast<std::int64_t>(i + 1)) != expected[i])
-            __builtin_trap();
+    expectLines(readAll(small), expected);
 
     // A seek anywhere, then a skip, must leave the reader at the start of a line.
-    if (size > 0) {
-        reader.seek(data[0] % size);
-        reader.skipLine();
-        if (reader.nextLine(line) && line.find_first_of("\r\n") != std::string_view::npos)
+    for (velunor::TipFileReader* r : {&reader, &small}) {
+        if (size == 0)
+            break;
+        std::string_view line;
+        r->seek(data[0] % size);
+        r->skipLine();
+        if (r->nextLine(line) && line.find_first_of("\r\n") != std::string_view::npos)
             __builtin_trap();
-        if (reader.seekToLastLine() && reader.nextLine(line) && !expected.empty() && line != expected.back())
+        if (r->seekToLastLine() && r->nextLine(line) && !expected.empty() && line != expected.back())
             __builtin_trap();
     }
     return 0;
