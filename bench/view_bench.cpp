@@ -3,7 +3,9 @@
 // bytes, and the rest of an RTF load cancelled early. Each iteration hands
 // the content to the view, lets Qt lay all of it out (as scrolling to the end
 // would), answers the questions a screen reader asks of a changed text view,
-// and paints.
+// and paints. And the quick start of a file that is one line of 100 MiB, from
+// reading to the painted window, with the longest time the window could not
+// answer.
 
 #include "bench/BenchServices.h"
 #include "ui/MainWindow.h"
@@ -15,6 +17,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 
@@ -46,12 +50,37 @@ void askLikeAScreenReader(QTextEdit* view)
     benchmark::DoNotOptimize(text->characterRect(0));
 }
 
+// Notes the longest stretch between two yields: while it lasts, the window
+// cannot answer.
+class StopwatchEventLoop final : public EventLoop {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void yield() override { lap(); }
+    void restart()
+    {
+        last_ = Clock::now();
+        longest = {};
+    }
+    void lap()
+    {
+        const auto now = Clock::now();
+        longest = std::max(longest, now - last_);
+        last_ = now;
+    }
+
+    Clock::duration longest{};
+
+private:
+    Clock::time_point last_ = Clock::now();
+};
+
 struct ShownWindow {
     ShownWindow() : logic(events), window(logic.form)
     {
         window.load();
         window.show();
-        // The start sequence runs after the first paint.
+        // The start sequence runs on the first tick.
         while (logic.form.state().Start != StartPhase::Idle)
             QApplication::processEvents();
     }
@@ -65,7 +94,7 @@ struct ShownWindow {
         QApplication::processEvents();
     }
 
-    test::FakeEventLoop events;
+    StopwatchEventLoop events;
     BenchForm logic;
     MainWindow window;
 };
@@ -112,6 +141,30 @@ void BM_ShowLongEntry(benchmark::State& state)
         static_cast<double>(shown.window.textView()->document()->characterCount());
 }
 BENCHMARK(BM_ShowLongEntry)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The quick start of a file of one line of 100 MiB, as the window runs it:
+// reading, taking the line over, showing it. longest_freeze_ms is the
+// longest the window could not answer; the reading lets it answer as it goes.
+void BM_QuickStartHugeLine(benchmark::State& state)
+{
+    const auto file = longEntryFile(2);
+    ShownWindow shown;
+    TipWindow& form = shown.logic.form;
+    form.model().checkBoxValue = CheckState::Unchecked;
+    StopwatchEventLoop::Clock::duration longest{};
+    for (auto _ : state) {
+        form.state().Buch = file.string();
+        form.state().StartTipp = LoadMode::QuickStart;
+        shown.events.restart();
+        form.einlesen();
+        shown.show();
+        shown.events.lap();
+        longest = std::max(longest, shown.events.longest);
+    }
+    state.counters["entry_MiB"] = static_cast<double>(form.model().Text1.text().size()) / (1 << 20);
+    state.counters["longest_freeze_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+}
+BENCHMARK(BM_QuickStartHugeLine)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Esc at the first yield leaves all but the first 51 paragraphs in the view.
 class CancellingEventLoop final : public EventLoop {
