@@ -423,10 +423,14 @@ void MainWindow::render()
         action->setVisible(state.visible);
     }
 
+    // A palette set anew reaches every child as an event, even when nothing changed.
     QWidget* client = centralWidget();
-    QPalette clientPalette = client->palette();
-    clientPalette.setColor(QPalette::Window, colour(*this, model.backColour));
-    client->setPalette(clientPalette);
+    if (const QColor back = colour(*this, model.backColour);
+        client->palette().color(QPalette::Window) != back) {
+        QPalette clientPalette = client->palette();
+        clientPalette.setColor(QPalette::Window, back);
+        client->setPalette(clientPalette);
+    }
 
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const auto id = static_cast<ControlId>(i);
@@ -460,7 +464,8 @@ void MainWindow::render()
             const QColor ink = toQColor(textColourOn(toRgb(back)));
             p.setColor(widget->foregroundRole(), ink);
             p.setColor(QPalette::WindowText, ink);
-            widget->setPalette(p);
+            if (p != widget->palette())
+                widget->setPalette(p);
         }
         widget->setVisible(state.visible);
     }
