@@ -40,10 +40,18 @@ const char* lastOf(const char* data, std::size_t size, char mark)
     return last;
 }
 
+// The last CR or LF in [data, data + size), or null. A last line is mostly
+// short and found by looking back from the end; a long one is left to memchr.
 const char* lastBreak(const char* data, std::size_t size)
 {
-    const char* lf = lastOf(data, size, '\n');
-    const char* cr = lastOf(data, size, '\r');
+    constexpr std::size_t kLookBack = 1024;
+    const char* tail = data + size - std::min(size, kLookBack);
+    for (const char* p = data + size; p != tail; --p)
+        if (p[-1] == '\n' || p[-1] == '\r')
+            return p - 1;
+    const auto head = static_cast<std::size_t>(tail - data);
+    const char* lf = lastOf(data, head, '\n');
+    const char* cr = lastOf(data, head, '\r');
     return std::max(lf, cr, [](const char* a, const char* b) { return !a || (b && a < b); });
 }
 
