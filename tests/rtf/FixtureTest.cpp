@@ -1,24 +1,16 @@
 // Documents as WordPad, Word, LibreOffice and TextEdit write them.
 
+#include "RtfFixtures.h"
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace velunor::rtf {
 namespace {
-
-std::string loadFixture(const std::string& name)
-{
-    std::ifstream file(std::string(VELUNOR_RTF_FIXTURES) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(file) << name;
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> texts(const RichDocument& document)
 {

@@ -1,26 +1,18 @@
 // The quick start's bounded read over files in the line layout of each writer.
 
 #include "rtf/QuickStart.h"
+#include "RtfFixtures.h"
 #include "rtf/RtfReader.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace velunor::rtf {
 namespace {
-
-std::string loadFixture(const std::string& name)
-{
-    std::ifstream file(std::string(VELUNOR_RTF_FIXTURES) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(file) << name;
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 const char* const kLayouts[] = {
     "wordpad.rtf",           "word.rtf",        "word2019_layout.rtf",
