@@ -118,9 +118,7 @@ bool TipFileReader::fill()
     position_ += got;
     end_ += got;
     // The bytes before a failure are good: the lines they complete are still handed on.
-    if (read.error != 0)
-        error_ = read.error;
-    if (got < wanted || read.error != 0)
+    if (failed(read) || got < wanted)
         eof_ = true;
     if (atFileStart_ && end_ - begin_ >= kByteOrderMark.size()) {
         if (std::string_view(buffer_.get() + begin_, kByteOrderMark.size()) == kByteOrderMark)
@@ -211,11 +209,8 @@ std::optional<std::uint64_t> TipFileReader::findLineEnd(std::uint64_t lineStart,
         // The bytes before a failure are good: the line may end among them.
         if (const char* stop = firstBreak(buffer_.get(), read.bytes))
             return from + static_cast<std::uint64_t>(stop - buffer_.get());
-        if (read.error != 0) {
-            error_ = read.error;
-            eof_ = true;
+        if (failed(read))
             return std::nullopt;
-        }
         if (read.bytes == 0)
             return from;
         from += read.bytes;
@@ -236,11 +231,8 @@ bool TipFileReader::readRange(std::uint64_t from, std::uint64_t to, std::string&
         into.resize(done + chunk);
         const ReadResult read = file_->readAt(from + done, std::span(into.data() + done, chunk));
         into.resize(done + read.bytes);
-        if (read.error != 0) {
-            error_ = read.error;
-            eof_ = true;
+        if (failed(read))
             return false;
-        }
         if (read.bytes == 0)
             break; // the file has shrunk since it was measured
     }
@@ -278,11 +270,17 @@ bool TipFileReader::keepGoing()
 bool TipFileReader::readBlock(std::uint64_t offset, std::vector<char>& block)
 {
     const ReadResult read = file_->readAt(offset, block);
-    if (read.error != 0) {
-        error_ = read.error;
-        eof_ = true;
-    }
-    return read.error == 0 && read.bytes == block.size();
+    return !failed(read) && read.bytes == block.size();
+}
+
+// A failed read ends the file where it failed; error() then tells why.
+bool TipFileReader::failed(const ReadResult& read)
+{
+    if (read.error == 0)
+        return false;
+    error_ = read.error;
+    eof_ = true;
+    return true;
 }
 
 std::optional<std::uint64_t> TipFileReader::lastLineStart()

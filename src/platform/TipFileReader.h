@@ -74,6 +74,7 @@ private:
     bool readRange(std::uint64_t from, std::uint64_t to, std::string& into);
     void skipLineBreak();
     bool readBlock(std::uint64_t offset, std::vector<char>& block);
+    bool failed(const ReadResult& read);
     bool keepGoing();
 
     FileReading& files_;
