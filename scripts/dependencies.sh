@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     qt6-translations-l10n desktop-file-utils appstream
-    xvfb xauth x11-utils xdg-utils
+    xvfb xauth x11-utils xdotool xdg-utils
     fonts-dejavu-core fonts-liberation2
 )
 

@@ -10,9 +10,9 @@
 #include "ui/FirstTipProbe.h"
 #include "ui/GermanTranslation.h"
 #include "ui/MainWindow.h"
+#include "ui/OnDemandWindowPrinter.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtServices.h"
-#include "ui/QtWindowPrinter.h"
 #include "window/TipWindow.h"
 
 #include <QApplication>
@@ -79,10 +79,12 @@ int main(int argc, char* argv[])
     velunor::QtLocale locale;
     velunor::ProcessShell shell(log);
     velunor::QtClipboard clipboard;
-    velunor::QtWindowPrinter printer;
+    // Where a build keeps the print module, and where an installation does.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    velunor::OnDemandWindowPrinter printer(
+        {programDir + QStringLiteral("/" VELUNOR_MODULE_FOLDER), programDir}, log);
 
-    const std::string programFolder =
-        velunor::prepareProgramFolder(QCoreApplication::applicationDirPath().toStdString(), environment, log);
+    const std::string programFolder = velunor::prepareProgramFolder(programDir.toStdString(), environment, log);
     velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell, programFolder,
                              clipboard, printer, QCoreApplication::applicationFilePath().toStdString(),
                              environment, log});

@@ -3,7 +3,7 @@
 # and that the desktop entry and the AppStream data are valid, then starts the
 # installed program twice with a fresh home: the first start fills
 # ~/.local/share/Velunor_LE and shows a tip from there, the second keeps the
-# tip file the user changed there.
+# tip file the user changed there, and prints through the installed module.
 set -euo pipefail
 source "$(dirname "$0")/window.sh"
 
@@ -22,6 +22,8 @@ if [[ "${1:-}" == "--inside-xvfb" ]]; then
     show_and_close "$program"
     [[ "$(cat "$folder/TIPP_DES_TAGES.TXT")" == $'\r\nMein eigener Vers\r' ]] || fail "the user's tip file was replaced"
     [[ "$(last_file)" == "$folder/TIPP_DES_TAGES.TXT" ]] || fail "second tip not from $folder: $(last_file)"
+    # The installed program finds its print module.
+    "$(dirname "$0")/print_on_demand.sh" "$program" --inside-xvfb
     exit 0
 fi
 
@@ -37,6 +39,7 @@ for file in bin/Velunor_LE share/Velunor_LE/TIPP_DES_TAGES.TXT share/Velunor_LE/
     share/icons/hicolor/scalable/apps/$id.svg share/man/man1/Velunor_LE.1; do
     [[ -f "$usr/$file" ]] || fail "$file not installed"
 done
+[[ -n "$(find "$usr/lib" -path '*/Velunor_LE/libvelunor_print.so')" ]] || fail "print module not installed"
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop entry not valid"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "AppStream data not valid"
 grep -qxF "Exec=Velunor_LE %f" "$usr/share/applications/$id.desktop" || fail "Exec line"

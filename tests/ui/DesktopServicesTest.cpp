@@ -22,12 +22,12 @@ private slots:
 } // namespace velunor
 
 #include "core/ShownExcerpt.h"
+#include "print/QtWindowPrinter.h"
 #include "rtf/RtfWriter.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
 #include "ui/MainWindow.h"
 #include "ui/QtClipboard.h"
-#include "ui/QtWindowPrinter.h"
 #include "window/TipWindow.h"
 
 #include <QClipboard>

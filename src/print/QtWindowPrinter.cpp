@@ -1,4 +1,4 @@
-#include "ui/QtWindowPrinter.h"
+#include "print/QtWindowPrinter.h"
 
 #include <QMainWindow>
 #include <QPainter>
