@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
     velunor::QtLocale locale;
     velunor::ProcessShell shell(log);
     velunor::QtClipboard clipboard;
-    // Where a build keeps the print module, and where an installation does.
+    // Where an installation keeps the print module, and where a build does.
     const QString programDir = QCoreApplication::applicationDirPath();
     velunor::OnDemandWindowPrinter printer(
         {programDir + QStringLiteral("/" VELUNOR_MODULE_FOLDER), programDir}, log);
