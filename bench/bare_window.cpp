@@ -2,6 +2,10 @@
 // of the program's window (menu bar, frame with heading and text view, four
 // buttons, a check box, a status bar with two panels) that shows its text at
 // once, and reports its first paint of that text as the program does.
+//
+// With --program-fonts the widgets ask for the fonts the program's window
+// uses (a bold heading, "MS Sans Serif" buttons, an "Arial" text), so that
+// the benchmark can tell what those fonts cost from what the program adds.
 
 #include "ui/FirstTipProbe.h"
 
@@ -17,6 +21,7 @@
 
 int main(int argc, char* argv[])
 {
+    const bool programFonts = argc > 1 && QByteArray(argv[1]) == "--program-fonts";
     QApplication application(argc, argv);
     QMainWindow window;
     for (const char* menu : {"&Datei", "&Bearbeiten", "&?"})
@@ -28,15 +33,27 @@ int main(int argc, char* argv[])
     frame->setGeometry(7, 2, 423, 240);
     auto* heading = new QLabel(QStringLiteral("Wußten Sie schon.."), frame);
     heading->move(36, 12);
+    if (programFonts) {
+        QFont bold = heading->font();
+        bold.setBold(true);
+        bold.setPointSizeF(bold.pointSizeF() * 1.25);
+        heading->setFont(bold);
+    }
     auto* text = new QTextEdit(frame);
     text->setReadOnly(true);
     text->setGeometry(36, 48, 382, 180);
+    if (programFonts)
+        text->document()->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
     text->setPlainText(QStringLiteral("Röm7,24 Ich elender Mensch! Wer wird mich erlösen?"));
+    QFont buttonFont(QStringLiteral("MS Sans Serif"));
+    buttonFont.setPointSizeF(9.75);
     int left = 7;
     for (const char* caption : {"RTF-Fenster", "<", ">", "&Tipp", "Be&enden"}) {
         QWidget* control = caption[0] == 'R'
             ? static_cast<QWidget*>(new QCheckBox(QString::fromUtf8(caption), central))
             : new QPushButton(QString::fromUtf8(caption), central);
+        if (programFonts && caption[0] != 'R')
+            control->setFont(buttonFont);
         control->setGeometry(left, 250, 80, 31);
         left += 84;
     }

@@ -4,7 +4,9 @@
 // xvfb-run (or with QT_QPA_PLATFORM=offscreen).
 //
 // Reported per run: the manual time is the program's; counters program_ms and
-// bare_ms are the medians of all runs so far, ratio their quotient.
+// bare_ms are the medians of all runs so far, ratio their quotient. The bare
+// window starts a second time in each turn asking for the program's fonts
+// (bare_fonts_ms, ratio_fonts): the part of the gap those fonts explain.
 //
 // Each start waits until the display server and the kernel have cleaned up
 // after the window before: a start right after another window closed meets
@@ -90,9 +92,9 @@ std::optional<long long> awaitFirstTip(int fd)
     return std::nullopt;
 }
 
-// Starts `program`, waits for its first tip and ends it; the seconds from
-// the start to that paint.
-std::optional<double> secondsToFirstTip(const std::string& program)
+// Starts `command` (the program and its arguments), waits for its first tip
+// and ends it; the seconds from the start to that paint.
+std::optional<double> secondsToFirstTip(std::vector<std::string> command)
 {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
@@ -106,12 +108,14 @@ std::optional<double> secondsToFirstTip(const std::string& program)
     for (std::string& entry : environment)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::string path = program;
-    char* argv[] = {path.data(), nullptr};
+    std::vector<char*> argv;
+    for (std::string& argument : command)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
 
     const auto started = Clock::now();
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     std::optional<double> seconds;
@@ -139,20 +143,26 @@ double median(std::vector<double> values)
 
 void BM_FirstTip(benchmark::State& state)
 {
+    const std::vector<std::string> programCommand{VELUNOR_PROGRAM};
+    const std::vector<std::string> bareCommand{VELUNOR_BARE_WINDOW};
+    const std::vector<std::string> bareWithProgramFontsCommand{VELUNOR_BARE_WINDOW, "--program-fonts"};
     std::vector<double> program;
     std::vector<double> bare;
-    // One start of each first, unmeasured, so that both find the libraries in the cache.
-    (void)secondsToFirstTip(VELUNOR_BARE_WINDOW);
-    (void)secondsToFirstTip(VELUNOR_PROGRAM);
+    std::vector<double> bareWithProgramFonts;
+    // One start of each first, unmeasured, so that all find the libraries in the cache.
+    for (const auto& command : {bareCommand, bareWithProgramFontsCommand, programCommand})
+        (void)secondsToFirstTip(command);
     for (auto _ : state) {
-        const auto bareSeconds = secondsToFirstTip(VELUNOR_BARE_WINDOW);
-        const auto programSeconds = secondsToFirstTip(VELUNOR_PROGRAM);
-        if (!bareSeconds || !programSeconds) {
+        const auto bareSeconds = secondsToFirstTip(bareCommand);
+        const auto programSeconds = secondsToFirstTip(programCommand);
+        const auto bareWithProgramFontsSeconds = secondsToFirstTip(bareWithProgramFontsCommand);
+        if (!bareSeconds || !programSeconds || !bareWithProgramFontsSeconds) {
             state.SkipWithError("a started window reported no first paint of its text");
             break;
         }
         bare.push_back(*bareSeconds);
         program.push_back(*programSeconds);
+        bareWithProgramFonts.push_back(*bareWithProgramFontsSeconds);
         state.SetIterationTime(*programSeconds);
     }
     if (program.empty())
@@ -160,6 +170,9 @@ void BM_FirstTip(benchmark::State& state)
     state.counters["program_ms"] = median(program) * 1e3;
     state.counters["bare_ms"] = median(bare) * 1e3;
     state.counters["ratio"] = median(program) / median(bare);
+    // The same yardstick with the program's fonts: what the program adds besides them.
+    state.counters["bare_fonts_ms"] = median(bareWithProgramFonts) * 1e3;
+    state.counters["ratio_fonts"] = median(program) / median(bareWithProgramFonts);
     std::error_code ignored;
     std::filesystem::remove_all(benchHome(), ignored);
 }
