@@ -133,6 +133,14 @@ QColor colour(const QWidget& window, const Colour& value)
     return {};
 }
 
+// A palette set anew reaches every child as an event, even when nothing
+// changed, and every event renders the window again: set only a new one.
+void setChangedPalette(QWidget& widget, const QPalette& palette)
+{
+    if (palette != widget.palette())
+        widget.setPalette(palette);
+}
+
 } // namespace
 
 MainWindow::MainWindow(TipWindow& form)
@@ -423,14 +431,10 @@ void MainWindow::render()
         action->setVisible(state.visible);
     }
 
-    // A palette set anew reaches every child as an event, even when nothing changed.
     QWidget* client = centralWidget();
-    if (const QColor back = colour(*this, model.backColour);
-        client->palette().color(QPalette::Window) != back) {
-        QPalette clientPalette = client->palette();
-        clientPalette.setColor(QPalette::Window, back);
-        client->setPalette(clientPalette);
-    }
+    QPalette clientPalette = client->palette();
+    clientPalette.setColor(QPalette::Window, colour(*this, model.backColour));
+    setChangedPalette(*client, clientPalette);
 
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const auto id = static_cast<ControlId>(i);
@@ -464,8 +468,7 @@ void MainWindow::render()
             const QColor ink = toQColor(textColourOn(toRgb(back)));
             p.setColor(widget->foregroundRole(), ink);
             p.setColor(QPalette::WindowText, ink);
-            if (p != widget->palette())
-                widget->setPalette(p);
+            setChangedPalette(*widget, p);
         }
         widget->setVisible(state.visible);
     }
