@@ -101,8 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         r->skipLine();
         if (r->nextLine(line) && line.find_first_of("\r\n") != std::string_view::npos)
             __builtin_trap();
-        if (r->seekToLastLine() && r->nextLine(line) && !expected.empty() && line != expected.back())
-            __builtin_trap();
+        if (const auto lastLine = r->lastLineStart()) {
+            r->seek(*lastLine);
+            if (r->nextLine(line) && !expected.empty() && line != expected.back())
+                __builtin_trap();
+        }
     }
     return 0;
 }

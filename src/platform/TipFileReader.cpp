@@ -324,15 +324,6 @@ std::optional<std::uint64_t> TipFileReader::lastLineStart()
     return lastLine_;
 }
 
-bool TipFileReader::seekToLastLine()
-{
-    const std::optional<std::uint64_t> start = lastLineStart();
-    if (!start)
-        return false;
-    seek(*start);
-    return true;
-}
-
 bool TipFileReader::nextLine(std::string_view& line)
 {
     if (!file_ || stopped_)

@@ -63,8 +63,6 @@ public:
 
     // Where the last line of the file begins; nothing for an empty file.
     std::optional<std::uint64_t> lastLineStart();
-    // Moves to the start of the last line of the file. False for an empty file.
-    bool seekToLastLine();
 
 private:
     bool fill();

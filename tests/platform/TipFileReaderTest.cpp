@@ -106,7 +106,9 @@ TEST_P(LastLine, TheLastLineIsFoundWhateverEndsTheFile)
     TipFileReader reader;
     ASSERT_TRUE(reader.open(folder.write("t.txt", GetParam().bytes)));
     std::string_view line;
-    ASSERT_TRUE(reader.seekToLastLine());
+    const std::optional<std::uint64_t> lastLine = reader.lastLineStart();
+    ASSERT_TRUE(lastLine);
+    reader.seek(*lastLine);
     ASSERT_TRUE(reader.nextLine(line));
     EXPECT_EQ(line, GetParam().last);
 }
@@ -161,7 +163,7 @@ TEST(TipFileReader, AFailedReadEndsTheFileAfterTheLastWholeLine)
             lines.emplace_back(line);
         EXPECT_EQ(lines, c.lines) << c.failAt;
         EXPECT_EQ(reader.error(), EIO) << c.failAt;
-        EXPECT_FALSE(reader.seekToLastLine());
+        EXPECT_FALSE(reader.lastLineStart());
     }
 }
 
