@@ -24,6 +24,7 @@ private slots:
 #include "core/ShownExcerpt.h"
 #include "print/QtWindowPrinter.h"
 #include "rtf/RtfWriter.h"
+#include "support/ProcessMaps.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
 #include "ui/MainWindow.h"
@@ -76,8 +77,7 @@ QtWindowPrinter::PrinterChoice pdfInto(const QString& file)
 // Whether a print-system plugin (the one that talks to the print server) is loaded.
 bool printPluginLoaded()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/printsupport/");
+    return isMapped("/printsupport/");
 }
 
 } // namespace

@@ -17,13 +17,13 @@ private slots:
 
 } // namespace velunor
 
+#include "support/ProcessMaps.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
 #include "ui/OnDemandWindowPrinter.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
@@ -36,8 +36,7 @@ namespace {
 
 bool printLibraryLoaded()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+    return isMapped("libQt6PrintSupport");
 }
 
 // Cancels the next modal dialog once it is open and notes its class in `seen`.
