@@ -4,8 +4,9 @@
 // once, and reports its first paint of that text as the program does.
 //
 // With --program-fonts the widgets ask for the fonts the program's window
-// uses (a bold heading, "MS Sans Serif" buttons, an "Arial" text), so that
-// the benchmark can tell what those fonts cost from what the program adds.
+// uses ("MS Sans Serif" 13.5 for the heading, 9.75 for the buttons, an "Arial"
+// text), so that the benchmark can tell what those fonts cost from what the
+// program adds.
 
 #include "ui/FirstTipProbe.h"
 
@@ -34,10 +35,9 @@ int main(int argc, char* argv[])
     auto* heading = new QLabel(QStringLiteral("Wußten Sie schon.."), frame);
     heading->move(36, 12);
     if (programFonts) {
-        QFont bold = heading->font();
-        bold.setBold(true);
-        bold.setPointSizeF(bold.pointSizeF() * 1.25);
-        heading->setFont(bold);
+        QFont headingFont(QStringLiteral("MS Sans Serif"));
+        headingFont.setPointSizeF(13.5);
+        heading->setFont(headingFont);
     }
     auto* text = new QTextEdit(frame);
     text->setReadOnly(true);

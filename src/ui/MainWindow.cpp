@@ -230,22 +230,23 @@ void MainWindow::buildControls()
     picture->setAutoFillBackground(true);
     picture->setPalette(paperPalette(picture->palette()));
 
+    QFont buttonFont(QStringLiteral("MS Sans Serif"));
+    buttonFont.setPointSizeF(9.75);
+    QFont arrowFont(QStringLiteral("MS Sans Serif"));
+    arrowFont.setPointSizeF(13.5);
+
+    // The heading is set in the arrow labels' large font. Those labels are
+    // measured at start even while hidden, so that font is loaded anyway; a
+    // heading font of its own would cost a further font lookup (about a
+    // millisecond) before the first tip can show.
     auto* heading = new QLabel(picture);
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
-    heading->setFont(headingFont);
+    heading->setFont(arrowFont);
 
     text1_ = new QTextEdit(picture);
     text1_->setReadOnly(true);
     text1_->setFrameShape(QFrame::NoFrame);
     text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text1_->setCursorWidth(0); // read-only: no blinking caret, the keyboard still selects for copying
-
-    QFont buttonFont(QStringLiteral("MS Sans Serif"));
-    buttonFont.setPointSizeF(9.75);
-    QFont arrowFont(QStringLiteral("MS Sans Serif"));
-    arrowFont.setPointSizeF(13.5);
 
     auto button = [&](ControlId id) {
         auto* b = new QPushButton(central);
