@@ -141,42 +141,53 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// One of the windows the benchmark starts, with the times of its first tip.
+struct Contender {
+    std::vector<std::string> command;
+    std::vector<double> seconds;
+};
+
 void BM_FirstTip(benchmark::State& state)
 {
-    const std::vector<std::string> programCommand{VELUNOR_PROGRAM};
-    const std::vector<std::string> bareCommand{VELUNOR_BARE_WINDOW};
-    const std::vector<std::string> bareWithProgramFontsCommand{VELUNOR_BARE_WINDOW, "--program-fonts"};
-    std::vector<double> program;
-    std::vector<double> bare;
-    std::vector<double> bareWithProgramFonts;
+    Contender bare{{VELUNOR_BARE_WINDOW}, {}};
+    Contender program{{VELUNOR_PROGRAM}, {}};
+    Contender bareWithProgramFonts{{VELUNOR_BARE_WINDOW, "--program-fonts"}, {}};
+    Contender* const contenders[] = {&bare, &program, &bareWithProgramFonts};
     // One start of each first, unmeasured, so that all find the libraries in the cache.
-    for (const auto& command : {bareCommand, bareWithProgramFontsCommand, programCommand})
-        (void)secondsToFirstTip(command);
+    for (const Contender* contender : contenders)
+        (void)secondsToFirstTip(contender->command);
+    // Each turn starts with another of the three, so that none always follows the same one.
+    auto startInTurn = [&](std::size_t turn) {
+        for (std::size_t i = 0; i < std::size(contenders); ++i) {
+            Contender& contender = *contenders[(turn + i) % std::size(contenders)];
+            const auto seconds = secondsToFirstTip(contender.command);
+            if (!seconds)
+                return false;
+            contender.seconds.push_back(*seconds);
+        }
+        return true;
+    };
+    std::size_t turn = 0;
     for (auto _ : state) {
-        const auto bareSeconds = secondsToFirstTip(bareCommand);
-        const auto programSeconds = secondsToFirstTip(programCommand);
-        const auto bareWithProgramFontsSeconds = secondsToFirstTip(bareWithProgramFontsCommand);
-        if (!bareSeconds || !programSeconds || !bareWithProgramFontsSeconds) {
+        if (!startInTurn(turn++)) {
             state.SkipWithError("a started window reported no first paint of its text");
             break;
         }
-        bare.push_back(*bareSeconds);
-        program.push_back(*programSeconds);
-        bareWithProgramFonts.push_back(*bareWithProgramFontsSeconds);
-        state.SetIterationTime(*programSeconds);
+        state.SetIterationTime(program.seconds.back());
     }
-    if (program.empty())
+    if (state.error_occurred() || program.seconds.empty())
         return;
-    state.counters["program_ms"] = median(program) * 1e3;
-    state.counters["bare_ms"] = median(bare) * 1e3;
-    state.counters["ratio"] = median(program) / median(bare);
+    const double programMedian = median(program.seconds);
+    state.counters["program_ms"] = programMedian * 1e3;
+    state.counters["bare_ms"] = median(bare.seconds) * 1e3;
+    state.counters["ratio"] = programMedian / median(bare.seconds);
     // The same yardstick with the program's fonts: what the program adds besides them.
-    state.counters["bare_fonts_ms"] = median(bareWithProgramFonts) * 1e3;
-    state.counters["ratio_fonts"] = median(program) / median(bareWithProgramFonts);
+    state.counters["bare_fonts_ms"] = median(bareWithProgramFonts.seconds) * 1e3;
+    state.counters["ratio_fonts"] = programMedian / median(bareWithProgramFonts.seconds);
     std::error_code ignored;
     std::filesystem::remove_all(benchHome(), ignored);
 }
-BENCHMARK(BM_FirstTip)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstTip)->Iterations(45)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
