@@ -173,7 +173,8 @@ void WindowLookTest::theArrowButtonsAndTheWindowShowPictures()
 {
     Window w("1", "0");
     QVERIFY(w.started());
-    QTRY_VERIFY(!w.window.windowIcon().isNull()); // set once the window has painted
+    // Set once the window has painted; drawn from SVG by a plug-in loaded at run time.
+    QTRY_VERIFY(!w.window.windowIcon().pixmap(32, 32).isNull());
     for (ControlId id : {ControlId::CommandVor, ControlId::CommandZurueck}) {
         auto* button = qobject_cast<QPushButton*>(w.control(id));
         QVERIFY(!button->icon().isNull());
