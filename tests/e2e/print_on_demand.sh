@@ -26,7 +26,7 @@ await_window() {
 "$program" &
 pid=$!
 trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
-window="$(await_window '^Velunor_LE +Heute ist ')" || fail "no main window"
+window="$(await_window "$dated_caption")" || fail "no main window"
 sleep 1 # the start sequence runs on the first tick after the window is shown
 ! grep -q libQt6PrintSupport "/proc/$pid/maps" || fail "the print library was loaded at start"
 

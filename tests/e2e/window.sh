@@ -1,7 +1,8 @@
 # Helpers for the end-to-end scripts, sourced inside Xvfb.
 
 # The main window carries the dated caption; a message box only the product name.
-dated_caption='Velunor_LE         Heute ist [^ ]* [0-9][0-9]\.[0-9][0-9]\.[0-9]\{4\} n\.Chr\.'
+# Written so that it reads the same as a basic (grep) and an extended (xdotool) expression.
+dated_caption='Velunor_LE         Heute ist [^ ]* [0-9][0-9]\.[0-9][0-9]\.[0-9][0-9][0-9][0-9] n\.Chr\.'
 
 # Starts the program with the given arguments, waits for the window with the
 # dated caption, closes it as a logout would and returns the program's status.
