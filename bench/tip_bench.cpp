@@ -6,6 +6,7 @@
 
 #include "bench/BenchServices.h"
 #include "testing/Fakes.h"
+#include "testing/FormScene.h"
 #include "ui/QtServices.h"
 
 #include <benchmark/benchmark.h>
@@ -105,7 +106,7 @@ std::filesystem::path makeRtfFile(const std::string& name, std::uint64_t bytes)
 
 void load(TipWindow& form, const std::filesystem::path& file, LoadMode mode)
 {
-    form.state().StartTipp = mode;
+    test::FormScene::loadMode(form, mode);
     form.openFile(file.string());
 }
 
@@ -144,13 +145,12 @@ void fullRead(benchmark::State& state, EventLoop& events)
     BenchForm window(events);
     double peak = 0;
     for (auto _ : state) {
-        window.form.state().Zeilenliste.clear();
-        window.form.state().Absatzliste.clear();
+        test::FormScene::dropEntries(window.form);
         const PeakMemory memory;
         load(window.form, file, LoadMode::WholeFile);
         peak = std::max(peak, memory.peakAboveStart());
     }
-    state.counters["lines"] = static_cast<double>(window.form.state().Zeilenliste.size());
+    state.counters["lines"] = static_cast<double>(window.form.lines().size());
     state.counters["file_MiB"] = static_cast<double>(kFullReadBytes) / (1 << 20);
     state.counters["peak_per_file"] = peak / static_cast<double>(kFullReadBytes);
 }

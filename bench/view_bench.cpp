@@ -8,6 +8,7 @@
 // answer.
 
 #include "bench/BenchServices.h"
+#include "testing/FormScene.h"
 #include "ui/MainWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -81,7 +82,7 @@ struct ShownWindow {
         window.load();
         window.show();
         // The start sequence runs on the first tick.
-        while (logic.form.state().Start != StartPhase::Idle)
+        while (logic.form.startPhase() != StartPhase::Idle)
             QApplication::processEvents();
     }
 
@@ -128,9 +129,8 @@ void BM_ShowLongEntry(benchmark::State& state)
     ShownWindow shown;
     TipWindow& form = shown.logic.form;
     form.model().checkBoxValue = CheckState::Unchecked;
-    form.state().Buch = file.string();
-    form.state().StartTipp = LoadMode::WholeFile;
-    form.einlesen();
+    test::FormScene::loadMode(form, LoadMode::WholeFile);
+    form.openFile(file.string());
     shown.window.render();
     for (auto _ : state) {
         form.DisplayCurrentTip();
@@ -153,10 +153,9 @@ void BM_QuickStartHugeLine(benchmark::State& state)
     form.model().checkBoxValue = CheckState::Unchecked;
     StopwatchEventLoop::Clock::duration longest{};
     for (auto _ : state) {
-        form.state().Buch = file.string();
-        form.state().StartTipp = LoadMode::QuickStart;
+        test::FormScene::loadMode(form, LoadMode::QuickStart);
         shown.events.restart();
-        form.einlesen();
+        form.openFile(file.string());
         shown.show();
         shown.events.lap();
         longest = std::max(longest, shown.events.longest);
@@ -192,9 +191,8 @@ void BM_ShowCancelledRest(benchmark::State& state)
     BenchForm loader(cancelling);
     cancelling.form = &loader.form;
     loader.form.model().checkBoxValue = CheckState::Greyed;
-    loader.form.state().Buch = file.string();
-    loader.form.state().StartTipp = LoadMode::WholeFile;
-    loader.form.einlesen();
+    test::FormScene::loadMode(loader.form, LoadMode::WholeFile);
+    loader.form.openFile(file.string());
     const RichDocument rest = loader.form.model().Text1.document();
 
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include "core/DateText.h"
 #include "core/Options.h"
+#include "core/StatusTexts.h"
 #include "platform/FileSystem.h"
 #include "services/SettingsStore.h"
 
@@ -9,7 +10,7 @@
 
 namespace velunor {
 
-FrmTip::FrmTip(Services services) : services_(std::move(services)) {}
+FrmTip::FrmTip(Services services, WindowHooks& hooks) : services_(std::move(services)), hooks_(hooks) {}
 
 std::string FrmTip::programPath(std::string_view name) const
 {
@@ -95,21 +96,21 @@ void FrmTip::Starten()
         openFile(std::move(file));
     else
         openStartFile();
-    Menuechecken();
-    Symbolchecken();
-    RecentDateien();
+    hooks_.followOptions();
+    hooks_.followShortcuts();
+    hooks_.followRecentFiles();
 }
 
 void FrmTip::openStartFile()
 {
     std::string path = std::exchange(startFile_, {});
     if (fileExists(path)) {
-        openChosenFile(path);
+        hooks_.openNamedFile(path);
         return;
     }
     // The user asked for this very file: say that it is missing rather than
     // show the default file in its place.
-    state_.Buch = std::move(path);
+    state_.Buch = {std::move(path), TipKind::None};
     showGuidance();
 }
 
@@ -122,22 +123,30 @@ void FrmTip::Form_Unload()
 {
     // A load that is yielding must not go on once the window is gone.
     state_.SearchFlag = false;
-    (void)option::kLetzteDatei.save(services_.settings, state_.Buch);
+    (void)option::kLetzteDatei.save(services_.settings, state_.Buch.path);
 }
 
-void FrmTip::setCheckBox(CheckState value)
+void FrmTip::showStatus(std::string text)
 {
-    if (model_.checkBoxValue == value)
-        return;
-    model_.checkBoxValue = value;
-    // The reaction reloads, and the reload sets the box again. Two files that
-    // each name the other kind would make that an endless chain: one
-    // repetition is all the reaction ever needs.
-    if (checkBoxReactionDepth_ >= 2)
-        return;
-    ++checkBoxReactionDepth_;
-    chkLoadTipsAtStartup_Click();
-    --checkBoxReactionDepth_;
+    model_.panel1.text = std::move(text);
+}
+
+void FrmTip::showLastingStatus(std::string text)
+{
+    model_.panel1.text = text;
+    model_.panel1.toolTip = std::move(text);
+}
+
+void FrmTip::showOptionsInStatus(double seconds, bool startFileOn)
+{
+    model_.panel1.text = status::optionsLine(model_.panel1.toolTip, seconds, startFileOn);
+    model_.panel2.toolTip = seconds > 0 ? status::kCountsSeconds : status::kCountsEntries;
+}
+
+void FrmTip::showPosition()
+{
+    if (const EntryList* list = activeEntries())
+        model_.panel2.text = status::position(state_.Tippindex, list->size());
 }
 
 // --- Navigation and the per-second counter ---------------------------------
@@ -154,7 +163,7 @@ void FrmTip::CommandVor_Click()
 {
     if (state_.StartTipp == LoadMode::QuickStart) {
         state_.StartTipp = LoadMode::WholeFile;
-        Menuechecken();
+        hooks_.followOptions();
         einlesen();
         return;
     }
@@ -168,46 +177,22 @@ void FrmTip::CommandZurueck_Click()
 
 void FrmTip::step(int direction)
 {
-    if (const EntryList* list = activeList()) {
+    if (const EntryList* list = activeEntries()) {
         const auto count = static_cast<std::int64_t>(list->size());
         state_.Tippindex += direction;
         if (state_.Tippindex > count)
             state_.Tippindex = 1;
         if (state_.Tippindex <= 0)
             state_.Tippindex = count;
-        model_.panel2.text = std::to_string(state_.Tippindex) + "/" + std::to_string(count);
+        showPosition();
     }
     DisplayCurrentTip();
 }
 
-void FrmTip::Form_KeyUp(Key key, int shift)
+void FrmTip::stopLoadAndAdvance()
 {
-    switch (key) {
-    case Key::Escape:
-        state_.SearchFlag = false;
-        model_.timerRunning = false;
-        break;
-    case Key::F11:
-    case Key::Left:
-    case Key::Down:
-        mnuTextkleiner();
-        break;
-    case Key::F12:
-    case Key::Right:
-    case Key::Up:
-        mnuTextgroesser();
-        break;
-    case Key::F1:
-        if (shift == CtrlKey)
-            mnuOeffnenNurText();
-        break;
-    case Key::F2:
-        if (shift == CtrlKey)
-            mnuOeffnenRTFText();
-        break;
-    case Key::Other:
-        break;
-    }
+    state_.SearchFlag = false;
+    model_.timerRunning = false;
 }
 
 void FrmTip::countSecond()
@@ -229,8 +214,7 @@ void FrmTip::countSecond()
     else
         einlesen();
     state_.Sekunden = 0;
-    model_.panel2.text =
-        "Sek: " + std::to_string(state_.Sekunden) + "\\" + std::to_string(state_.SekundenSoll);
+    model_.panel2.text = status::secondsCount(state_.Sekunden, state_.SekundenSoll);
 }
 
 } // namespace velunor

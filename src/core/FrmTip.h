@@ -1,12 +1,14 @@
 #pragma once
-// The window's logic: its variables, the start-up, loading a tip file, drawing
-// and showing an entry, and moving through the entries. The procedures that
-// belong to the window's other subsystems (menu synchronisation, recent files,
-// shortcuts, zoom, opening files) are virtual: this class calls them where
-// the window does, and the complete window supplies them.
+// The window's logic: its state, the start-up, loading a tip file, drawing
+// and showing an entry, moving through the entries and the status line. The
+// state is private: the window's subsystems read it through the accessors and
+// change it through the named operations below. Where the subsystems must
+// follow (menus, shortcuts, recent files), the logic asks the hooks.
 
+#include "core/CurrentFile.h"
 #include "core/EntryList.h"
-#include "core/TipKind.h"
+#include "core/ProductName.h"
+#include "core/WindowHooks.h"
 #include "core/WindowModel.h"
 #include "services/Services.h"
 
@@ -16,6 +18,9 @@
 namespace velunor {
 
 class TipFileReader;
+namespace test {
+struct FormScene;
+}
 
 // Which entry list is active.
 enum class ActiveList { None, Zeilenliste, Absatzliste };
@@ -30,56 +35,38 @@ enum class LoadMode {
     WholeFile,  // every entry, into the active list
 };
 
-// The window's variables, named as the window names them.
-struct FormState {
-    ActiveList Fensterumstellung = ActiveList::None;
-    std::string Buch; // the current tip file
-    int Recentzahl = 0;
-    int Recentindex = 0;
-    std::string Uhr;
-    int Sekunden = 0;
-    StartPhase Start = StartPhase::Idle;
-    std::string Zeit;
-    LoadMode StartTipp = LoadMode::QuickStart;
-    bool SearchFlag = false;
-    int Zaehler = 0;
-    // Lines as the file holds them, decoded when one is shown: a full read of a
-    // large file then costs little more than reading it.
-    EntryList Zeilenliste;
-    EntryList Absatzliste;
-    std::int64_t Tippindex = 0;
-    int SekundenSoll = 0;
-};
-
-// Keys the window's key-release handler reacts to.
-enum class Key { Escape, F1, F2, F11, F12, Left, Right, Up, Down, Other };
-enum ShiftState : int { NoShift = 0, ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
-
 class FrmTip {
 public:
-    explicit FrmTip(Services services);
-    virtual ~FrmTip() = default;
+    FrmTip(Services services, WindowHooks& hooks);
     FrmTip(const FrmTip&) = delete;
     FrmTip& operator=(const FrmTip&) = delete;
 
+    // The description of the window that the Qt layer draws. Subsystems set
+    // menus and controls there; the status panels belong to the operations below.
     WindowModel& model() { return model_; }
     const WindowModel& model() const { return model_; }
-    FormState& state() { return state_; }
-    const FormState& state() const { return state_; }
     Services& services() { return services_; }
+
+    // What the window shows now.
+    const CurrentFile& currentFile() const { return state_.Buch; }
+    LoadMode loadMode() const { return state_.StartTipp; }
+    ActiveList activeList() const { return state_.Fensterumstellung; }
+    StartPhase startPhase() const { return state_.Start; }
+    const EntryList& lines() const { return state_.Zeilenliste; }
+    const EntryList& paragraphs() const { return state_.Absatzliste; }
+    std::int64_t entryIndex() const { return state_.Tippindex; }
 
     // Window events.
     void Form_Load(TwipsSize screen);
     void Timer1_Timer();
     void Form_Unload();
-    void Form_KeyUp(Key key, int shift);
 
     // Start-up, loading and showing.
     void Starten();
     // Makes `path` the current file and loads it: the one way a file is opened.
     void openFile(std::string path);
+    // Reads the current file again.
     void einlesen();
-    void LoadTips();
     void ZufallsTipp();
     void DisplayCurrentTip();
 
@@ -88,11 +75,18 @@ public:
     void cmdNextTip_Click();
     void CommandVor_Click();
     void CommandZurueck_Click();
-    void mnuAktualisieren_Click() { einlesen(); }
+    // Esc: a running load ends, and so does the auto-advance.
+    void stopLoadAndAdvance();
 
-    // Sets "RTF-Fenster" as the program or the user does; a change of state
-    // runs the box's change reaction.
+    // Sets "RTF-Fenster" as the program or the user does. A change of state
+    // switches to the file last opened of the box's kind.
     void setCheckBox(CheckState value);
+
+    // Status panel 1 tells what just happened; its tool tip keeps the path.
+    void showStatus(std::string text);
+    // Status panel 1 shows the path (or the message kept in its tool tip)
+    // with the interval and start-file options; panel 2 names what it counts.
+    void showOptionsInStatus(double seconds, bool startFileOn);
 
     // A file named when the program was started: Starten opens it in place of
     // the stored start or last file.
@@ -101,21 +95,46 @@ public:
     // The full path of a file in the program folder.
     std::string programPath(std::string_view name) const;
 
-    // Procedures of the window's other subsystems.
-    virtual void Menuechecken() {}
-    virtual void Symbolchecken() {}
-    virtual void RecentDateien() {}
-    virtual void chkLoadTipsAtStartup_Click() {}
-    virtual void mnuTextkleiner() {}
-    virtual void mnuTextgroesser() {}
-    virtual void mnuOeffnenNurText() {}
-    virtual void mnuOeffnenRTFText() {}
-    virtual void mnuRecentListeloeschen() {}
-    // What the open command does with a chosen, existing file: the window
-    // also remembers it in the settings and the recent list.
-    virtual void openChosenFile(const std::string& path) { openFile(path); }
-
 private:
+    friend struct test::FormScene;
+
+    // The window's variables, named as the window names them:
+    //   Buch               the current tip file, with its kind
+    //   Fensterumstellung  which entry list is active
+    //   Zeilenliste        the entries of a plain-text file or saying collection
+    //   Absatzliste        the paragraphs of an RTF file, each a document of its own
+    //   Tippindex          the shown entry, counted from 1
+    //   StartTipp          whether a load reads one entry or the whole file
+    //   Start, Zeit        the start-up countdown and the second it was last seen in
+    //   Uhr, Sekunden      the auto-advance: the second last counted, and how many
+    //   SekundenSoll       the interval read at the last count
+    //   SearchFlag         cleared to cancel a load that lets the window answer
+    //   Zaehler            entries since the last time the window could answer
+    struct FormState {
+        ActiveList Fensterumstellung = ActiveList::None;
+        CurrentFile Buch;
+        std::string Uhr;
+        int Sekunden = 0;
+        StartPhase Start = StartPhase::Idle;
+        std::string Zeit;
+        LoadMode StartTipp = LoadMode::QuickStart;
+        bool SearchFlag = false;
+        int Zaehler = 0;
+        // Lines as the file holds them, decoded when one is shown: a full read
+        // of a large file then costs little more than reading it.
+        EntryList Zeilenliste;
+        EntryList Absatzliste;
+        std::int64_t Tippindex = 0;
+        int SekundenSoll = 0;
+    };
+
+    // The box shows the kind of the current file; true when that changed it.
+    bool showKindInCheckBox();
+    // The box's change reaction: the file last opened of the box's kind
+    // becomes the current file and is read.
+    void chkLoadTipsAtStartup_Click();
+    void LoadTips();
+
     // Counts one item of a load and lets the event loop run every 51 items.
     // True when the user cancelled meanwhile; the load must then end at once.
     bool yieldAndCheckCancel(std::size_t entriesSoFar);
@@ -123,6 +142,12 @@ private:
     // the user cancelled meanwhile.
     bool keepReadingLongLine();
     void showCancelled(std::size_t entriesSoFar);
+    // A read failure ends the load as a cancel does: the entries taken so far
+    // stay, and the status line names the file that failed.
+    void showReadFailure(int error, std::size_t entriesSoFar);
+    // A message in panel 1 that the next options line keeps (it is rebuilt from the tool tip).
+    void showLastingStatus(std::string text);
+    void showPosition();
     std::string timeStamp() const;
     void countSecond();
     void step(int direction);
@@ -145,7 +170,7 @@ private:
     // the next one. False when the byte lay in the last line, which begins at `lastLine`.
     bool readLineAfterRandomByte(TipFileReader& reader, std::uint64_t lastLine, std::string_view& line);
     // Zeilenliste or Absatzliste as Fensterumstellung names it; none for any other value.
-    const EntryList* activeList() const;
+    const EntryList* activeEntries() const;
     std::string quickStartRtfDocument();
     // Shows entry Tippindex of Absatzliste with the stored size offset; returns the offset.
     int showRtfEntry();
@@ -155,14 +180,10 @@ private:
     static constexpr int kQuickStartDraws = 8;
 
     Services services_;
+    WindowHooks& hooks_;
     WindowModel model_;
     FormState state_;
-    int checkBoxReactionDepth_ = 0;
     std::string startFile_;
 };
-
-inline constexpr std::string_view kProductName = "Velunor_LE";
-inline constexpr std::string_view kDefaultTextFile = "TIPP_DES_TAGES.TXT";
-inline constexpr std::string_view kDefaultRtfFile = "TIPP_DES_TAGES.RTF";
 
 } // namespace velunor

@@ -5,7 +5,7 @@
 #include "core/FrmTip.h"
 
 #include "core/Options.h"
-#include "core/ReadFailure.h"
+#include "core/StatusTexts.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileContent.h"
 #include "platform/FileSystem.h"
@@ -83,7 +83,7 @@ bool FrmTip::loadRtf()
             return false;
         }
     } else {
-        FileContent whole = readFileContent(services_.files, state_.Buch);
+        FileContent whole = readFileContent(services_.files, state_.Buch.path);
         // What was read before a failure still gives its entries.
         document = std::move(whole.bytes);
         readError = whole.error;
@@ -107,10 +107,10 @@ bool FrmTip::loadRtf()
         return false;
     }
     if (readError != 0) {
-        endLoadOnReadError(model_, services_.log, state_.Buch, readError, state_.Absatzliste.size());
+        showReadFailure(readError, state_.Absatzliste.size());
         return false;
     }
-    model_.panel2.text = std::to_string(state_.Absatzliste.size());
+    model_.panel2.text = status::entryCount(state_.Absatzliste.size());
     model_.Text1.setVisible(true);
     return true;
 }
@@ -123,7 +123,7 @@ bool FrmTip::loadRtf()
 // cannot be written must not bring back a document of an earlier load.
 std::string FrmTip::quickStartRtfDocument()
 {
-    const OpenedFile opened = services_.files.open(state_.Buch);
+    const OpenedFile opened = services_.files.open(state_.Buch.path);
     if (!opened.file)
         return {};
     const std::optional<RtfFile> file = readHeader(*opened.file);

@@ -3,7 +3,7 @@
 
 #include "core/FrmTip.h"
 
-#include "core/ReadFailure.h"
+#include "core/StatusTexts.h"
 #include "platform/SayingDraw.h"
 #include "platform/SayingEntries.h"
 #include "platform/TipFileReader.h"
@@ -14,20 +14,20 @@ bool FrmTip::loadSayings()
 {
     usePlainTextView();
     if (state_.StartTipp == LoadMode::QuickStart) {
-        const auto entry = drawSaying(state_.Buch, services_.random);
+        const auto entry = drawSaying(state_.Buch.path, services_.random);
         if (entry && !appendSaying(*entry))
             return false;
     } else if (!readAllSayings()) {
         return false;
     }
-    model_.panel2.text = std::to_string(state_.Zeilenliste.size());
+    model_.panel2.text = status::entryCount(state_.Zeilenliste.size());
     return true;
 }
 
 bool FrmTip::readAllSayings()
 {
     TipFileReader reader(services_.files);
-    reader.open(state_.Buch);
+    reader.open(state_.Buch.path);
     SayingSplitter splitter;
     std::string_view line;
     while (!reader.atEnd() && reader.nextLine(line)) {
@@ -36,7 +36,7 @@ bool FrmTip::readAllSayings()
     }
     // The entry a failure cut off is not taken, as the line of a text file is not.
     if (reader.error() != 0) {
-        endLoadOnReadError(model_, services_.log, state_.Buch, reader.error(), state_.Zeilenliste.size());
+        showReadFailure(reader.error(), state_.Zeilenliste.size());
         return false;
     }
     return !splitter.finish() || appendSaying(splitter.entry());

@@ -3,6 +3,7 @@
 #include "core/FrmTip.h"
 
 #include "core/Options.h"
+#include "core/StatusTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/SayingEntries.h"
 #include "platform/TextEncoding.h"
@@ -10,7 +11,7 @@
 
 namespace velunor {
 
-const EntryList* FrmTip::activeList() const
+const EntryList* FrmTip::activeEntries() const
 {
     switch (state_.Fensterumstellung) {
     case ActiveList::Zeilenliste:
@@ -25,11 +26,10 @@ const EntryList* FrmTip::activeList() const
 
 void FrmTip::ZufallsTipp()
 {
-    if (const EntryList* list = activeList()) {
-        const auto count = static_cast<std::int64_t>(list->size());
-        const double r = services_.random.next();
-        state_.Tippindex = static_cast<std::int64_t>(static_cast<double>(count) * r + 1);
-        model_.panel2.text = std::to_string(state_.Tippindex) + "/" + std::to_string(count);
+    if (const EntryList* list = activeEntries()) {
+        const auto count = static_cast<double>(list->size());
+        state_.Tippindex = static_cast<std::int64_t>(count * services_.random.next() + 1);
+        showPosition();
     }
     DisplayCurrentTip();
 }
@@ -37,7 +37,7 @@ void FrmTip::ZufallsTipp()
 void FrmTip::DisplayCurrentTip()
 {
     const SettingsStore& store = services_.settings;
-    const TipKind kind = kindOf(state_.Buch);
+    const TipKind kind = state_.Buch.kind;
     int zoom = wholeNumber(model_.Text1.fontSize());
     std::string mode;
 
@@ -59,16 +59,12 @@ void FrmTip::DisplayCurrentTip()
         zoom = showRtfEntry();
     }
 
-    std::string interval;
-    if (const double seconds = option::kSekunden.read(store); seconds > 0)
-        interval = " Sek.:" + std::to_string(wholeNumber(seconds));
-    if (option::kStartdateiEinAus.read(store) > 0)
-        interval += ", SD";
-
-    model_.panel1.text = fileName(state_.Buch) + "    " + mode + "  Zoom:" + std::to_string(zoom) + interval;
-    model_.panel1.toolTip = state_.Buch;
+    const double seconds = option::kSekunden.read(store);
+    const bool startFileOn = option::kStartdateiEinAus.read(store) > 0;
+    showStatus(status::entrySummary(fileName(state_.Buch.path), mode, zoom, seconds, startFileOn));
+    model_.panel1.toolTip = state_.Buch.path;
     if (state_.StartTipp == LoadMode::QuickStart)
-        model_.panel2.text = "QuickTipp";
+        model_.panel2.text = status::kQuickTip;
 }
 
 } // namespace velunor

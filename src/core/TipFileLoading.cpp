@@ -3,7 +3,7 @@
 #include "core/FrmTip.h"
 
 #include "core/Options.h"
-#include "core/ReadFailure.h"
+#include "core/StatusTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/TipFileReader.h"
 #include "services/SettingsStore.h"
@@ -12,39 +12,80 @@ namespace velunor {
 
 void FrmTip::openFile(std::string path)
 {
-    state_.Buch = std::move(path);
+    state_.Buch.path = std::move(path);
     einlesen();
 }
 
+namespace {
+
+bool namesRtf(std::string_view path)
+{
+    return kindOf(path, KindRule::RtfPrefix) == TipKind::Rtf;
+}
+
+} // namespace
+
 void FrmTip::einlesen()
 {
-    const bool rtfKind = kindOf(state_.Buch, KindRule::RtfPrefix) == TipKind::Rtf;
-    setCheckBox(rtfKind ? CheckState::Greyed : CheckState::Unchecked);
-    if (!fileExists(state_.Buch))
-        state_.Buch = programPath(rtfKind ? kDefaultRtfFile : kDefaultTextFile);
+    // Taken before the box reacts: the fallback below is for the kind of the
+    // file this read was asked for, whatever the reaction read meanwhile.
+    const bool rtfKind = namesRtf(state_.Buch.path);
+    if (showKindInCheckBox())
+        chkLoadTipsAtStartup_Click();
+    if (!fileExists(state_.Buch.path))
+        state_.Buch.path = programPath(rtfKind ? kDefaultRtfFile : kDefaultTextFile);
+    state_.Buch.kind = kindOf(state_.Buch.path);
 
-    model_.panel1.text = state_.Buch;
-    model_.menu(MenuId::mnuDatei1).caption = state_.Buch;
+    showStatus(state_.Buch.path);
+    model_.menu(MenuId::mnuDatei1).caption = state_.Buch.path;
     model_.menu(MenuId::mnuDatei1).literalCaption = true;
     services_.random.reseed(services_.clock.seed());
 
-    if (fileExists(state_.Buch)) {
+    if (fileExists(state_.Buch.path)) {
         LoadTips();
         return;
     }
     showGuidance();
 }
 
+bool FrmTip::showKindInCheckBox()
+{
+    const CheckState shown = namesRtf(state_.Buch.path) ? CheckState::Greyed : CheckState::Unchecked;
+    if (model_.checkBoxValue == shown)
+        return false;
+    model_.checkBoxValue = shown;
+    return true;
+}
+
+void FrmTip::setCheckBox(CheckState value)
+{
+    if (model_.checkBoxValue == value)
+        return;
+    model_.checkBoxValue = value;
+    chkLoadTipsAtStartup_Click();
+}
+
+// Only a file of the box's kind is opened, so the read that follows leaves the
+// box as it is or turns a tick grey; the reaction to that opens the same file
+// and leaves the box alone. The chain thus ends after one repetition, even
+// when a stored key names a file of the other kind.
+void FrmTip::chkLoadTipsAtStartup_Click()
+{
+    const bool rtfBox = model_.checkBoxValue != CheckState::Unchecked;
+    std::string path = (rtfBox ? option::kDatei2 : option::kDatei1).read(services_.settings);
+    if (!fileExists(path) || namesRtf(path) != rtfBox)
+        path = programPath(rtfBox ? kDefaultRtfFile : kDefaultTextFile);
+    openFile(std::move(path));
+}
+
 void FrmTip::showGuidance()
 {
-    model_.panel1.text = state_.Buch + " Nicht gefunden.";
-    // The status line rebuilds panel 1 from its tool tip; there the message must stay.
-    model_.panel1.toolTip = model_.panel1.text;
-    model_.panel2.text = "?";
+    showLastingStatus(status::fileNotFound(state_.Buch.path));
+    model_.panel2.text = status::kNoPosition;
     model_.Text1.setFontSize(10);
     const std::string lines[] = {
         "Nicht gefunden:",
-        state_.Buch,
+        state_.Buch.path,
         "",
         "Umbenannt, verschoben, gelöscht?",
         "Im Menü [Datei] eine andere Datei öffnen.",
@@ -70,13 +111,13 @@ void FrmTip::showGuidance()
 void FrmTip::LoadTips()
 {
     model_.busy = true;
-    model_.panel1.text = " Einlesen...  [Esc = Abbrechen]";
-    model_.panel2.text = "einlesen...";
+    showStatus(std::string(status::kReading));
+    model_.panel2.text = status::kReadingProgress;
     state_.Zeilenliste.clear();
     state_.Absatzliste.clear();
 
     bool cancelled = false;
-    switch (kindOf(state_.Buch)) {
+    switch (state_.Buch.kind) {
     case TipKind::PlainText:
         cancelled = !loadPlainText();
         break;
@@ -111,7 +152,7 @@ bool FrmTip::loadPlainText()
 
     TipFileReader reader(services_.files);
     reader.whileReadingLongLines([this] { return keepReadingLongLine(); });
-    reader.open(state_.Buch);
+    reader.open(state_.Buch.path);
     while (!reader.atEnd()) {
         if (state_.StartTipp == LoadMode::QuickStart) {
             readQuickStartLine(reader);
@@ -133,10 +174,10 @@ bool FrmTip::loadPlainText()
         return false;
     }
     if (reader.error() != 0) {
-        endLoadOnReadError(model_, services_.log, state_.Buch, reader.error(), state_.Zeilenliste.size());
+        showReadFailure(reader.error(), state_.Zeilenliste.size());
         return false;
     }
-    model_.panel2.text = std::to_string(state_.Zeilenliste.size());
+    model_.panel2.text = status::entryCount(state_.Zeilenliste.size());
     return true;
 }
 
@@ -189,7 +230,7 @@ bool FrmTip::yieldAndCheckCancel(std::size_t entriesSoFar)
     state_.SearchFlag = true;
     if (state_.Zaehler > 50) {
         state_.Zaehler = 0;
-        model_.panel2.text = std::to_string(entriesSoFar);
+        model_.panel2.text = status::entryCount(entriesSoFar);
         services_.events.yield();
     }
     if (state_.SearchFlag)
@@ -207,9 +248,18 @@ bool FrmTip::keepReadingLongLine()
 
 void FrmTip::showCancelled(std::size_t entriesSoFar)
 {
-    model_.panel1.text = "Abgebrochen...";
-    model_.panel2.text = std::to_string(entriesSoFar);
+    showStatus(std::string(status::kCancelled));
+    model_.panel2.text = status::entryCount(entriesSoFar);
     model_.busy = false;
+}
+
+void FrmTip::showReadFailure(int error, std::size_t entriesSoFar)
+{
+    services_.log.failure("Reading " + state_.Buch.path + " failed: " + errnoText(error));
+    showLastingStatus(status::readFailed(state_.Buch.path));
+    model_.panel2.text = status::entryCount(entriesSoFar);
+    model_.busy = false;
+    model_.Text1.setVisible(true);
 }
 
 } // namespace velunor

@@ -2,6 +2,7 @@
 
 #include "core/FrmTip.h"
 #include "core/Options.h"
+#include "core/StatusTexts.h"
 #include "desktop/LaunchFailure.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
@@ -15,7 +16,7 @@ void mnuHilfe2_Click(FrmTip& form)
     // the start sequence done) there is nothing to resume: a running timer
     // would then change the entry every second.
     const bool somethingToRun =
-        option::kSekunden.read(form.services().settings) > 0 || form.state().Start != StartPhase::Idle;
+        option::kSekunden.read(form.services().settings) > 0 || form.startPhase() != StartPhase::Idle;
     model.timerRunning = !model.timerRunning && somethingToRun;
 
     const std::string page = form.programPath("Hilfe.htm");
@@ -30,7 +31,7 @@ void mnuHilfe2_Click(FrmTip& form)
     form.setCheckBox(CheckState::Unchecked);
     model.Text1.setFontSize(10);
     model.Text1.setText(std::string(kBuiltInHelp));
-    model.panel1.text = page + " Nicht gefunden!";
+    form.showStatus(status::pageNotFound(page));
 }
 
 } // namespace velunor

@@ -1,12 +1,13 @@
 #include "desktop/LaunchFailure.h"
 
 #include "core/FrmTip.h"
+#include "core/StatusTexts.h"
 
 namespace velunor {
 
 void reportLaunchFailure(FrmTip& form)
 {
-    form.model().panel1.text = kLaunchFailedMessage;
+    form.showStatus(std::string(status::kLaunchFailed));
 }
 
 } // namespace velunor

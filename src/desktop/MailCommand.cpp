@@ -30,7 +30,7 @@ void mnuEMail_Click(FrmTip& form)
 {
     bool failed = !mnuKopieren_Click(form);
 
-    const ActiveList list = form.state().Fensterumstellung;
+    const ActiveList list = form.activeList();
     std::string subject(kProductName);
     std::optional<std::string> body;
     if (list != ActiveList::None) {

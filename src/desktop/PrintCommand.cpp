@@ -1,6 +1,7 @@
 #include "desktop/PrintCommand.h"
 
 #include "core/FrmTip.h"
+#include "core/StatusTexts.h"
 #include "services/WindowPrinter.h"
 
 namespace velunor {
@@ -8,8 +9,7 @@ namespace velunor {
 void mnuDrucken_Click(FrmTip& form)
 {
     // The product name goes into the status bar first, so that the printed picture names the program.
-    form.model().panel1.text += "  ";
-    form.model().panel1.text += kProductName;
+    form.showStatus(status::withProductName(form.model().panel1.text));
     WindowPrinter& printer = form.services().printer;
     if (!printer.choosePrinter())
         return;

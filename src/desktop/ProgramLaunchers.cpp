@@ -132,7 +132,7 @@ std::string folderOf(std::string_view path)
 
 void openTipFile(FrmTip& form, Opener opener, std::optional<Opener> fallback)
 {
-    const std::string& book = form.state().Buch;
+    const std::string& book = form.currentFile().path;
     const bool failed = shortFormFails(book, false);
     std::optional<Launch> second;
     if (fallback)
@@ -179,7 +179,7 @@ void mnuHomepage_Click(FrmTip& form)
 
 void mnuDateiOrdner_Click(FrmTip& form)
 {
-    const Launch folder{Opener::DefaultApplication, folderOf(form.state().Buch)};
+    const Launch folder{Opener::DefaultApplication, folderOf(form.currentFile().path)};
     launch(form, false, folder, folder);
 }
 

@@ -46,8 +46,7 @@ bool handleFileMenu(FrmTip& form, MenuId id)
     default:
         for (int number = 1; number <= 9; ++number) {
             if (id == recentMenu(number)) {
-                form.state().Recentindex = number;
-                Recentindexlesen(form);
+                Recentindexlesen(form, number);
                 return true;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "core/FrmTip.h"
 #include "core/Options.h"
+#include "core/StatusTexts.h"
 #include "files/PackageUnpacking.h"
 #include "files/RecentFiles.h"
 #include "platform/FileOperations.h"
@@ -67,8 +68,7 @@ void openChosenFile(FrmTip& form, const std::string& path)
 {
     // The RTF quick start rewrites this file whenever it likes.
     if (toLower(path) == toLower(form.programPath(std::string(kProductName) + ".rtf"))) {
-        form.model().panel1.text =
-            std::string(kProductName) + ".rtf = Programmdatei. FEHLER. Andere Datei wählen.";
+        form.showStatus(status::scratchFileChosen());
         return;
     }
 
@@ -79,7 +79,7 @@ void openChosenFile(FrmTip& form, const std::string& path)
         mnuEntpacken_Click(form);
     }
     if (extension.starts_with("htm") && !form.services().shell.openWithDefaultApplication(path))
-        form.model().panel1.text = "FEHLER. Datei oder Programm nicht gefunden.";
+        form.showStatus(std::string(status::kLaunchFailed));
     // Stored before the load: the reload on switching the RTF box reads these keys.
     const TipKind kind = kindOf(path);
     if (showsAsPlainText(kind))

@@ -34,7 +34,7 @@ int entryCount(const SettingsStore& store)
 
 } // namespace
 
-void RecentDateien(FrmTip& form)
+int RecentDateien(FrmTip& form)
 {
     WindowModel& model = form.model();
     int number = 1;
@@ -47,8 +47,9 @@ void RecentDateien(FrmTip& form)
         item.caption = name;
         item.literalCaption = true;
     }
-    form.state().Recentzahl = number - 1;
-    model.menu(MenuId::mnuRecentListeloeschen).enabled = form.state().Recentzahl != 0;
+    const int Recentzahl = number - 1;
+    model.menu(MenuId::mnuRecentListeloeschen).enabled = Recentzahl != 0;
+    return Recentzahl;
 }
 
 void addRecentFile(FrmTip& form, std::string_view path)
@@ -63,7 +64,7 @@ void addRecentFile(FrmTip& form, std::string_view path)
         }
         store.save(section::kMerkListe, recentKey(count), path);
     });
-    RecentDateien(form);
+    (void)RecentDateien(form);
 }
 
 void Runterruecken(SettingsStore& store)
@@ -75,10 +76,10 @@ void Runterruecken(SettingsStore& store)
         store.save(section::kMerkListe, recentKey(number), entries[number]);
 }
 
-void Recentindexlesen(FrmTip& form)
+void Recentindexlesen(FrmTip& form, int Recentindex)
 {
-    std::string path = form.services().settings.get(section::kMerkListe, recentKey(form.state().Recentindex),
-                                                    "Nicht gefunden.");
+    std::string path =
+        form.services().settings.get(section::kMerkListe, recentKey(Recentindex), "Nicht gefunden.");
     // Remembered as the last file of its kind, so that a reload on switching
     // the RTF box comes back to this same file.
     const bool rtfKind = kindOf(path, KindRule::RtfPrefix) == TipKind::Rtf;
@@ -105,7 +106,7 @@ void mnuRecentListeloeschen_Click(FrmTip& form)
         item.caption.clear();
     }
     store.deleteSection(section::kMerkListe);
-    RecentDateien(form);
+    (void)RecentDateien(form);
 }
 
 } // namespace velunor

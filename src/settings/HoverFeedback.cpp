@@ -17,7 +17,7 @@ void lightUp(FrmTip& form, ControlId label)
 void setForwardToolTip(FrmTip& form, ControlId control)
 {
     form.model().control(control).toolTip =
-        form.state().StartTipp == LoadMode::WholeFile ? "" : "Ganze Datei einlesen...?";
+        form.loadMode() == LoadMode::WholeFile ? "" : "Ganze Datei einlesen...?";
 }
 
 } // namespace

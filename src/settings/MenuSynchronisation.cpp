@@ -12,7 +12,7 @@ void showButtonDesign(FrmTip& form, bool flat)
 {
     WindowModel& model = form.model();
     using enum ControlId;
-    const bool backVisible = form.state().StartTipp == LoadMode::WholeFile;
+    const bool backVisible = form.loadMode() == LoadMode::WholeFile;
     model.menu(MenuId::mnuDesign1).checked = !flat;
     model.menu(MenuId::mnuDesign2).checked = flat;
     model.control(CommandZurueck).visible = !flat && backVisible;
@@ -53,24 +53,11 @@ void Menuechecken(FrmTip& form)
     const bool startFile = option::kStartdateiEinAus.read(store) > 0;
     model.menu(MenuId::mnuStartdateiEinAus).checked = startFile;
 
-    for (const SecondsItem& item : kSecondsItems)
-        model.menu(item.id).checked = false;
     const double seconds = option::kSekunden.read(store);
-    if (seconds > 0) {
-        model.panel1.text = model.panel1.toolTip + "   Sek.:" + numberText(seconds);
-        model.timerRunning = true;
-        for (const SecondsItem& item : kSecondsItems)
-            if (item.seconds == seconds)
-                model.menu(item.id).checked = true;
-        model.panel2.toolTip = "Sek. / Einstellung";
-    } else {
-        model.timerRunning = false;
-        model.panel1.text = model.panel1.toolTip;
-        model.panel2.toolTip = "Zeile / Zeilenanzahl";
-    }
-
-    if (startFile)
-        model.panel1.text = model.panel1.toolTip + "   SD";
+    for (const SecondsItem& item : kSecondsItems)
+        model.menu(item.id).checked = seconds > 0 && item.seconds == seconds;
+    model.timerRunning = seconds > 0;
+    form.showOptionsInStatus(seconds, startFile);
 }
 
 } // namespace velunor

@@ -2,7 +2,7 @@
 
 #include "core/FrmTip.h"
 #include "core/Options.h"
-#include "platform/FileSystem.h"
+#include "settings/MenuSynchronisation.h"
 
 namespace velunor {
 
@@ -13,23 +13,14 @@ void mnuHTMLSekunden_Click(FrmTip& form, int seconds)
         if (item.seconds == seconds)
             checked = form.model().menu(item.id).checked;
     (void)option::kSekunden.save(form.services().settings, checked ? "0" : std::to_string(seconds));
-    form.Menuechecken();
+    Menuechecken(form);
 }
 
 void mnuStartdateiEinAus_Click(FrmTip& form)
 {
     const bool on = form.model().menu(MenuId::mnuStartdateiEinAus).checked;
     (void)option::kStartdateiEinAus.save(form.services().settings, on ? "0" : "1");
-    form.Menuechecken();
-}
-
-void chkLoadTipsAtStartup_Click(FrmTip& form)
-{
-    const bool plainText = form.model().checkBoxValue == CheckState::Unchecked;
-    std::string path = (plainText ? option::kDatei1 : option::kDatei2).read(form.services().settings);
-    if (!fileExists(path))
-        path = form.programPath(plainText ? kDefaultTextFile : kDefaultRtfFile);
-    form.openFile(std::move(path));
+    Menuechecken(form);
 }
 
 void mnuFensterposition_Click(FrmTip& form)

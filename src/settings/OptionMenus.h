@@ -1,7 +1,6 @@
 #pragma once
 // The option controls that save their choice the moment they are used: the
-// auto-advance interval, the start-file switch, the "RTF-Fenster" check box
-// and the saved window position.
+// auto-advance interval, the start-file switch and the saved window position.
 
 namespace velunor {
 
@@ -9,8 +8,6 @@ class FrmTip;
 
 void mnuHTMLSekunden_Click(FrmTip& form, int seconds);
 void mnuStartdateiEinAus_Click(FrmTip& form);
-// The check box's change reaction: switches to the last file of the box's kind.
-void chkLoadTipsAtStartup_Click(FrmTip& form);
 void mnuFensterposition_Click(FrmTip& form);
 
 } // namespace velunor

@@ -2,8 +2,8 @@
 
 #include "core/FrmTip.h"
 #include "core/Options.h"
+#include "settings/MenuSynchronisation.h"
 #include "settings/OptionMenus.h"
-#include "settings/SettingsReset.h"
 #include "settings/TextZoom.h"
 
 namespace velunor {
@@ -14,7 +14,7 @@ void saveDesign(FrmTip& form, std::initializer_list<std::pair<NumberOption, std:
 {
     for (const auto& [option, value] : values)
         (void)option.save(form.services().settings, value);
-    form.Menuechecken();
+    Menuechecken(form);
 }
 
 } // namespace
@@ -34,9 +34,6 @@ bool handleSettingsMenu(FrmTip& form, MenuId id)
         return true;
     case mnuFensterposition:
         mnuFensterposition_Click(form);
-        return true;
-    case mnuStandardeinstellungen:
-        mnuStandardeinstellungen_Click(form);
         return true;
     case mnuTextkleiner:
         mnuTextkleiner_Click(form);

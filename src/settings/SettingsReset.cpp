@@ -6,7 +6,7 @@
 
 namespace velunor {
 
-void mnuStandardeinstellungen_Click(FrmTip& form)
+bool mnuStandardeinstellungen_Click(FrmTip& form)
 {
     SettingsStore& store = form.services().settings;
     Dialogs& dialogs = form.services().dialogs;
@@ -15,17 +15,14 @@ void mnuStandardeinstellungen_Click(FrmTip& form)
         listing += name + " = " + value + "\r\n";
     if (listing.empty()) {
         dialogs.message("keine Einstellungen gefunden", kProductName, MessageButtons::Ok, MessageIcon::None);
-        return;
+        return false;
     }
     if (dialogs.message(listing + "\r\nEinstellungen löschen?", kProductName, MessageButtons::OkCancel,
                         MessageIcon::Question) != MessageAnswer::Ok)
-        return;
+        return false;
     store.deleteSection(section::kOptionen);
     form.model().menu(MenuId::mnuFensterposition).checked = false;
-    if (form.model().menu(MenuId::mnuRecent1).visible)
-        form.mnuRecentListeloeschen();
-    form.einlesen();
-    form.Menuechecken();
+    return true;
 }
 
 } // namespace velunor

@@ -7,51 +7,33 @@
 #include "settings/HoverFeedback.h"
 #include "settings/MenuSynchronisation.h"
 #include "settings/OptionMenus.h"
+#include "settings/SettingsReset.h"
 #include "settings/SettingsCommands.h"
 #include "settings/TextZoom.h"
 #include "settings/WindowLayout.h"
 
 namespace velunor {
 
-void TipWindow::Menuechecken()
+TipWindow::TipWindow(Services services) : FrmTip(std::move(services), *this) {}
+
+void TipWindow::followOptions()
 {
-    velunor::Menuechecken(*this);
+    Menuechecken(*this);
 }
-void TipWindow::Symbolchecken()
+
+void TipWindow::followShortcuts()
 {
-    velunor::Symbolchecken(*this);
+    Symbolchecken(*this);
 }
-void TipWindow::RecentDateien()
+
+void TipWindow::followRecentFiles()
 {
-    velunor::RecentDateien(*this);
+    RecentDateien(*this);
 }
-void TipWindow::chkLoadTipsAtStartup_Click()
+
+void TipWindow::openNamedFile(const std::string& path)
 {
-    velunor::chkLoadTipsAtStartup_Click(*this);
-}
-void TipWindow::mnuTextkleiner()
-{
-    mnuTextkleiner_Click(*this);
-}
-void TipWindow::mnuTextgroesser()
-{
-    mnuTextgroesser_Click(*this);
-}
-void TipWindow::mnuOeffnenNurText()
-{
-    mnuOeffnenNurText_Click(*this);
-}
-void TipWindow::mnuOeffnenRTFText()
-{
-    mnuOeffnenRTFText_Click(*this);
-}
-void TipWindow::mnuRecentListeloeschen()
-{
-    handleFileMenu(*this, MenuId::mnuRecentListeloeschen);
-}
-void TipWindow::openChosenFile(const std::string& path)
-{
-    velunor::openChosenFile(*this, path);
+    openChosenFile(*this, path);
 }
 
 void TipWindow::menuClicked(MenuId id)
@@ -61,7 +43,17 @@ void TipWindow::menuClicked(MenuId id)
         cmdOK_Click();
         return;
     case MenuId::mnuAktualisieren:
-        mnuAktualisieren_Click();
+        einlesen();
+        return;
+    case MenuId::mnuStandardeinstellungen:
+        // Forgetting the options forgets the recent files too, then the
+        // window reads its file and follows the defaults.
+        if (mnuStandardeinstellungen_Click(*this)) {
+            if (model().menu(MenuId::mnuRecent1).visible)
+                mnuRecentListeloeschen_Click(*this);
+            einlesen();
+            Menuechecken(*this);
+        }
         return;
     case MenuId::mnuWeiter:
         CommandVor_Click();
@@ -103,6 +95,14 @@ void TipWindow::controlClicked(ControlId id)
 void TipWindow::checkBoxClicked(bool ticked)
 {
     setCheckBox(ticked ? CheckState::Checked : CheckState::Unchecked);
+}
+
+void TipWindow::Form_KeyUp(Key key, int shift)
+{
+    if (key == Key::Escape)
+        stopLoadAndAdvance();
+    else if (const std::optional<MenuId> command = keyCommand(key, shift))
+        menuClicked(*command);
 }
 
 void TipWindow::Form_Resize(TwipsSize inner, double statusBarHeight)

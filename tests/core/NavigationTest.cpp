@@ -1,5 +1,7 @@
 #include "core/Options.h"
+#include "settings/MenuSynchronisation.h"
 #include "support/FormFixture.h"
+#include "support/NamedRows.h"
 
 namespace velunor::test {
 namespace {
@@ -17,16 +19,16 @@ TEST_F(Navigation, TheFirstForwardReadsTheWholeFileThenStepsWrapAround)
 {
     random.queue = {0.0};
     form->CommandVor_Click();
-    EXPECT_EQ(form->state().StartTipp, LoadMode::WholeFile);
-    EXPECT_EQ(form->state().Zeilenliste.size(), 4u);
+    EXPECT_EQ(form->loadMode(), LoadMode::WholeFile);
+    EXPECT_EQ(form->lines().size(), 4u);
     EXPECT_TRUE(form->model().control(ControlId::CommandZurueck).visible);
 
-    form->state().Tippindex = 4;
+    FormScene::entryIndex(*form, 4);
     form->CommandVor_Click();
-    EXPECT_EQ(form->state().Tippindex, 1);
+    EXPECT_EQ(form->entryIndex(), 1);
     EXPECT_EQ(form->model().panel2.text, "1/4");
     form->CommandZurueck_Click();
-    EXPECT_EQ(form->state().Tippindex, 4);
+    EXPECT_EQ(form->entryIndex(), 4);
     EXPECT_EQ(form->model().Text1.text(), "drei");
 }
 
@@ -49,7 +51,7 @@ TEST_F(Navigation, AutoAdvanceComesEveryIntervalPlusOneCountedSeconds)
 {
     form->CommandVor_Click();
     presetOption(settings, option::kSekunden, "5");
-    form->Menuechecken();
+    Menuechecken(*form);
     ASSERT_TRUE(form->model().timerRunning);
 
     std::vector<int> advances;
@@ -72,27 +74,34 @@ TEST_F(Navigation, AutoAdvanceComesEveryIntervalPlusOneCountedSeconds)
     EXPECT_EQ(form->model().panel2.text, "Sek: 0\\1");
 }
 
-TEST_F(Navigation, KeysReachTheirCommands)
-{
-    struct Recorder : TipWindow {
-        using TipWindow::TipWindow;
-        void mnuTextkleiner() override { calls.push_back("kleiner"); }
-        void mnuTextgroesser() override { calls.push_back("größer"); }
-        void mnuOeffnenNurText() override { calls.push_back("Nur-Text"); }
-        void mnuOeffnenRTFText() override { calls.push_back("RTF-Text"); }
-        std::vector<std::string> calls;
-    } recorder(services());
+struct KeyRow {
+    const char* name;
+    Key key;
+    int shift;
+    std::optional<MenuId> command;
+};
 
-    recorder.Form_KeyUp(Key::F11, ShiftKey);
-    recorder.Form_KeyUp(Key::Left, NoShift);
-    recorder.Form_KeyUp(Key::Up, NoShift);
-    recorder.Form_KeyUp(Key::F1, CtrlKey);
-    recorder.Form_KeyUp(Key::F1, CtrlKey | ShiftKey);
-    recorder.Form_KeyUp(Key::F2, CtrlKey);
-    recorder.Form_KeyUp(Key::F2, NoShift);
-    EXPECT_EQ(recorder.calls,
-              (std::vector<std::string>{"kleiner", "kleiner", "größer", "Nur-Text", "RTF-Text"}));
+class KeyCommands : public testing::TestWithParam<KeyRow> {};
+
+TEST_P(KeyCommands, ReachTheirCommand)
+{
+    EXPECT_EQ(keyCommand(GetParam().key, GetParam().shift), GetParam().command);
 }
+
+const KeyRow kKeys[] = {
+    {"F11 with shift", Key::F11, ShiftKey, MenuId::mnuTextkleiner},
+    {"left", Key::Left, NoShift, MenuId::mnuTextkleiner},
+    {"down", Key::Down, NoShift, MenuId::mnuTextkleiner},
+    {"F12", Key::F12, NoShift, MenuId::mnuTextgroesser},
+    {"right", Key::Right, NoShift, MenuId::mnuTextgroesser},
+    {"up", Key::Up, NoShift, MenuId::mnuTextgroesser},
+    {"ctrl F1", Key::F1, CtrlKey, MenuId::mnuOeffnenNurText},
+    {"ctrl shift F1", Key::F1, CtrlKey | ShiftKey, std::nullopt},
+    {"ctrl F2", Key::F2, CtrlKey, MenuId::mnuOeffnenRTFText},
+    {"F2 alone", Key::F2, NoShift, std::nullopt},
+    {"escape", Key::Escape, NoShift, std::nullopt},
+};
+INSTANTIATE_TEST_SUITE_P(Navigation, KeyCommands, testing::ValuesIn(kKeys), RowName{});
 
 } // namespace
 } // namespace velunor::test

@@ -10,14 +10,13 @@ protected:
     // Loads `file` as the current file in the given mode.
     void load(const std::string& file, LoadMode startTipp)
     {
-        form->state().Buch = file;
-        form->state().StartTipp = startTipp;
-        form->einlesen();
+        FormScene::loadMode(*form, startTipp);
+        form->openFile(file);
     }
     std::vector<std::string> entries() const
     {
         std::vector<std::string> list;
-        const EntryList& lines = form->state().Zeilenliste;
+        const EntryList& lines = form->lines();
         for (std::size_t i = 1; i <= lines.size(); ++i)
             list.push_back(decodeLine(lines.at(static_cast<std::int64_t>(i))));
         return list;
@@ -45,7 +44,7 @@ TEST_F(PlainTextLoading, QuickStartTakesTheLineAfterTheRandomByte)
         EXPECT_EQ(entries(), std::vector<std::string>{c.shown});
         EXPECT_EQ(form->model().Text1.text(), c.shown);
         EXPECT_EQ(form->model().panel2.text, "QuickTipp");
-        EXPECT_EQ(form->state().Fensterumstellung, ActiveList::Zeilenliste);
+        EXPECT_EQ(form->activeList(), ActiveList::Zeilenliste);
         EXPECT_FALSE(form->model().busy);
     }
 }
@@ -142,7 +141,7 @@ TEST_F(PlainTextLoading, FullReadYieldsEvery51LinesAndCountsAcrossLoads)
     events.onYield = [&] { progress.push_back(form->model().panel2.text); };
     load(file, LoadMode::WholeFile);
     EXPECT_EQ(progress, (std::vector<std::string>{"51", "102"}));
-    EXPECT_EQ(form->state().Zaehler, 120 - 102);
+    EXPECT_EQ(FormScene::yieldCounter(*form), 120 - 102);
     load(file, LoadMode::WholeFile);
     EXPECT_EQ(progress.size(), 4u);
     EXPECT_EQ(progress[2], "33") << "the count runs on from the last load";
@@ -159,7 +158,7 @@ TEST_F(PlainTextLoading, EscDuringAFullReadKeepsWhatWasReadAndTheShownEntry)
     load(file, LoadMode::WholeFile);
     EXPECT_EQ(form->model().panel1.text, "Abgebrochen...");
     EXPECT_EQ(form->model().panel2.text, "51");
-    EXPECT_EQ(form->state().Zeilenliste.size(), 51u);
+    EXPECT_EQ(form->lines().size(), 51u);
     EXPECT_EQ(form->model().Text1.text(), "vorher");
     EXPECT_FALSE(form->model().busy);
     EXPECT_FALSE(form->model().timerRunning);
@@ -186,7 +185,7 @@ TEST_F(PlainTextLoading, AReadErrorEndsTheLoadLikeACancelAndKeepsTheWholeLinesRe
         log.failures.clear();
         form->model().Text1.setText("vorher");
         load(file, c.startTipp);
-        EXPECT_EQ(form->state().Zeilenliste.size(), c.kept) << c.failAt;
+        EXPECT_EQ(form->lines().size(), c.kept) << c.failAt;
         if (c.kept > 0)
             EXPECT_EQ(entries().back(), "Zeile " + std::to_string(c.kept));
         EXPECT_EQ(form->model().panel1.text, "Lesefehler: " + file);
@@ -205,7 +204,7 @@ TEST_F(PlainTextLoading, MissingFilesFallBackToTheDefaultOfTheirKind)
     random.fallback = 0.99;
     for (const char* missing : {"/gibt/es/nicht.txt", "0", "/gibt/es/nicht.doc"}) {
         load(missing, LoadMode::WholeFile);
-        EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT")) << missing;
+        EXPECT_EQ(form->currentFile().path, programFile("TIPP_DES_TAGES.TXT")) << missing;
         EXPECT_EQ(form->model().Text1.text(), "Standard") << missing;
     }
 }
@@ -245,12 +244,12 @@ TEST_F(PlainTextLoading, TheStoredSizeSetsTheViewsFont)
 TEST_F(PlainTextLoading, ReloadDrawsANewLineAndShowsThePathInTheMenu)
 {
     const std::string file = folder.write("t.txt", "erste\r\nzweite\r\ndritte\r\n");
-    form->state().Buch = file;
+    FormScene::currentFile(*form, file);
     random.queue = {0.0, 0.0};
-    form->mnuAktualisieren_Click();
+    form->menuClicked(MenuId::mnuAktualisieren);
     EXPECT_EQ(form->model().Text1.text(), "zweite");
     random.queue = {0.5, 0.0};
-    form->mnuAktualisieren_Click();
+    form->menuClicked(MenuId::mnuAktualisieren);
     EXPECT_EQ(form->model().Text1.text(), "dritte");
     EXPECT_EQ(form->model().menu(MenuId::mnuDatei1).caption, file);
     EXPECT_EQ(random.reseeds, 2);

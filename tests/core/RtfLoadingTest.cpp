@@ -26,16 +26,16 @@ protected:
     void load(const std::string& text, LoadMode startTipp, std::string_view name = "Verse.rtf")
     {
         // Stored first, as the open commands do: switching the box to RTF reloads "Datei 2".
-        form->state().Buch = folder.write(name, text);
-        presetOption(settings, option::kDatei2, form->state().Buch);
+        FormScene::currentFile(*form, folder.write(name, text));
+        presetOption(settings, option::kDatei2, form->currentFile().path);
         form->model().checkBoxValue =
             CheckState::Greyed; // an RTF file is shown already: no reload through the box
-        form->state().StartTipp = startTipp;
+        FormScene::loadMode(*form, startTipp);
         form->einlesen();
     }
     std::string entryText(std::int64_t index) const
     {
-        return rtf::read(form->state().Absatzliste.at(index)).plainText();
+        return rtf::read(form->paragraphs().at(index)).plainText();
     }
 };
 
@@ -43,13 +43,13 @@ TEST_F(RtfLoading, AFullLoadTakesEveryParagraphInOrder)
 {
     random.queue = {0.5};
     load(kThreeVerses, LoadMode::WholeFile);
-    ASSERT_EQ(form->state().Absatzliste.size(), 3u);
+    ASSERT_EQ(form->paragraphs().size(), 3u);
     EXPECT_EQ(entryText(1), "Röm7,24 Ich elender Mensch!");
     EXPECT_EQ(entryText(2), "Zweiter Versgrößer");
     EXPECT_EQ(entryText(3), "Dritter Vers");
     EXPECT_EQ(form->model().panel2.text, "2/3");
     EXPECT_EQ(form->model().checkBoxValue, CheckState::Greyed);
-    EXPECT_EQ(form->state().Fensterumstellung, ActiveList::Absatzliste);
+    EXPECT_EQ(form->activeList(), ActiveList::Absatzliste);
     EXPECT_TRUE(form->model().Text1.visible());
     EXPECT_TRUE(form->model().Text1.isRich());
     EXPECT_EQ(form->model().Text1.text(), "Zweiter Versgrößer");
@@ -63,11 +63,11 @@ TEST_F(RtfLoading, AFullLoadTakesEveryParagraphInOrder)
 TEST_F(RtfLoading, EmptyAndUnterminatedParagraphsAreEntriesToo)
 {
     load("{\\rtf1 eins\\par\\par drei\\par vier ohne Absatzmarke}", LoadMode::WholeFile);
-    ASSERT_EQ(form->state().Absatzliste.size(), 4u);
+    ASSERT_EQ(form->paragraphs().size(), 4u);
     EXPECT_EQ(entryText(2), "");
     EXPECT_EQ(entryText(4), "vier ohne Absatzmarke");
     load("{\\rtf1 eins\\par\\par drei\\par vier ohne Absatzmarke}", LoadMode::WholeFile);
-    EXPECT_EQ(form->state().Absatzliste.size(), 4u) << "a reload gives the same entries";
+    EXPECT_EQ(form->paragraphs().size(), 4u) << "a reload gives the same entries";
 }
 
 // The random number that makes the quick start draw the byte at `offset` of
@@ -83,7 +83,7 @@ TEST_F(RtfLoading, QuickStartShowsTheFirstAndOneRandomParagraph)
     // The random byte lands in the third paragraph.
     random.queue = {drawing(kThreeVerses, kThreeVerses.find("Dritter") + 2), 0.99};
     load(kThreeVerses, LoadMode::QuickStart);
-    ASSERT_EQ(form->state().Absatzliste.size(), 2u);
+    ASSERT_EQ(form->paragraphs().size(), 2u);
     EXPECT_EQ(entryText(1), "Röm7,24 Ich elender Mensch!");
     EXPECT_EQ(entryText(2), "Dritter Vers");
     EXPECT_EQ(form->model().Text1.text(), "Dritter Vers");
@@ -114,7 +114,7 @@ TEST_F(RtfLoading, QuickStartShowsWholeParagraphsOfFilesFromEveryWriter)
             for (int i = 0; i < 10; ++i)
                 random.queue.push_back(uniform(source));
             load(text, LoadMode::QuickStart);
-            ASSERT_EQ(form->state().Absatzliste.size(), 2u);
+            ASSERT_EQ(form->paragraphs().size(), 2u);
             for (std::int64_t entry = 1; entry <= 2; ++entry) {
                 const std::string shown = entryText(entry);
                 EXPECT_FALSE(shown.empty());
@@ -131,7 +131,7 @@ TEST_F(RtfLoading, QuickStartDrawsAgainWhenItLandsInTheTailOfAWordFile)
     // lands there draws again among the paragraphs, and 0 is the first one.
     random.queue = {0.999, 0.0};
     load(rtfFixture("word2019_layout.rtf"), LoadMode::QuickStart);
-    ASSERT_EQ(form->state().Absatzliste.size(), 2u);
+    ASSERT_EQ(form->paragraphs().size(), 2u);
     EXPECT_EQ(entryText(2), entryText(1));
     EXPECT_TRUE(entryText(1).starts_with("Das Wort für heute"));
 }
@@ -139,7 +139,7 @@ TEST_F(RtfLoading, QuickStartDrawsAgainWhenItLandsInTheTailOfAWordFile)
 TEST_F(RtfLoading, QuickStartOfAFileWithoutAnyParagraphShowsAnEmptyView)
 {
     load("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain }", LoadMode::QuickStart);
-    EXPECT_EQ(form->state().Absatzliste.size(), 0u);
+    EXPECT_EQ(form->paragraphs().size(), 0u);
     EXPECT_EQ(form->model().Text1.text(), "");
 }
 
@@ -168,7 +168,7 @@ TEST_F(RtfLoading, EscDuringTheSplitKeepsTheEntriesAndLeavesTheRestInTheView)
     events.onYield = [&] { form->Form_KeyUp(Key::Escape, NoShift); };
     load(text, LoadMode::WholeFile);
     EXPECT_EQ(form->model().panel1.text, "Abgebrochen...");
-    EXPECT_EQ(form->state().Absatzliste.size(), 51u);
+    EXPECT_EQ(form->paragraphs().size(), 51u);
     EXPECT_TRUE(form->model().Text1.visible());
     EXPECT_TRUE(form->model().Text1.text().starts_with("Absatz 52\r\nAbsatz 53\r\n"));
     EXPECT_FALSE(form->model().busy);
@@ -183,9 +183,9 @@ TEST_F(RtfLoading, AReadErrorEndsTheFullLoadLikeACancelWithTheParagraphsReadBefo
     files.failAt = text.find("Absatz 120");
     form->model().Text1.setText("vorher");
     load(text, LoadMode::WholeFile);
-    const std::string file = form->state().Buch;
+    const std::string file = form->currentFile().path;
     EXPECT_EQ(form->model().panel1.text, "Lesefehler: " + file);
-    ASSERT_EQ(form->state().Absatzliste.size(), 119u);
+    ASSERT_EQ(form->paragraphs().size(), 119u);
     EXPECT_EQ(entryText(119), "Absatz 119");
     EXPECT_EQ(form->model().panel2.text, "119");
     EXPECT_TRUE(form->model().Text1.visible());
@@ -200,8 +200,8 @@ TEST_F(RtfLoading, TheZoomShiftsEverySizeOfTheShownEntry)
 {
     random.queue = {0.5};
     load(kThreeVerses, LoadMode::WholeFile);
-    form->mnuTextkleiner();
-    form->mnuTextkleiner();
+    form->menuClicked(MenuId::mnuTextkleiner);
+    form->menuClicked(MenuId::mnuTextkleiner);
     EXPECT_EQ(option(option::kRtfTextSchriftgroessePlus), "-2");
     EXPECT_EQ(option(option::kNurTextSchriftgroesse), "<missing>") << "the kinds zoom independently";
     std::vector<double> sizes;
@@ -223,8 +223,8 @@ TEST_F(RtfLoading, TheZoomChangesSizesThatComeFromStyles)
         "{\\rtf1{\\stylesheet{\\s0\\fs20 Normal;}{\\s16\\sbasedon0 Text Body;}}\\pard\\plain\\s16 Text\\par}",
         LoadMode::WholeFile);
     EXPECT_EQ(form->model().Text1.document().paragraphs.at(0).runs.at(0).format.sizePoints, 10);
-    form->mnuTextkleiner();
-    form->mnuTextkleiner();
+    form->menuClicked(MenuId::mnuTextkleiner);
+    form->menuClicked(MenuId::mnuTextkleiner);
     EXPECT_EQ(form->model().Text1.document().paragraphs.at(0).runs.at(0).format.sizePoints, 9);
 }
 
@@ -237,11 +237,11 @@ TEST_F(RtfLoading, TickingTheBoxSwitchesToTheRtfFileAndReadsItTwice)
     const int loads = random.reseeds;
     form->checkBoxClicked(true);
     EXPECT_EQ(form->model().checkBoxValue, CheckState::Greyed);
-    EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.RTF"));
+    EXPECT_EQ(form->currentFile().path, programFile("TIPP_DES_TAGES.RTF"));
     EXPECT_EQ(random.reseeds, loads + 2);
 
     form->checkBoxClicked(false);
-    EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT"));
+    EXPECT_EQ(form->currentFile().path, programFile("TIPP_DES_TAGES.TXT"));
     EXPECT_EQ(form->model().Text1.text(), "Text");
 }
 
@@ -250,8 +250,7 @@ TEST_F(RtfLoading, TwoStoredFilesNamingEachOthersKindEndTheChain)
     // "Datei 1" holds an RTF file and "Datei 2" a text file: each reload flips the box.
     presetOption(settings, option::kDatei1, folder.write("a.rtf", kThreeVerses));
     presetOption(settings, option::kDatei2, folder.write("b.txt", "\r\nText"));
-    form->state().Buch = folder.write("c.txt", "\r\nStart");
-    form->einlesen();
+    form->openFile(folder.write("c.txt", "\r\nStart"));
     form->checkBoxClicked(true);
     SUCCEED() << "no endless reload";
 }

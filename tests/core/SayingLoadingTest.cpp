@@ -27,13 +27,13 @@ protected:
     }
     void load(LoadMode mode)
     {
-        form->state().StartTipp = mode;
+        FormScene::loadMode(*form, mode);
         form->openFile(collection);
     }
     std::vector<std::string> entries() const
     {
         std::vector<std::string> list;
-        const EntryList& stored = form->state().Zeilenliste;
+        const EntryList& stored = form->lines();
         for (std::size_t i = 1; i <= stored.size(); ++i)
             list.push_back(decodeSaying(stored.at(static_cast<std::int64_t>(i))));
         return list;
@@ -77,13 +77,13 @@ TEST_F(SayingLoading, FullReadYieldsEvery51EntriesAndEscCancels)
     events.onYield = [&] { progress.push_back(form->model().panel2.text); };
     load(LoadMode::WholeFile);
     EXPECT_EQ(progress, (std::vector<std::string>{"51", "102"}));
-    EXPECT_EQ(form->state().Zeilenliste.size(), 120u);
+    EXPECT_EQ(form->lines().size(), 120u);
 
     form->model().Text1.setText("vorher");
     events.onYield = [&] { form->Form_KeyUp(Key::Escape, NoShift); };
     load(LoadMode::WholeFile);
     EXPECT_EQ(form->model().panel1.text, "Abgebrochen...");
-    EXPECT_LT(form->state().Zeilenliste.size(), 120u);
+    EXPECT_LT(form->lines().size(), 120u);
     EXPECT_EQ(form->model().Text1.text(), "vorher");
     EXPECT_FALSE(form->model().busy);
 }
@@ -108,7 +108,7 @@ TEST_F(SayingLoading, OpeningACollectionStoresItAsThePlainTextFile)
     random.fallback = 0.0;
     dialogs.files = {collection};
     form->menuClicked(MenuId::mnuOeffnen);
-    EXPECT_EQ(form->state().Buch, collection);
+    EXPECT_EQ(form->currentFile().path, collection);
     EXPECT_EQ(option(option::kDatei1), collection);
     EXPECT_EQ(option(option::kDatei2), rtf);
     EXPECT_EQ(settings.get(section::kMerkListe, "Recent2", ""), collection);
@@ -118,7 +118,7 @@ TEST_F(SayingLoading, OpeningACollectionStoresItAsThePlainTextFile)
     dialogs.files = {collection};
     form->menuClicked(MenuId::mnuStartdateiwaehlen);
     EXPECT_EQ(option(option::kStartdatei), collection);
-    EXPECT_EQ(form->state().Buch, collection);
+    EXPECT_EQ(form->currentFile().path, collection);
 }
 
 TEST_F(SayingLoading, AStaleIndexNeverShowsAFragment)

@@ -11,8 +11,8 @@ TEST_F(StartUp, CaptionCarriesTodaysDate)
 {
     form->Form_Load({1920 * 15, 1080 * 15});
     EXPECT_EQ(form->model().caption, "Velunor_LE         Heute ist Mo 02.12.2002 n.Chr.");
-    EXPECT_EQ(form->state().Start, StartPhase::Shown);
-    EXPECT_EQ(form->state().StartTipp, LoadMode::QuickStart);
+    EXPECT_EQ(form->startPhase(), StartPhase::Shown);
+    EXPECT_EQ(form->loadMode(), LoadMode::QuickStart);
 }
 
 TEST_F(StartUp, NoStoredGeometryKeepsTheBuiltInPlace)
@@ -64,8 +64,8 @@ TEST_F(StartUp, TheFirstTickStartsOnceWhateverTheClockShows)
     folder.write("TIPP_DES_TAGES.TXT", "\r\neins\r\nzwei");
     form->Form_Load({15000, 12000});
     form->Timer1_Timer();
-    EXPECT_EQ(form->state().Start, StartPhase::Idle);
-    EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT"));
+    EXPECT_EQ(form->startPhase(), StartPhase::Idle);
+    EXPECT_EQ(form->currentFile().path, programFile("TIPP_DES_TAGES.TXT"));
 
     // A second start would take this file.
     presetOption(settings, option::kLetzteDatei, folder.write("andere.txt", "\r\nandere"));
@@ -73,7 +73,7 @@ TEST_F(StartUp, TheFirstTickStartsOnceWhateverTheClockShows)
         clock.advanceSeconds(1);
         form->Timer1_Timer();
     }
-    EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT"));
+    EXPECT_EQ(form->currentFile().path, programFile("TIPP_DES_TAGES.TXT"));
 }
 
 TEST_F(StartUp, NoTipFileShowsTheGuidance)
@@ -120,8 +120,8 @@ TEST_F(StartUp, AFileNamedAtStartIsOpenedAsIfPickedInTheOpenDialog)
     presetOption(settings, option::kStartdateiEinAus, "1");
     form->setStartFile(named);
     start();
-    EXPECT_EQ(form->state().Buch, named);
-    EXPECT_EQ(form->state().Fensterumstellung, ActiveList::Absatzliste);
+    EXPECT_EQ(form->currentFile().path, named);
+    EXPECT_EQ(form->activeList(), ActiveList::Absatzliste);
     EXPECT_NE(form->model().Text1.text().find("Genannter Absatz"), std::string::npos);
     EXPECT_EQ(option(option::kDatei2), named);
     EXPECT_EQ(settings.get(section::kMerkListe, "Recent1", "<missing>"), named);
@@ -138,7 +138,7 @@ TEST_F(StartUp, AMissingFileNamedAtStartIsReportedUnderItsOwnName)
     const std::string missing = programFile("fehlt/Verse.txt");
     form->setStartFile(missing);
     start();
-    EXPECT_EQ(form->state().Buch, missing);
+    EXPECT_EQ(form->currentFile().path, missing);
     EXPECT_EQ(form->model().panel1.text, missing + " Nicht gefunden.");
     EXPECT_EQ(form->model().panel2.text, "?");
     EXPECT_TRUE(form->model().Text1.text().starts_with("Nicht gefunden:\r\n" + missing + "\r\n"));
@@ -150,7 +150,7 @@ TEST_F(StartUp, SwitchOnWithoutAStartFileFallsBackToTheDefaultFile)
     folder.write("TIPP_DES_TAGES.TXT", "\r\nStandard");
     presetOption(settings, option::kStartdateiEinAus, "1");
     start();
-    EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT"));
+    EXPECT_EQ(form->currentFile().path, programFile("TIPP_DES_TAGES.TXT"));
     EXPECT_EQ(form->model().Text1.text(), "Standard");
 }
 
@@ -176,7 +176,7 @@ TEST_F(StartUp, EscBeforeTheFirstTickHoldsTheStartUntilTheTimerRunsAgain)
     form->Form_Load({15000, 12000});
     form->Form_KeyUp(Key::Escape, NoShift);
     EXPECT_FALSE(form->model().timerRunning);
-    EXPECT_EQ(form->state().Start, StartPhase::Shown) << "no tick, no start";
+    EXPECT_EQ(form->startPhase(), StartPhase::Shown) << "no tick, no start";
     form->model().timerRunning = true;
     form->Timer1_Timer();
     EXPECT_EQ(form->model().Text1.text(), "Vers");

@@ -8,9 +8,8 @@ class TipDisplay : public FormFixture {
 protected:
     void loadFull(std::string_view text)
     {
-        form->state().Buch = folder.write("Verse.txt", text);
-        form->state().StartTipp = LoadMode::WholeFile;
-        form->einlesen();
+        FormScene::loadMode(*form, LoadMode::WholeFile);
+        form->openFile(folder.write("Verse.txt", text));
     }
 };
 
@@ -21,7 +20,7 @@ TEST_F(TipDisplay, StatusLineNamesFileKindZoomIntervalAndStartFile)
     presetOption(settings, option::kStartdateiEinAus, "1");
     loadFull("a\r\nb");
     EXPECT_EQ(form->model().panel1.text, "Verse.txt    Nur-Text  Zoom:12 Sek.:10, SD");
-    EXPECT_EQ(form->model().panel1.toolTip, form->state().Buch);
+    EXPECT_EQ(form->model().panel1.toolTip, form->currentFile().path);
 
     presetOption(settings, option::kSekunden, "0");
     presetOption(settings, option::kStartdateiEinAus, "0");
@@ -51,22 +50,21 @@ TEST_F(TipDisplay, AnEmptyLineShowsAsLeereZeileButStaysEmptyInTheList)
     random.queue = {0.0};
     form->ZufallsTipp();
     EXPECT_EQ(form->model().Text1.text(), "Leere Zeile");
-    EXPECT_EQ(form->state().Zeilenliste.at(1), "");
+    EXPECT_EQ(form->lines().at(1), "");
 }
 
 TEST_F(TipDisplay, AnEmptyListGivesIndexOneOfNone)
 {
     form->model().Text1.setText("vorher");
     loadFull("");
-    EXPECT_EQ(form->state().Tippindex, 1);
+    EXPECT_EQ(form->entryIndex(), 1);
     EXPECT_EQ(form->model().panel2.text, "1/0");
     EXPECT_EQ(form->model().Text1.text(), "vorher");
 }
 
 TEST_F(TipDisplay, QuickStartReplacesThePositionByQuickTipp)
 {
-    form->state().Buch = folder.write("Verse.txt", "\r\nnur");
-    form->einlesen();
+    form->openFile(folder.write("Verse.txt", "\r\nnur"));
     EXPECT_EQ(form->model().panel2.text, "QuickTipp");
 }
 

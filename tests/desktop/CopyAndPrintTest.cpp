@@ -32,7 +32,7 @@ TEST_P(ClipboardFormat, TheClipboardGetsRtfOnlyFromAnRtfFileWithTheBoxNotClear)
     const ClipboardFormatRow& c = GetParam();
     form->model().Text1.setText("Ein Wort");
     form->model().checkBoxValue = c.box;
-    form->state().Fensterumstellung = c.list;
+    FormScene::activeList(*form, c.list);
     form->menuClicked(MenuId::mnuKopieren);
     EXPECT_EQ(clipboard.format, c.format);
 }
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Copy, ClipboardFormat, testing::ValuesIn(kClipboardForm
 TEST_F(Copy, PlainTextIsTheViewsText)
 {
     form->model().Text1.setText("Zeile 1\r\nZeile 2");
-    form->state().Fensterumstellung = ActiveList::Zeilenliste;
+    FormScene::activeList(*form, ActiveList::Zeilenliste);
     form->menuClicked(MenuId::mnuKopieren);
     EXPECT_EQ(clipboard.content, "Zeile 1\r\nZeile 2");
 }
@@ -66,7 +66,7 @@ TEST_F(Copy, RtfKeepsEveryParagraphWithItsFormattingAndTheViewsFont)
     show({paragraph({{"Gott ", {}}, {"ist", bold}}), paragraph({{"Liebe", red}})});
     form->model().Text1.setFontSize(14);
     form->model().checkBoxValue = CheckState::Checked;
-    form->state().Fensterumstellung = ActiveList::Absatzliste;
+    FormScene::activeList(*form, ActiveList::Absatzliste);
     form->menuClicked(MenuId::mnuKopieren);
 
     ASSERT_EQ(clipboard.format, FakeClipboard::Format::Rtf);

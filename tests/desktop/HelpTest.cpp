@@ -1,3 +1,4 @@
+#include "core/StatusTexts.h"
 #include "core/Options.h"
 #include "desktop/HelpCommand.h"
 #include "desktop/LaunchFailure.h"
@@ -47,7 +48,7 @@ TEST_F(Help, F1NeverStartsTheTimerWithoutAnInterval)
     EXPECT_FALSE(form->model().timerRunning) << "the entry would change every second";
 
     // Before the start sequence has run, F1 holds and releases the start.
-    form->state().Start = StartPhase::Shown;
+    FormScene::startPhase(*form, StartPhase::Shown);
     pressF1();
     EXPECT_TRUE(form->model().timerRunning);
 }
@@ -72,7 +73,7 @@ TEST_F(Help, ACopyThatCannotBeMadeIsReportedButThePageStillOpens)
     const std::string page = folder.write("Hilfe.htm", "<html/>");
     pressF1();
     EXPECT_EQ(shell.starts, (std::vector<Start>{{"open", {page}}}));
-    EXPECT_EQ(form->model().panel1.text, kLaunchFailedMessage);
+    EXPECT_EQ(form->model().panel1.text, status::kLaunchFailed);
 }
 
 TEST_F(Help, ABrowserThatCannotBeStartedIsReported)
@@ -80,7 +81,7 @@ TEST_F(Help, ABrowserThatCannotBeStartedIsReported)
     folder.write("Hilfe.htm", "<html/>");
     shell.failing = true;
     pressF1();
-    EXPECT_EQ(form->model().panel1.text, kLaunchFailedMessage);
+    EXPECT_EQ(form->model().panel1.text, status::kLaunchFailed);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/StatusTexts.h"
 #include "desktop/LaunchFailure.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
@@ -13,7 +14,7 @@ protected:
     {
         // Blanks, quotes and shell characters must reach the program as one unchanged argument.
         book = folder.write("Eigene Texte/-Vers \"a\" 'b' ;$HOME `x` & y.txt", "\r\nVers");
-        form->state().Buch = book;
+        FormScene::currentFile(*form, book);
         form->model().panel1.text = "vorher";
     }
 
@@ -63,7 +64,7 @@ TEST_F(Launchers, EachItemStartsItsProgramWithTheFileAsOneArgument)
         click(c.item);
         EXPECT_EQ(shell.starts, c.starts);
         EXPECT_EQ(panel1(), "vorher");
-        EXPECT_EQ(form->state().Buch, book);
+        EXPECT_EQ(form->currentFile().path, book);
     }
     EXPECT_EQ(clipboard.viewersShown, 0);
 }
@@ -93,7 +94,7 @@ TEST_F(Launchers, WhatCannotBeStartedAtAllIsReported)
     shell.installed = {};
     click(MenuId::mnuDatei5); // no spreadsheet and no fallback
     EXPECT_TRUE(shell.starts.empty());
-    EXPECT_EQ(panel1(), kLaunchFailedMessage);
+    EXPECT_EQ(panel1(), status::kLaunchFailed);
 
     shell.failing = true;
     const MenuId items[] = {MenuId::mnuDatei1,   MenuId::mnuDatei2,      MenuId::mnuDatei4,
@@ -101,7 +102,7 @@ TEST_F(Launchers, WhatCannotBeStartedAtAllIsReported)
     for (const MenuId item : items) {
         form->model().panel1.text = "vorher";
         click(item);
-        EXPECT_EQ(panel1(), kLaunchFailedMessage) << menuEntry(item).name;
+        EXPECT_EQ(panel1(), status::kLaunchFailed) << menuEntry(item).name;
     }
 }
 
@@ -116,8 +117,8 @@ TEST_F(Launchers, AMissingFileWithABlankCountsAsAFailure)
 {
     // Its short form does not exist: the first launch still runs, then the
     // fallback, and only an item without one reports.
-    form->state().Buch = folder.string() + "/Eigene Texte/fehlt noch.txt";
-    const std::string missing = form->state().Buch;
+    FormScene::currentFile(*form, folder.string() + "/Eigene Texte/fehlt noch.txt");
+    const std::string missing = form->currentFile().path;
     shell.installed = {"gedit", "gnumeric"};
     click(MenuId::mnuDatei4);
     EXPECT_EQ(shell.starts, (std::vector<Start>{{"gedit", {missing}}, {"open", {missing}}}));
@@ -126,15 +127,15 @@ TEST_F(Launchers, AMissingFileWithABlankCountsAsAFailure)
     shell.starts.clear();
     click(MenuId::mnuDatei5);
     EXPECT_EQ(shell.starts, (std::vector<Start>{{"gnumeric", {missing}}}));
-    EXPECT_EQ(panel1(), kLaunchFailedMessage);
-    EXPECT_EQ(form->state().Buch, missing);
+    EXPECT_EQ(panel1(), status::kLaunchFailed);
+    EXPECT_EQ(form->currentFile().path, missing);
 
     // Without a blank there is no short form to fail.
     form->model().panel1.text = "vorher";
-    form->state().Buch = folder.string() + "/fehlt.txt";
+    FormScene::currentFile(*form, folder.string() + "/fehlt.txt");
     shell.starts.clear();
     click(MenuId::mnuDatei4);
-    EXPECT_EQ(shell.starts, (std::vector<Start>{{"gedit", {form->state().Buch}}}));
+    EXPECT_EQ(shell.starts, (std::vector<Start>{{"gedit", {form->currentFile().path}}}));
     EXPECT_EQ(panel1(), "vorher");
 }
 
@@ -142,7 +143,7 @@ TEST_F(Launchers, AMissingCatechismPageIsAskedForAndReported)
 {
     click(MenuId::mnuKatechismus);
     EXPECT_EQ(shell.starts, (std::vector<Start>{{"open", {programFile("kleiner katechismus.htm")}}}));
-    EXPECT_EQ(panel1(), kLaunchFailedMessage);
+    EXPECT_EQ(panel1(), status::kLaunchFailed);
 }
 
 struct FileFolderRow {
@@ -157,10 +158,10 @@ class FileFolder : public Launchers, public testing::WithParamInterface<FileFold
 TEST_P(FileFolder, TheFileFolderIsThePathUpToItsLastSeparator)
 {
     const FileFolderRow& c = GetParam();
-    form->state().Buch = c.book;
+    FormScene::currentFile(*form, c.book);
     click(MenuId::mnuDateiOrdner);
     EXPECT_EQ(shell.starts, c.starts);
-    EXPECT_EQ(panel1() == kLaunchFailedMessage, c.reported);
+    EXPECT_EQ(panel1() == status::kLaunchFailed, c.reported);
 }
 
 const FileFolderRow kFileFolders[] = {

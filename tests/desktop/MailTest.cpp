@@ -1,3 +1,4 @@
+#include "core/StatusTexts.h"
 #include "desktop/LaunchFailure.h"
 #include "desktop/MailtoAddress.h"
 #include "support/FormFixture.h"
@@ -12,7 +13,7 @@ protected:
     std::string mailFor(std::string_view entry, ActiveList list = ActiveList::Zeilenliste)
     {
         form->model().Text1.setText(std::string(entry));
-        form->state().Fensterumstellung = list;
+        FormScene::activeList(*form, list);
         shell.starts.clear();
         form->menuClicked(MenuId::mnuEMail);
         if (shell.starts.size() != 1 || shell.starts[0].program != "open" ||
@@ -82,7 +83,7 @@ TEST_F(Mail, AMailProgramThatCannotBeStartedIsReported)
 
     shell.failing = true;
     mailFor("Ein Wort");
-    EXPECT_EQ(form->model().panel1.text, kLaunchFailedMessage);
+    EXPECT_EQ(form->model().panel1.text, status::kLaunchFailed);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/Options.h"
 #include "platform/FileOperations.h"
+#include "files/RecentFiles.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
 
@@ -43,13 +44,13 @@ TEST_F(OpenCommand, CancelOrAnEmptyNameChangesNothing)
 {
     for (const std::optional<std::string>& answer :
          {std::optional<std::string>{}, std::optional<std::string>{""}}) {
-        form->state().Buch = "/alt/Verse.txt";
+        FormScene::currentFile(*form, "/alt/Verse.txt");
         form->model().panel1.text = "vorher";
         dialogs.files.push_back(answer);
         form->menuClicked(MenuId::mnuOeffnen);
-        EXPECT_EQ(form->state().Buch, "/alt/Verse.txt");
+        EXPECT_EQ(form->currentFile().path, "/alt/Verse.txt");
         EXPECT_EQ(form->model().panel1.text, "vorher");
-        EXPECT_EQ(form->state().Recentzahl, 0);
+        EXPECT_EQ(RecentDateien(*form), 0);
         EXPECT_EQ(random.reseeds, 0) << "no file was read";
         EXPECT_TRUE(settings.getAll(section::kOptionen).empty());
         EXPECT_TRUE(settings.getAll(section::kMerkListe).empty());
@@ -73,12 +74,12 @@ TEST_P(PickedFile, EachKindOfFileTakesItsOwnWay)
     const std::string current = folder.write("Aktuell.txt", "\r\naktuell");
     const int reseeds = random.reseeds;
     const std::string picked = folder.write("andere/" + c.name, "\r\nneu");
-    form->state().Buch = current;
+    FormScene::currentFile(*form, current);
 
     dialogs.files.push_back(picked);
     form->menuClicked(MenuId::mnuOeffnen);
 
-    EXPECT_EQ(form->state().Buch, c.becomesCurrent ? picked : current);
+    EXPECT_EQ(form->currentFile().path, c.becomesCurrent ? picked : current);
     EXPECT_EQ(option(option::kDatei1), c.fileKey == option::kDatei1.name ? picked : "<missing>");
     EXPECT_EQ(option(option::kDatei2), c.fileKey == option::kDatei2.name ? picked : "<missing>");
     EXPECT_EQ(option(option::kDatei3), "<missing>");
@@ -125,12 +126,12 @@ TEST_F(OpenCommand, TheScratchFileIsRefusedOnlyInTheProgramFolder)
     for (const std::string& path : {programFile("Velunor_LE.rtf"), programFile("VELUNOR_LE.RTF"),
                                     programFile("velunor_le.Rtf"), shouted}) {
         SCOPED_TRACE(path);
-        form->state().Buch = "/alt/Verse.txt";
+        FormScene::currentFile(*form, "/alt/Verse.txt");
         form->model().panel1.text.clear();
         dialogs.files.push_back(path);
         form->menuClicked(MenuId::mnuOeffnen);
         EXPECT_EQ(form->model().panel1.text, refusedMessage);
-        EXPECT_EQ(form->state().Buch, "/alt/Verse.txt");
+        EXPECT_EQ(form->currentFile().path, "/alt/Verse.txt");
         EXPECT_TRUE(settings.getAll(section::kOptionen).empty());
         EXPECT_TRUE(settings.getAll(section::kMerkListe).empty());
         EXPECT_EQ(random.reseeds, 0);
@@ -140,7 +141,7 @@ TEST_F(OpenCommand, TheScratchFileIsRefusedOnlyInTheProgramFolder)
     const std::string elsewhere = folder.write("andere/Velunor_LE.rtf", "{\\rtf1 anderswo\\par}");
     dialogs.files.push_back(elsewhere);
     form->menuClicked(MenuId::mnuOeffnen);
-    EXPECT_EQ(form->state().Buch, elsewhere);
+    EXPECT_EQ(form->currentFile().path, elsewhere);
     EXPECT_EQ(option(option::kDatei2), elsewhere);
     EXPECT_EQ(settings.get(section::kMerkListe, "Recent1", ""), elsewhere);
 }
@@ -189,7 +190,7 @@ TEST_P(PickedStartFile, AnyFileBecomesTheStartFileAndSwitchesItOn)
 {
     const StartFileRow& c = GetParam();
     const std::string current = folder.write("Aktuell.txt", "\r\naktuell");
-    form->state().Buch = current;
+    FormScene::currentFile(*form, current);
     const int reseeds = random.reseeds;
     const std::string picked = folder.write("andere/" + c.name, "\r\nstart");
 
@@ -198,7 +199,7 @@ TEST_P(PickedStartFile, AnyFileBecomesTheStartFileAndSwitchesItOn)
 
     for (std::string_view fileKey : {option::kDatei1.name, option::kDatei2.name, option::kDatei3.name})
         EXPECT_EQ(option(fileKey), fileKey == c.fileKey ? picked : "<missing>") << fileKey;
-    EXPECT_EQ(form->state().Buch, c.fileKey.empty() ? current : picked);
+    EXPECT_EQ(form->currentFile().path, c.fileKey.empty() ? current : picked);
     EXPECT_EQ(option(option::kStartdatei), picked);
     EXPECT_EQ(option(option::kStartdateiEinAus), "1");
     const MenuItemState& item = form->model().menu(MenuId::mnuStartdateiwaehlen);
@@ -223,9 +224,9 @@ TEST_F(DefaultFiles, OpenTheProgramFolderFilesAndRememberNothing)
 {
     const std::string text = folder.write("TIPP_DES_TAGES.TXT", "\r\nNur-Text");
     form->menuClicked(MenuId::mnuOeffnenNurText);
-    EXPECT_EQ(form->state().Buch, text);
+    EXPECT_EQ(form->currentFile().path, text);
     form->menuClicked(MenuId::mnuOeffnenRTFText);
-    EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.RTF"));
+    EXPECT_EQ(form->currentFile().path, programFile("TIPP_DES_TAGES.RTF"));
     EXPECT_TRUE(settings.getAll(section::kOptionen).empty());
     EXPECT_TRUE(settings.getAll(section::kMerkListe).empty());
     EXPECT_FALSE(form->model().menu(MenuId::mnuHTMLText).enabled);

@@ -1,4 +1,5 @@
 #include "core/Options.h"
+#include "files/RecentFiles.h"
 #include "platform/IniSettingsStore.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
@@ -22,6 +23,8 @@ protected:
         form->menuClicked(MenuId::mnuOeffnen);
     }
     const MenuItemState& item(int number) const { return form->model().menu(recentMenu(number)); }
+    // How many entries the list holds, as the file menu counts them.
+    int recentCount() { return RecentDateien(*form); }
 };
 
 struct StoredListRow {
@@ -39,9 +42,7 @@ TEST_P(StoredList, TheRebuildShowsEntriesUpToTheFirstGapOrFileNamedOne)
         if (c.stored[i])
             store(static_cast<int>(i) + 1, c.stored[i]);
 
-    form->RecentDateien();
-
-    EXPECT_EQ(form->state().Recentzahl, static_cast<int>(c.captions.size()));
+    EXPECT_EQ(RecentDateien(*form), static_cast<int>(c.captions.size()));
     for (int number = 1; number <= 9; ++number) {
         const bool shown = number <= static_cast<int>(c.captions.size());
         EXPECT_EQ(item(number).visible, shown) << number;
@@ -79,7 +80,7 @@ TEST_F(RecentFiles, TheListFillsToNineThenDropsTheOldest)
     for (int number = 1; number <= 9; ++number)
         EXPECT_EQ(recent(number), files[number]) << number;
     EXPECT_EQ(recent(10), "<missing>");
-    EXPECT_EQ(form->state().Recentzahl, 9);
+    EXPECT_EQ(recentCount(), 9);
     EXPECT_EQ(item(9).caption, "Datei10.txt") << "the newest stands at the top";
     EXPECT_EQ(item(1).caption, "Datei2.txt");
 }
@@ -89,12 +90,12 @@ TEST_F(RecentFiles, APickAfterAGapFillsIt)
     store(1, "/a/x.txt");
     store(2, "/b/y.txt");
     store(4, "/d/w.txt");
-    form->RecentDateien();
+    (void)RecentDateien(*form);
     const std::string picked = folder.write("neu.txt", "\r\nneu");
     pick(picked);
     EXPECT_EQ(recent(3), picked);
     EXPECT_EQ(recent(4), "/d/w.txt");
-    EXPECT_EQ(form->state().Recentzahl, 4) << "the gap is closed, so the old fourth entry shows again";
+    EXPECT_EQ(recentCount(), 4) << "the gap is closed, so the old fourth entry shows again";
 }
 
 TEST_F(RecentFiles, PickingTheSameFileAgainAddsItAgain)
@@ -104,7 +105,7 @@ TEST_F(RecentFiles, PickingTheSameFileAgainAddsItAgain)
     pick(file);
     EXPECT_EQ(recent(1), file);
     EXPECT_EQ(recent(2), file);
-    EXPECT_EQ(form->state().Recentzahl, 2);
+    EXPECT_EQ(recentCount(), 2);
 }
 
 TEST_F(RecentFiles, OpeningAnEntryRemembersItByKindAndKeepsTheList)
@@ -120,7 +121,7 @@ TEST_F(RecentFiles, OpeningAnEntryRemembersItByKindAndKeepsTheList)
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
         store(static_cast<int>(i) + 1, cases[i].path);
-    form->RecentDateien();
+    (void)RecentDateien(*form);
     const KeyValueList before = settings.getAll(section::kMerkListe);
 
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -129,27 +130,26 @@ TEST_F(RecentFiles, OpeningAnEntryRemembersItByKindAndKeepsTheList)
         settings.deleteSection(section::kOptionen);
         const int reseeds = random.reseeds;
         form->menuClicked(recentMenu(number));
-        EXPECT_EQ(form->state().Recentindex, number);
         EXPECT_EQ(option(cases[i].fileKey), cases[i].path);
         EXPECT_EQ(settings.getAll(section::kOptionen).size(), 1u);
         EXPECT_GT(random.reseeds, reseeds);
     }
     EXPECT_EQ(settings.getAll(section::kMerkListe), before);
-    EXPECT_EQ(form->state().Recentzahl, 5);
+    EXPECT_EQ(recentCount(), 5);
 
     form->menuClicked(MenuId::mnuRecent1);
-    EXPECT_EQ(form->state().Buch, existing);
+    EXPECT_EQ(form->currentFile().path, existing);
 
     form->menuClicked(MenuId::mnuRecent8);
     EXPECT_EQ(option(option::kDatei1), "Nicht gefunden.");
-    EXPECT_EQ(form->state().Buch, programFile("TIPP_DES_TAGES.TXT"));
+    EXPECT_EQ(form->currentFile().path, programFile("TIPP_DES_TAGES.TXT"));
 }
 
 TEST_F(RecentFiles, TheClearCommandListsAllNineLinesAndClearsOnlyOnOk)
 {
     store(1, "/a/x.txt");
     store(2, "/b/y.rtf");
-    form->RecentDateien();
+    (void)RecentDateien(*form);
 
     form->menuClicked(MenuId::mnuRecentListeloeschen);
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -171,7 +171,7 @@ TEST_F(RecentFiles, TheClearCommandListsAllNineLinesAndClearsOnlyOnOk)
         EXPECT_FALSE(item(number).visible);
         EXPECT_EQ(item(number).caption, "");
     }
-    EXPECT_EQ(form->state().Recentzahl, 0);
+    EXPECT_EQ(recentCount(), 0);
     EXPECT_FALSE(form->model().menu(MenuId::mnuRecentListeloeschen).enabled);
 
     const std::string picked = folder.write("neu.txt", "\r\nneu");
@@ -198,8 +198,8 @@ TEST_F(RecentFiles, TwoRunningCopiesPickingInTurnsLoseNoEntry)
         IniSettingsStore storeB(settingsFile);
         TipWindow a({storeA, clock, random, events, locale, dialogs, shell, folder.string()});
         TipWindow b({storeB, clock, random, events, locale, dialogs, shell, folder.string()});
-        a.RecentDateien();
-        b.RecentDateien();
+        (void)RecentDateien(a);
+        (void)RecentDateien(b);
 
         std::vector<std::string> picked;
         for (char who : c.picks) {

@@ -47,7 +47,7 @@ TEST_F(SampleFile, TheSampleIsTheEighteenVersesInWindows1252)
     }
     EXPECT_EQ(at, std::string::npos) << "eighteen lines, no more";
 
-    EXPECT_EQ(form->state().Buch, samplePath());
+    EXPECT_EQ(form->currentFile().path, samplePath());
     const std::string shown = form->model().Text1.text();
     EXPECT_TRUE(shown.starts_with("Röm") && sampleText().find(shown) != std::string::npos) << shown;
 }

@@ -1,4 +1,5 @@
 #include "core/Options.h"
+#include "settings/MenuSynchronisation.h"
 #include "support/FormFixture.h"
 
 #include <vector>
@@ -49,7 +50,7 @@ TEST_F(DesignCommands, EachItemSavesItsValuesAndTheWindowFollows)
 
 TEST_F(DesignCommands, FlatWithoutASchemeKeepsTheColourTheWindowHad)
 {
-    form->Menuechecken();
+    Menuechecken(*form);
     form->menuClicked(MenuId::mnuDesign2);
     EXPECT_EQ(form->model().backColour, Colour{SystemColour::ButtonFace}) << "from the classic design before";
 

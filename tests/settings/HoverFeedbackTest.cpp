@@ -1,4 +1,5 @@
 #include "core/Options.h"
+#include "settings/MenuSynchronisation.h"
 #include "support/FormFixture.h"
 
 #include <optional>
@@ -18,7 +19,7 @@ protected:
     {
         presetOption(settings, option::kSchalterDesign, "2");
         presetOption(settings, option::kFensterDesign, "3");
-        form->Menuechecken();
+        Menuechecken(*form);
     }
 
     // The one label that is white, if any; every other one must rest in `rest`.
@@ -97,7 +98,7 @@ TEST_F(Hover, TheForwardControlsOfferToReadTheWholeFileOnlyInQuickStart)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form->state().StartTipp = c.startTipp;
+        FormScene::loadMode(*form, c.startTipp);
         for (ControlId control : {ControlId::Labelvor, ControlId::CommandVor}) {
             form->mouseMoved(control);
             EXPECT_EQ(form->model().control(control).toolTip, c.toolTip) << static_cast<int>(control);

@@ -1,4 +1,5 @@
 #include "core/Options.h"
+#include "settings/MenuSynchronisation.h"
 #include "support/FormFixture.h"
 
 namespace velunor::test {
@@ -10,7 +11,7 @@ TEST_F(MenuSync, NoOptionsGiveClassicButtonsNoTimerAndThePath)
 {
     form->model().panel1.toolTip = "/pfad/Verse.txt";
     form->model().panel1.text = "anderer Text";
-    form->Menuechecken();
+    Menuechecken(*form);
     const WindowModel& model = form->model();
     EXPECT_TRUE(model.menu(MenuId::mnuDesign1).checked);
     EXPECT_FALSE(model.menu(MenuId::mnuDesign2).checked);
@@ -44,7 +45,7 @@ TEST_F(MenuSync, IntervalAndStartFileMarkTheStatusLine)
         SCOPED_TRACE(c.name);
         presetOption(settings, option::kSekunden, c.seconds);
         presetOption(settings, option::kStartdateiEinAus, c.startFile);
-        form->Menuechecken();
+        Menuechecken(*form);
         EXPECT_EQ(form->model().panel1.text, c.panel1);
         EXPECT_EQ(form->model().timerRunning, c.timer);
         for (const SecondsItem& item : kSecondsItems)
@@ -57,8 +58,8 @@ TEST_F(MenuSync, FlatDesignShowsTheLabelsAndAPackageEnablesUnpacking)
     presetOption(settings, option::kSchalterDesign, "2");
     presetOption(settings, option::kFensterDesign, "6");
     folder.write("Psalmen_entpacken.exe", "");
-    form->state().StartTipp = LoadMode::WholeFile;
-    form->Menuechecken();
+    FormScene::loadMode(*form, LoadMode::WholeFile);
+    Menuechecken(*form);
     const WindowModel& model = form->model();
     EXPECT_FALSE(model.control(ControlId::cmdOK).visible);
     EXPECT_TRUE(model.control(ControlId::Labelzurueck).visible);

@@ -1,4 +1,6 @@
 #include "core/Options.h"
+#include "settings/MenuSynchronisation.h"
+#include "files/RecentFiles.h"
 #include "support/FormFixture.h"
 
 namespace velunor::test {
@@ -96,7 +98,7 @@ TEST_F(OptionMenus, WhatCannotBeStoredIsNotShownAsChosen)
 
 TEST_F(OptionMenus, ZoomLeavesOtherKindsOfFileAlone)
 {
-    form->state().Buch = programFile("Seite.htm");
+    FormScene::currentFile(*form, programFile("Seite.htm"));
     form->menuClicked(MenuId::mnuTextgroesser);
     EXPECT_EQ(option(option::kNurTextSchriftgroesse), "<missing>");
     EXPECT_EQ(option(option::kRtfTextSchriftgroessePlus), "<missing>");
@@ -106,7 +108,7 @@ TEST_F(OptionMenus, TheSettingsCommandListsTheOptionsAndDeletesThemOnOk)
 {
     presetOption(settings, option::kSekunden, "30");
     presetOption(settings, option::kDatei3, "/home/u/Seite.htm");
-    form->Menuechecken();
+    Menuechecken(*form);
 
     dialogs.answers = {MessageAnswer::Cancel};
     form->menuClicked(MenuId::mnuStandardeinstellungen);
@@ -130,7 +132,7 @@ TEST_F(OptionMenus, TheSettingsCommandListsTheOptionsAndDeletesThemOnOk)
 TEST_F(OptionMenus, TheSettingsResetAsksAboutARecentFileListToo)
 {
     settings.save(section::kMerkListe, "Recent1", programFile("TIPP_DES_TAGES.TXT"));
-    form->RecentDateien();
+    (void)RecentDateien(*form);
     presetOption(settings, option::kSekunden, "5");
     dialogs.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
     form->menuClicked(MenuId::mnuStandardeinstellungen);

@@ -3,6 +3,7 @@
 
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
+#include "testing/FormScene.h"
 #include "window/TipWindow.h"
 
 #include <gtest/gtest.h>

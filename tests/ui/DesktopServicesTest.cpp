@@ -89,7 +89,7 @@ void DesktopServicesTest::thePrintSystemWaitsForTheFirstPrint()
     const QString pdf = QString::fromStdString(folder.string() + "/Fenster.pdf");
     Window w(folder, pdfInto(pdf));
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    QTRY_VERIFY(w.form.state().Start == StartPhase::Idle);
+    QTRY_VERIFY(w.form.startPhase() == StartPhase::Idle);
     QVERIFY(!printPluginLoaded());
 
     w.form.menuClicked(MenuId::mnuDrucken);

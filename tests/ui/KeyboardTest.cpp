@@ -49,20 +49,20 @@ struct Window : FakeServices {
         presetOption(settings, option::kSchalterDesign, design);
         window.load();
         if (!QTest::qWaitForWindowExposed(&window) ||
-            !QTest::qWaitFor([this] { return form.state().Start == StartPhase::Idle; }))
+            !QTest::qWaitFor([this] { return form.startPhase() == StartPhase::Idle; }))
             return;
         random.queue = {0.4}; // the full read draws entry 2
         form.controlClicked(ControlId::CommandVor);
         random.queue = {0.6}; // the random command then draws entry 3 of the four lines
         window.render();
         window.activateWindow();
-        started = QTest::qWaitForWindowActive(&window) && form.state().Tippindex == 2;
+        started = QTest::qWaitForWindowActive(&window) && form.entryIndex() == 2;
     }
     QWidget* control(ControlId id) const { return window.controlWidget(id); }
     // What the commands change: the entry shown, and whether the window closes.
     std::pair<std::int64_t, bool> outcome() const
     {
-        return {form.state().Tippindex, form.model().closeRequested};
+        return {form.entryIndex(), form.model().closeRequested};
     }
 
     TempFolder folder;
@@ -155,7 +155,7 @@ void KeyboardTest::flatLabelsAnswerTheirAccessKeysAndShowTheirFocus()
     QVERIFY(w.started);
     QVERIFY(focus(w.window.textView()));
     QTest::keyClick(w.window.textView(), Qt::Key_T, Qt::AltModifier);
-    QCOMPARE(w.form.state().Tippindex, 3); // "&Tipp" drew entry 3
+    QCOMPARE(w.form.entryIndex(), 3); // "&Tipp" drew entry 3
 
     auto* label = qobject_cast<ClickableLabel*>(w.control(ControlId::LabelVers));
     const QImage unfocused = label->grab().toImage();
@@ -180,7 +180,7 @@ void KeyboardTest::screenReadersFindNamesAndAPressAction()
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(w.form.state().Tippindex, 3);
+    QCOMPARE(w.form.entryIndex(), 3);
 
     // Menu items carry their key as the shortcut, never inside the name.
     QMenu* edit = w.window.menuAction(MenuId::mnuBearbeiten)->menu();

@@ -64,7 +64,7 @@ struct Window : FakeServices {
 static void startUp(Window& w)
 {
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    QTRY_COMPARE(w.form.state().Start, StartPhase::Idle);
+    QTRY_COMPARE(w.form.startPhase(), StartPhase::Idle);
 }
 
 // Gives the keyboard focus to a control of the active window.
@@ -240,7 +240,7 @@ void MainWindowTest::aLongReadRepaintsAndEscCancelsIt()
     events.setBeforeEvents([&window] { window.render(); });
     window.load();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(form.state().Start, StartPhase::Idle);
+    QTRY_COMPARE(form.startPhase(), StartPhase::Idle);
     focus(window.textView());
 
     PaintCounter counter;
@@ -258,8 +258,8 @@ void MainWindowTest::aLongReadRepaintsAndEscCancelsIt()
 
     QCOMPARE(form.model().panel1.text, std::string("Abgebrochen..."));
     QCOMPARE(window.statusPanel(1)->text(), QStringLiteral("Abgebrochen..."));
-    QVERIFY(form.state().Zeilenliste.size() > 0);
-    QVERIFY(form.state().Zeilenliste.size() < 400'000);
+    QVERIFY(form.lines().size() > 0);
+    QVERIFY(form.lines().size() < 400'000);
     QVERIFY(counter.paints > 0);
     bool counting = false;
     for (const QString& shown : progress)

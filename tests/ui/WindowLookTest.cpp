@@ -115,7 +115,7 @@ struct Window : FakeServices {
     bool started()
     {
         return QTest::qWaitForWindowExposed(&window) &&
-            QTest::qWaitFor([this] { return form.state().Start == StartPhase::Idle; });
+            QTest::qWaitFor([this] { return form.startPhase() == StartPhase::Idle; });
     }
     QWidget* control(ControlId id) const { return window.controlWidget(id); }
 

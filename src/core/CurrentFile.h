@@ -1,0 +1,16 @@
+#pragma once
+// The tip file the window reads, with its kind settled once when it is opened:
+// showing an entry, zooming and stepping ask the kind, not the disk.
+
+#include "core/TipKind.h"
+
+#include <string>
+
+namespace velunor {
+
+struct CurrentFile {
+    std::string path;
+    TipKind kind = TipKind::None;
+};
+
+} // namespace velunor

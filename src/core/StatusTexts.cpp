@@ -1,0 +1,75 @@
+#include "core/StatusTexts.h"
+
+#include "core/Options.h"
+#include "core/ProductName.h"
+
+namespace velunor::status {
+
+std::string fileNotFound(std::string_view path)
+{
+    return std::string(path) + " Nicht gefunden.";
+}
+
+std::string pageNotFound(std::string_view path)
+{
+    return std::string(path) + " Nicht gefunden!";
+}
+
+std::string readFailed(std::string_view path)
+{
+    return "Lesefehler: " + std::string(path);
+}
+
+std::string withProductName(std::string_view text)
+{
+    return std::string(text) + "  " + std::string(kProductName);
+}
+
+std::string scratchFileChosen()
+{
+    return std::string(kProductName) + ".rtf = Programmdatei. FEHLER. Andere Datei wählen.";
+}
+
+std::string position(std::int64_t index, std::size_t count)
+{
+    return std::to_string(index) + "/" + std::to_string(count);
+}
+
+std::string entryCount(std::size_t count)
+{
+    return std::to_string(count);
+}
+
+std::string secondsCount(int counted, int interval)
+{
+    return "Sek: " + std::to_string(counted) + "\\" + std::to_string(interval);
+}
+
+std::string interval(double seconds)
+{
+    if (!(seconds > 0))
+        return {};
+    return "Sek.:" + std::to_string(wholeNumber(seconds));
+}
+
+std::string entrySummary(std::string_view fileName, std::string_view mode, int zoom, double seconds,
+                         bool startFileOn)
+{
+    std::string text = std::string(fileName) + "    " + std::string(mode) + "  Zoom:" + std::to_string(zoom);
+    if (seconds > 0)
+        text += " " + interval(seconds);
+    if (startFileOn)
+        text += ", SD";
+    return text;
+}
+
+std::string optionsLine(std::string_view base, double seconds, bool startFileOn)
+{
+    if (startFileOn)
+        return std::string(base) + "   SD";
+    if (seconds > 0)
+        return std::string(base) + "   " + interval(seconds);
+    return std::string(base);
+}
+
+} // namespace velunor::status

@@ -1,0 +1,53 @@
+#pragma once
+// Every text of the two status panels, built in one place. Panel 1 names the
+// current file with its kind and options, or says what just happened; its tool
+// tip keeps the file's path (or a message that must outlast the next options
+// line), from which the options line is rebuilt. Panel 2 shows the position,
+// the progress of a load or the seconds of the auto-advance.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velunor::status {
+
+inline constexpr std::string_view kReading = " Einlesen...  [Esc = Abbrechen]";
+inline constexpr std::string_view kReadingProgress = "einlesen...";
+inline constexpr std::string_view kCancelled = "Abgebrochen...";
+inline constexpr std::string_view kQuickTip = "QuickTipp";
+inline constexpr std::string_view kNoPosition = "?";
+inline constexpr std::string_view kLaunchFailed = "FEHLER. Datei oder Programm nicht gefunden.";
+// Tool tips of panel 2: what it counts.
+inline constexpr std::string_view kCountsSeconds = "Sek. / Einstellung";
+inline constexpr std::string_view kCountsEntries = "Zeile / Zeilenanzahl";
+
+// "/pfad/Verse.txt Nicht gefunden."
+std::string fileNotFound(std::string_view path);
+// "/pfad/Hilfe.htm Nicht gefunden!"
+std::string pageNotFound(std::string_view path);
+// "Lesefehler: /pfad/Verse.txt"
+std::string readFailed(std::string_view path);
+// The open command refuses the scratch file of the RTF quick start.
+std::string scratchFileChosen();
+// The text with the product name after it, so that a printed window names the program.
+std::string withProductName(std::string_view text);
+
+// "3/12": entry 3 of 12.
+std::string position(std::int64_t index, std::size_t count);
+std::string entryCount(std::size_t count);
+// "Sek: 0\5": seconds counted since the last advance, and the interval.
+std::string secondsCount(int counted, int interval);
+
+// "Sek.:30": the auto-advance interval as a whole number of seconds; empty
+// when none is set.
+std::string interval(double seconds);
+
+// What a shown entry's panel says: "Verse.txt    Nur-Text  Zoom:12 Sek.:10, SD".
+std::string entrySummary(std::string_view fileName, std::string_view mode, int zoom, double seconds,
+                         bool startFileOn);
+// What the options add to the file's path: "/pfad/Verse.txt   Sek.:30", or the
+// start-file marker "/pfad/Verse.txt   SD" in place of the interval.
+std::string optionsLine(std::string_view base, double seconds, bool startFileOn);
+
+} // namespace velunor::status
