@@ -252,7 +252,13 @@ TEST_F(RtfLoading, TwoStoredFilesNamingEachOthersKindEndTheChain)
     presetOption(settings, option::kDatei2, folder.write("b.txt", "\r\nText"));
     form->openFile(folder.write("c.txt", "\r\nStart"));
     form->checkBoxClicked(true);
-    SUCCEED() << "no endless reload";
+    // "Datei 2" names no RTF file: the box's kind gives way to the default RTF file, as a missing one does.
+    EXPECT_EQ(form->currentFile().path, programFile("TIPP_DES_TAGES.RTF"));
+    EXPECT_EQ(form->model().checkBoxValue, CheckState::Greyed);
+
+    form->checkBoxClicked(false);
+    EXPECT_EQ(form->currentFile().path, programFile("TIPP_DES_TAGES.TXT"));
+    EXPECT_EQ(form->model().checkBoxValue, CheckState::Unchecked);
 }
 
 } // namespace

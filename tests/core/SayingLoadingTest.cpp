@@ -98,6 +98,17 @@ TEST_F(SayingLoading, PlainTextZoomApplies)
     EXPECT_EQ(form->model().panel1.text, "zitate    Sprüche  Zoom:11");
 }
 
+TEST_F(SayingLoading, TheKindIsSettledWhenTheFileIsOpened)
+{
+    random.fallback = 0.0;
+    load(LoadMode::WholeFile);
+    // Told by its content, which is gone now: stepping still shows sayings, without asking the disk.
+    std::filesystem::remove(collection);
+    form->CommandVor_Click();
+    EXPECT_EQ(form->model().panel1.text, "zitate    Sprüche  Zoom:10");
+    EXPECT_EQ(form->model().Text1.text(), "Man muß wissen, daß Stoff und Form\r\nimmer verbunden sind.\r\n\t\t-- Abélard");
+}
+
 TEST_F(SayingLoading, OpeningACollectionStoresItAsThePlainTextFile)
 {
     const std::string rtf = folder.write("Verse.rtf", "{\\rtf1 Vers\\par}");

@@ -38,6 +38,8 @@ TEST_F(MenuSync, IntervalAndStartFileMarkTheStatusLine)
     } cases[] = {
         {"IntervalOfTheMenu", "30", "0", "/pfad/Verse.txt   Sek.:30", true, MenuId::mnuHTMLSekunden30},
         {"IntervalOutsideTheMenu", "7", "0", "/pfad/Verse.txt   Sek.:7", true, MenuId::Count},
+        // Shown as the whole number of seconds that the auto-advance counts, as in the entry's summary.
+        {"FractionalInterval", "7.6", "0", "/pfad/Verse.txt   Sek.:8", true, MenuId::Count},
         {"StartFileOn", "30", "1", "/pfad/Verse.txt   SD", true, MenuId::mnuHTMLSekunden30},
         {"StartFileOnWithoutInterval", "0", "1", "/pfad/Verse.txt   SD", false, MenuId::Count},
     };
