@@ -1,12 +1,16 @@
 #!/bin/bash
-# Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer (the benchmarks too, so that they keep building)
-# and runs every test through CTest: the logic, the Qt window, the real
+# Installs what is missing, checks the code's layout, builds with
+# AddressSanitizer and UndefinedBehaviorSanitizer (the benchmarks too, so that
+# they keep building) and runs every test through CTest: the logic, the Qt window, the real
 # program under Xvfb, and each fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/dependencies.sh
+
+# One layout for all the code: a drift fails before anything is built.
+find src tests bench fuzz testing \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run -Werror
 
 # clang builds the libFuzzer targets too; without it the fuzz runs are left out.
 compiler=()

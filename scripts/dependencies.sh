@@ -7,7 +7,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev libqt6svg6 libgl-dev qt6-gtk-platformtheme
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     qt6-translations-l10n desktop-file-utils appstream
     xvfb xauth x11-utils xdotool xdg-utils
     fonts-dejavu-core fonts-liberation2
