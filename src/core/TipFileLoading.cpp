@@ -10,20 +10,22 @@
 
 namespace velunor {
 
-void FrmTip::openFile(std::string path)
-{
-    state_.Buch.path = std::move(path);
-    einlesen();
-}
-
 namespace {
 
+// The kind the "RTF-Fenster" box shows for a file, and the default file it falls back to.
 bool namesRtf(std::string_view path)
 {
     return kindOf(path, KindRule::RtfPrefix) == TipKind::Rtf;
 }
 
 } // namespace
+
+void FrmTip::openFile(std::string path)
+{
+    // Its kind is settled once the read has found the file it reads.
+    state_.Buch = {std::move(path), TipKind::None};
+    einlesen();
+}
 
 void FrmTip::einlesen()
 {
