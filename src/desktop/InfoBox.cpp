@@ -2,6 +2,7 @@
 
 #include "core/DateText.h"
 #include "core/FrmTip.h"
+#include "core/ListedText.h"
 #include "core/Options.h"
 #include "desktop/ProgramFile.h"
 #include "platform/FileOperations.h"
@@ -43,7 +44,7 @@ std::string fileLine(FrmTip& form, int number, const PathOption& stored, std::st
                 twoDigits(time.minute);
         }
     }
-    return std::to_string(number) + "  " + path + "  " + size + "  " + date + "\r\n";
+    return std::to_string(number) + "  " + listedText(path) + "  " + size + "  " + date + "\r\n";
 }
 
 } // namespace
@@ -71,7 +72,7 @@ std::string infoText(FrmTip& form)
     if (!package.empty()) {
         text += "\r\nEs ist eine Datei zum Entpacken im Ordner. \r\n";
         text += "Siehe im Menü unter Datei > Öffnen, Dateityp *.exe: \r\n";
-        text += package;
+        text += listedText(package);
     }
     return text;
 }

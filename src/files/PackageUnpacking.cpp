@@ -1,6 +1,7 @@
 #include "files/PackageUnpacking.h"
 
 #include "core/FrmTip.h"
+#include "core/ListedText.h"
 #include "files/BackupFolder.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderCopy.h"
@@ -31,7 +32,7 @@ void mnuEntpacken_Click(FrmTip& form)
         joinPath(folder, backupFolderName(form.services().clock.now(), form.services().locale));
 
     const std::string question =
-        package + "\r\n\r\nVor dem Entpacken eine Ordner-Kopie erstellen?\n" + backup;
+        listedText(package) + "\r\n\r\nVor dem Entpacken eine Ordner-Kopie erstellen?\n" + listedText(backup);
     if (form.services().dialogs.message(question, kProductName, MessageButtons::OkCancel,
                                         MessageIcon::Question) == MessageAnswer::Ok) {
         // A second unpack within the same second finds the folder there and fills it again.

@@ -1,12 +1,14 @@
 #include "files/RecentFiles.h"
 
 #include "core/FrmTip.h"
+#include "core/ListedText.h"
 #include "core/Options.h"
 #include "platform/FileSystem.h"
 #include "services/SettingsStore.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace velunor {
 namespace {
@@ -90,13 +92,13 @@ void Recentindexlesen(FrmTip& form, int Recentindex)
 void mnuRecentListeloeschen_Click(FrmTip& form)
 {
     SettingsStore& store = form.services().settings;
-    std::string listing;
+    std::vector<std::string> lines;
     for (int number = 1; number <= kCapacity; ++number)
-        listing +=
-            std::to_string(number) + " " + store.get(section::kMerkListe, recentKey(number), "") + "\r\n";
+        lines.push_back(std::to_string(number) + " " +
+                        listedText(store.get(section::kMerkListe, recentKey(number), "")));
     const std::string question =
         "Die Merk-Liste mit den bisher geöffneten Dateien löschen? (Die Dateien bleiben unberührt)\r\n\r\n" +
-        listing;
+        listing(lines);
     if (form.services().dialogs.message(question, std::string(kProductName) + " - Merkliste",
                                         MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok)
         return;

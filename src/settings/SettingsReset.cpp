@@ -1,6 +1,7 @@
 #include "settings/SettingsReset.h"
 
 #include "core/FrmTip.h"
+#include "core/ListedText.h"
 #include "core/Options.h"
 #include "services/SettingsStore.h"
 
@@ -10,14 +11,14 @@ bool mnuStandardeinstellungen_Click(FrmTip& form)
 {
     SettingsStore& store = form.services().settings;
     Dialogs& dialogs = form.services().dialogs;
-    std::string listing;
+    std::vector<std::string> lines;
     for (const auto& [name, value] : store.getAll(section::kOptionen))
-        listing += name + " = " + value + "\r\n";
-    if (listing.empty()) {
+        lines.push_back(listedText(name) + " = " + listedText(value));
+    if (lines.empty()) {
         dialogs.message("keine Einstellungen gefunden", kProductName, MessageButtons::Ok, MessageIcon::None);
         return false;
     }
-    if (dialogs.message(listing + "\r\nEinstellungen löschen?", kProductName, MessageButtons::OkCancel,
+    if (dialogs.message(listing(lines) + "\r\nEinstellungen löschen?", kProductName, MessageButtons::OkCancel,
                         MessageIcon::Question) != MessageAnswer::Ok)
         return false;
     store.deleteSection(section::kOptionen);

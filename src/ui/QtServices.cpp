@@ -2,6 +2,8 @@
 
 #include "ui/PatternFileDialog.h"
 
+#include "core/CodePoints.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -11,6 +13,9 @@ namespace velunor {
 namespace {
 
 Q_LOGGING_CATEGORY(failures, "velunor")
+
+// A few screens of text; Qt lays out that much in well under a tenth of a second.
+constexpr std::size_t kMaximumMessageCharacters = 20'000;
 
 QString qs(std::string_view text)
 {
@@ -69,7 +74,12 @@ MessageAnswer QtDialogs::message(std::string_view text, std::string_view title, 
                                  MessageIcon icon)
 {
     QMessageBox box(parent_);
-    box.setText(qs(text));
+    // Shown as written, never as markup: the texts hold paths and stored values.
+    box.setTextFormat(Qt::PlainText);
+    // The commands list what they show in bounds; this bound holds for any
+    // other text, so that no box lays out megabytes before it can show.
+    const CodePointPrefix shown = codePointPrefix(text, kMaximumMessageCharacters);
+    box.setText(shown.bytes == text.size() ? qs(text) : qs(text.substr(0, shown.bytes)) + QStringLiteral("…"));
     box.setWindowTitle(qs(title));
     box.setIcon(icon == MessageIcon::Question          ? QMessageBox::Question
                     : icon == MessageIcon::Information ? QMessageBox::Information
