@@ -5,6 +5,7 @@
 // The first byte chooses the index: bit 0 writes one, bit 1 writes it for
 // the same bytes shifted (a stale index), the rest is the shift.
 
+#include "platform/LocalFiles.h"
 #include "platform/SayingCollection.h"
 #include "platform/SayingDraw.h"
 #include "platform/SayingEntries.h"
@@ -49,7 +50,7 @@ void write(const std::filesystem::path& file, std::string_view bytes)
 
 std::set<std::string> fullRead(const std::filesystem::path& file)
 {
-    velunor::TipFileReader reader;
+    velunor::TipFileReader reader(velunor::localFiles());
     reader.open(file.string());
     velunor::SayingSplitter splitter;
     std::set<std::string> entries;

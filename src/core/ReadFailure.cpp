@@ -1,5 +1,7 @@
 #include "core/ReadFailure.h"
 
+#include "platform/ErrnoText.h"
+
 #include <string>
 
 namespace velunor {

@@ -2,6 +2,7 @@
 
 #include "platform/FileContent.h"
 #include "platform/FileSystem.h"
+#include "platform/LocalFiles.h"
 
 #include <string_view>
 

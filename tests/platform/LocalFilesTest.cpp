@@ -1,3 +1,4 @@
+#include "platform/LocalFiles.h"
 #include "platform/FileContent.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"

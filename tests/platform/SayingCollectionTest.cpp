@@ -1,4 +1,5 @@
 #include "platform/SayingCollection.h"
+#include "platform/LocalFiles.h"
 #include "platform/SayingDraw.h"
 #include "platform/SayingEntries.h"
 #include "platform/StrfileIndex.h"
@@ -38,7 +39,7 @@ const Entries kEntries = {
 
 Entries readAll(const std::string& file)
 {
-    TipFileReader reader;
+    TipFileReader reader(localFiles());
     EXPECT_TRUE(reader.open(file));
     SayingSplitter splitter;
     Entries entries;
