@@ -5,7 +5,7 @@
 // that gave an entry (1 when the index is used).
 
 #include "bench/BenchServices.h"
-#include "platform/SayingDraw.h"
+#include "sayings/SayingDraw.h"
 
 #include <benchmark/benchmark.h>
 

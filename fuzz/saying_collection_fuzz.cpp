@@ -5,11 +5,11 @@
 // The first byte chooses the index: bit 0 writes one, bit 1 writes it for
 // the same bytes shifted (a stale index), the rest is the shift.
 
+#include "plaintext/TipFileReader.h"
 #include "platform/LocalFiles.h"
-#include "platform/SayingCollection.h"
-#include "platform/SayingDraw.h"
-#include "platform/SayingEntries.h"
-#include "platform/TipFileReader.h"
+#include "sayings/SayingCollection.h"
+#include "sayings/SayingDraw.h"
+#include "sayings/SayingEntries.h"
 #include "support/StrfileWriter.h"
 
 #include <cstdint>

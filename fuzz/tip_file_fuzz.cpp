@@ -5,9 +5,9 @@
 // decode to valid UTF-8.
 
 #include "core/EntryList.h"
+#include "encoding/TextEncoding.h"
+#include "plaintext/TipFileReader.h"
 #include "platform/LocalFiles.h"
-#include "platform/TextEncoding.h"
-#include "platform/TipFileReader.h"
 
 #include <cstdint>
 #include <cstdio>

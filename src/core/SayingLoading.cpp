@@ -4,9 +4,9 @@
 #include "core/FrmTip.h"
 
 #include "core/ReadFailure.h"
-#include "platform/SayingDraw.h"
-#include "platform/SayingEntries.h"
-#include "platform/TipFileReader.h"
+#include "plaintext/TipFileReader.h"
+#include "sayings/SayingDraw.h"
+#include "sayings/SayingEntries.h"
 
 namespace velunor {
 

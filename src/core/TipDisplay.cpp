@@ -3,9 +3,9 @@
 #include "core/FrmTip.h"
 
 #include "core/Options.h"
+#include "encoding/TextEncoding.h"
 #include "platform/FileSystem.h"
-#include "platform/SayingEntries.h"
-#include "platform/TextEncoding.h"
+#include "sayings/SayingEntries.h"
 #include "services/SettingsStore.h"
 
 namespace velunor {

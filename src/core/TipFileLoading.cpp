@@ -4,8 +4,8 @@
 
 #include "core/Options.h"
 #include "core/ReadFailure.h"
+#include "plaintext/TipFileReader.h"
 #include "platform/FileSystem.h"
-#include "platform/TipFileReader.h"
 #include "services/SettingsStore.h"
 
 namespace velunor {

@@ -1,7 +1,7 @@
 #include "core/TipKind.h"
 
 #include "platform/FileSystem.h"
-#include "platform/SayingCollection.h"
+#include "sayings/SayingCollection.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "ui/PatternFileDialog.h"
 
 #include "platform/FileSystem.h"
-#include "platform/SayingCollection.h"
+#include "sayings/SayingCollection.h"
 
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>

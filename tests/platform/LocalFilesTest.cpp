@@ -1,5 +1,5 @@
 #include "platform/LocalFiles.h"
-#include "platform/FileContent.h"
+#include "reading/FileContent.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
 

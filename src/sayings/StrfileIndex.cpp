@@ -1,4 +1,4 @@
-#include "platform/StrfileIndex.h"
+#include "sayings/StrfileIndex.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "platform/TipFileReader.h"
+#include "plaintext/TipFileReader.h"
 #include "platform/LocalFiles.h"
 #include "support/NamedRows.h"
 #include "support/TempFolder.h"
@@ -13,7 +13,8 @@ namespace {
 
 using test::RowName;
 
-std::vector<std::string> allLines(const std::string& file, std::size_t bufferSize = TipFileReader::kBufferSize)
+std::vector<std::string> allLines(const std::string& file,
+                                  std::size_t bufferSize = TipFileReader::kBufferSize)
 {
     TipFileReader reader(localFiles(), bufferSize);
     EXPECT_TRUE(reader.open(file));

@@ -1,7 +1,7 @@
-#include "platform/SayingCollection.h"
+#include "sayings/SayingCollection.h"
 
-#include "platform/SayingEntries.h"
-#include "platform/StrfileIndex.h"
+#include "sayings/SayingEntries.h"
+#include "sayings/StrfileIndex.h"
 
 #include <fstream>
 #include <string>

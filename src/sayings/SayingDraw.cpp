@@ -1,7 +1,7 @@
-#include "platform/SayingDraw.h"
+#include "sayings/SayingDraw.h"
 
-#include "platform/SayingEntries.h"
-#include "platform/StrfileIndex.h"
+#include "sayings/SayingEntries.h"
+#include "sayings/StrfileIndex.h"
 
 #include <algorithm>
 #include <fstream>
