@@ -86,11 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         write(index, velunor::test::strfileIndexFor(indexed));
     }
 
-    velunor::isSayingCollection(file);
+    velunor::isSayingCollection(velunor::localFiles(), file);
     const std::set<std::string> entries = fullRead(file);
     CountingRandom random;
     for (int draw = 0; draw < 16; ++draw) {
-        const auto entry = velunor::drawSaying(file, random);
+        const auto entry = velunor::drawSaying(velunor::localFiles(), file, random);
         if (entry && !entries.contains(*entry))
             std::abort();
         (void)velunor::decodeSaying(entry.value_or(""));

@@ -14,7 +14,7 @@ bool FrmTip::loadSayings()
 {
     usePlainTextView();
     if (state_.StartTipp == LoadMode::QuickStart) {
-        const auto entry = drawSaying(state_.Buch, services_.random);
+        const auto entry = drawSaying(services_.files, state_.Buch, services_.random);
         if (entry && !appendSaying(*entry))
             return false;
     } else if (!readAllSayings()) {

@@ -37,7 +37,7 @@ void FrmTip::ZufallsTipp()
 void FrmTip::DisplayCurrentTip()
 {
     const SettingsStore& store = services_.settings;
-    const TipKind kind = kindOf(state_.Buch);
+    const TipKind kind = kindOf(services_.files, state_.Buch);
     int zoom = wholeNumber(model_.Text1.fontSize());
     std::string mode;
 

@@ -18,7 +18,7 @@ void FrmTip::openFile(std::string path)
 
 void FrmTip::einlesen()
 {
-    const bool rtfKind = kindOf(state_.Buch, KindRule::RtfPrefix) == TipKind::Rtf;
+    const bool rtfKind = kindOf(services_.files, state_.Buch, KindRule::RtfPrefix) == TipKind::Rtf;
     setCheckBox(rtfKind ? CheckState::Greyed : CheckState::Unchecked);
     if (!fileExists(state_.Buch))
         state_.Buch = programPath(rtfKind ? kDefaultRtfFile : kDefaultTextFile);
@@ -76,7 +76,7 @@ void FrmTip::LoadTips()
     state_.Absatzliste.clear();
 
     bool cancelled = false;
-    switch (kindOf(state_.Buch)) {
+    switch (kindOf(services_.files, state_.Buch)) {
     case TipKind::PlainText:
         cancelled = !loadPlainText();
         break;

@@ -7,7 +7,7 @@
 
 namespace velunor {
 
-TipKind kindOf(std::string_view path, KindRule rule)
+TipKind kindOf(FileReading& files, std::string_view path, KindRule rule)
 {
     const std::string extension = toLower(extensionName(path));
     switch (rule) {
@@ -20,7 +20,7 @@ TipKind kindOf(std::string_view path, KindRule rule)
         return TipKind::PlainText;
     if (extension == "rtf")
         return TipKind::Rtf;
-    if (!extension.starts_with("rtf") && isSayingCollection(toPath(path)))
+    if (!extension.starts_with("rtf") && isSayingCollection(files, toPath(path)))
         return TipKind::Sayings;
     return TipKind::None;
 }

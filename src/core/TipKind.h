@@ -2,6 +2,8 @@
 // What kind of tip file a path names, told by its extension; a file without
 // the extension of either kind may be a saying collection, told by its content.
 
+#include "services/FileReading.h"
+
 #include <string_view>
 
 namespace velunor {
@@ -30,6 +32,6 @@ enum class KindRule {
     RtfPrefix,
 };
 
-TipKind kindOf(std::string_view path, KindRule rule = KindRule::WholeExtension);
+TipKind kindOf(FileReading& files, std::string_view path, KindRule rule = KindRule::WholeExtension);
 
 } // namespace velunor

@@ -81,7 +81,7 @@ void Recentindexlesen(FrmTip& form)
                                                     "Nicht gefunden.");
     // Remembered as the last file of its kind, so that a reload on switching
     // the RTF box comes back to this same file.
-    const bool rtfKind = kindOf(path, KindRule::RtfPrefix) == TipKind::Rtf;
+    const bool rtfKind = kindOf(form.services().files, path, KindRule::RtfPrefix) == TipKind::Rtf;
     (void)(rtfKind ? option::kDatei2 : option::kDatei1).save(form.services().settings, path);
     form.openFile(std::move(path));
 }

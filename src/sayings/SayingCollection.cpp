@@ -3,7 +3,9 @@
 #include "sayings/SayingEntries.h"
 #include "sayings/StrfileIndex.h"
 
-#include <fstream>
+#include "reading/FileContent.h"
+
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -31,36 +33,35 @@ bool hasDelimiterLine(std::string_view probe, bool probeEndsFile)
 
 } // namespace
 
-bool isSayingCollection(const std::filesystem::path& file)
+bool isSayingCollection(FileReading& files, const std::filesystem::path& file)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
+    const OpenedFile opened = files.open(file.native());
+    if (!opened.file)
         return false;
-    const std::uint64_t length = std::filesystem::file_size(file, error);
-    if (error)
-        return false;
+    const std::uint64_t length = opened.file->size();
 
-    std::ifstream stream(file, std::ios::binary);
-    std::string probe(static_cast<std::size_t>(std::min<std::uint64_t>(length, kProbeSize)), '\0');
-    stream.read(probe.data(), static_cast<std::streamsize>(probe.size()));
-    probe.resize(static_cast<std::size_t>(stream.gcount()));
-    const bool wholeFile = probe.size() == length;
-    if (probe.starts_with(kByteOrderMark))
-        probe.erase(0, kByteOrderMark.size());
-    if (probe.starts_with("{\\rtf"))
-        return false;
-    return hasDelimiterLine(probe, wholeFile) ||
-        StrfileIndex::open(StrfileIndex::besides(file), length).has_value();
+    // A probe that cannot be read tells nothing; the index may still tell.
+    if (std::optional<std::string> probe = readFileRange(
+            *opened.file, 0, static_cast<std::size_t>(std::min<std::uint64_t>(length, kProbeSize)))) {
+        const bool wholeFile = probe->size() == length;
+        if (probe->starts_with(kByteOrderMark))
+            probe->erase(0, kByteOrderMark.size());
+        if (probe->starts_with("{\\rtf"))
+            return false;
+        if (hasDelimiterLine(*probe, wholeFile))
+            return true;
+    }
+    return StrfileIndex::open(files, StrfileIndex::besides(file), length).has_value();
 }
 
-bool isCollectionCompanion(const std::filesystem::path& file)
+bool isCollectionCompanion(FileReading& files, const std::filesystem::path& file)
 {
     const std::filesystem::path extension = file.extension();
     if (extension != ".dat" && extension != ".u8")
         return false;
     std::filesystem::path collection = file;
     collection.replace_extension();
-    return isSayingCollection(collection);
+    return isSayingCollection(files, collection);
 }
 
 } // namespace velunor

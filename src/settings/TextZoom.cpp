@@ -36,7 +36,7 @@ void stepStoredSize(SettingsStore& store, RichTextView& view, TipKind kind, int 
 void zoom(FrmTip& form, int step)
 {
     RichTextView& view = form.model().Text1;
-    const TipKind kind = kindOf(form.state().Buch);
+    const TipKind kind = kindOf(form.services().files, form.state().Buch);
     const double shownSize = view.fontSize();
     // Read, stepped and written in one locked step: steps taken in another
     // running copy meanwhile count as well.
@@ -62,7 +62,7 @@ void mnuTextkleiner_Click(FrmTip& form)
 
 void mnuTextStandard_Click(FrmTip& form)
 {
-    const TipKind kind = kindOf(form.state().Buch);
+    const TipKind kind = kindOf(form.services().files, form.state().Buch);
     if (showsAsPlainText(kind)) {
         (void)option::kNurTextSchriftgroesse.save(form.services().settings, "10");
         form.model().Text1.setFontSize(10);
