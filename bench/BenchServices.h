@@ -27,7 +27,8 @@ private:
 // The window's logic on the shared fakes, with the bench folder as its program folder.
 struct BenchForm {
     explicit BenchForm(EventLoop& events)
-        : form({settings, clock, random, events, locale, dialogs, shell, localFiles(), benchFolder().string()})
+        : form(
+              {settings, clock, random, events, locale, dialogs, shell, localFiles(), benchFolder().string()})
     {}
     test::MemorySettingsStore settings;
     test::FakeClock clock;
