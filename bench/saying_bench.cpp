@@ -5,7 +5,8 @@
 // that gave an entry (1 when the index is used).
 
 #include "bench/BenchServices.h"
-#include "platform/SayingDraw.h"
+#include "platform/LocalFiles.h"
+#include "sayings/SayingDraw.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,7 +80,7 @@ void BM_QuickStartFortune(benchmark::State& state)
     SeededRandom random;
     std::size_t drawn = 0;
     for (auto _ : state) {
-        const auto entry = drawSaying(file, random);
+        const auto entry = drawSaying(localFiles(), file, random);
         drawn += entry ? 1 : 0;
         benchmark::DoNotOptimize(entry);
     }

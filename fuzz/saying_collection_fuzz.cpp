@@ -5,10 +5,11 @@
 // The first byte chooses the index: bit 0 writes one, bit 1 writes it for
 // the same bytes shifted (a stale index), the rest is the shift.
 
-#include "platform/SayingCollection.h"
-#include "platform/SayingDraw.h"
-#include "platform/SayingEntries.h"
-#include "platform/TipFileReader.h"
+#include "plaintext/TipFileReader.h"
+#include "platform/LocalFiles.h"
+#include "sayings/SayingCollection.h"
+#include "sayings/SayingDraw.h"
+#include "sayings/SayingEntries.h"
 #include "support/StrfileWriter.h"
 
 #include <cstdint>
@@ -49,7 +50,7 @@ void write(const std::filesystem::path& file, std::string_view bytes)
 
 std::set<std::string> fullRead(const std::filesystem::path& file)
 {
-    velunor::TipFileReader reader;
+    velunor::TipFileReader reader(velunor::localFiles());
     reader.open(file.string());
     velunor::SayingSplitter splitter;
     std::set<std::string> entries;
@@ -85,11 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         write(index, velunor::test::strfileIndexFor(indexed));
     }
 
-    velunor::isSayingCollection(file);
+    velunor::isSayingCollection(velunor::localFiles(), file);
     const std::set<std::string> entries = fullRead(file);
     CountingRandom random;
     for (int draw = 0; draw < 16; ++draw) {
-        const auto entry = velunor::drawSaying(file, random);
+        const auto entry = velunor::drawSaying(velunor::localFiles(), file, random);
         if (entry && !entries.contains(*entry))
             std::abort();
         (void)velunor::decodeSaying(entry.value_or(""));

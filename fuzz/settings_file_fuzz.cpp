@@ -2,7 +2,7 @@
 // back byte for byte; a change must reach only its own key, and a deleted
 // section must leave every other section's values as they were.
 
-#include "platform/IniFile.h"
+#include "ini/IniFile.h"
 
 #include <cstdint>
 #include <string>

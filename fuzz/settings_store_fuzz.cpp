@@ -4,7 +4,7 @@
 // read stays exactly as it was; a regular file takes the change and keeps
 // every other value.
 
-#include "platform/IniFile.h"
+#include "ini/IniFile.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/RegularFile.h"
 

@@ -5,8 +5,9 @@
 // decode to valid UTF-8.
 
 #include "core/EntryList.h"
-#include "platform/TextEncoding.h"
-#include "platform/TipFileReader.h"
+#include "encoding/TextEncoding.h"
+#include "plaintext/TipFileReader.h"
+#include "platform/LocalFiles.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .write(bytes.data(), static_cast<std::streamsize>(size));
     const std::vector<std::string> expected = referenceLines(bytes);
 
-    velunor::TipFileReader reader;
+    velunor::TipFileReader reader(velunor::localFiles());
     if (!reader.open(scratchFile().string()))
         __builtin_trap();
     expectLines(readAll(reader), expected);

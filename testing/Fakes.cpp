@@ -1,5 +1,7 @@
 #include "testing/Fakes.h"
 
+#include "platform/LocalFiles.h"
+
 #include <algorithm>
 
 namespace velunor::test {

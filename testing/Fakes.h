@@ -172,8 +172,8 @@ struct FakeServices {
     Services services(std::string programFolder, Clipboard& clipboard = noClipboard(),
                       WindowPrinter& printer = noPrinter())
     {
-        return {settings,  clock,   random, events, locale, dialogs, shell, std::move(programFolder),
-                clipboard, printer, {},     {},     log,    files};
+        return {settings,  clock,   random, events, locale, dialogs, shell, files, std::move(programFolder),
+                clipboard, printer, {},     {},     log};
     }
 
     MemorySettingsStore settings;

@@ -5,6 +5,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Environment.h"
 #include "platform/IniSettingsStore.h"
+#include "platform/LocalFiles.h"
 #include "platform/ProcessShell.h"
 #include "platform/ProgramFolder.h"
 #include "ui/FirstTipProbe.h"
@@ -85,9 +86,9 @@ int main(int argc, char* argv[])
         {programDir + QStringLiteral("/" VELUNOR_MODULE_FOLDER), programDir}, log);
 
     const std::string programFolder = velunor::prepareProgramFolder(programDir.toStdString(), environment, log);
-    velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell, programFolder,
-                             clipboard, printer, QCoreApplication::applicationFilePath().toStdString(),
-                             environment, log});
+    velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell, velunor::localFiles(),
+                             programFolder, clipboard, printer,
+                             QCoreApplication::applicationFilePath().toStdString(), environment, log});
     if (!commandLine.file.empty())
         form.setStartFile(commandLine.file);
     velunor::MainWindow window(form);

@@ -4,9 +4,9 @@
 #include "core/FrmTip.h"
 
 #include "core/StatusTexts.h"
-#include "platform/SayingDraw.h"
-#include "platform/SayingEntries.h"
-#include "platform/TipFileReader.h"
+#include "plaintext/TipFileReader.h"
+#include "sayings/SayingDraw.h"
+#include "sayings/SayingEntries.h"
 
 namespace velunor {
 
@@ -14,7 +14,7 @@ bool FrmTip::loadSayings()
 {
     usePlainTextView();
     if (state_.StartTipp == LoadMode::QuickStart) {
-        const auto entry = drawSaying(state_.Buch.path, services_.random);
+        const auto entry = drawSaying(services_.files, state_.Buch.path, services_.random);
         if (entry && !appendSaying(*entry))
             return false;
     } else if (!readAllSayings()) {

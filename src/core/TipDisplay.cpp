@@ -4,9 +4,9 @@
 
 #include "core/Options.h"
 #include "core/StatusTexts.h"
+#include "encoding/TextEncoding.h"
 #include "platform/FileSystem.h"
-#include "platform/SayingEntries.h"
-#include "platform/TextEncoding.h"
+#include "sayings/SayingEntries.h"
 #include "services/SettingsStore.h"
 
 namespace velunor {

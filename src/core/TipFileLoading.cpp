@@ -4,21 +4,12 @@
 
 #include "core/Options.h"
 #include "core/StatusTexts.h"
+#include "plaintext/TipFileReader.h"
+#include "platform/ErrnoText.h"
 #include "platform/FileSystem.h"
-#include "platform/TipFileReader.h"
 #include "services/SettingsStore.h"
 
 namespace velunor {
-
-namespace {
-
-// The kind the "RTF-Fenster" box shows for a file, and the default file it falls back to.
-bool namesRtf(std::string_view path)
-{
-    return kindOf(path, KindRule::RtfPrefix) == TipKind::Rtf;
-}
-
-} // namespace
 
 void FrmTip::openFile(std::string path)
 {
@@ -36,7 +27,7 @@ void FrmTip::einlesen()
         chkLoadTipsAtStartup_Click();
     if (!fileExists(state_.Buch.path))
         state_.Buch.path = programPath(rtfKind ? kDefaultRtfFile : kDefaultTextFile);
-    state_.Buch.kind = kindOf(state_.Buch.path);
+    state_.Buch.kind = kindOf(services_.files, state_.Buch.path);
 
     showStatus(state_.Buch.path);
     model_.menu(MenuId::mnuDatei1).caption = state_.Buch.path;

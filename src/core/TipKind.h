@@ -2,6 +2,8 @@
 // What kind of tip file a path names, told by its extension; a file without
 // the extension of either kind may be a saying collection, told by its content.
 
+#include "services/FileReading.h"
+
 #include <string_view>
 
 namespace velunor {
@@ -20,16 +22,15 @@ inline bool showsAsPlainText(TipKind kind)
     return kind == TipKind::PlainText || kind == TipKind::Sayings;
 }
 
-// Two rules tell the kind, and they differ on extensions such as "rtfd".
-enum class KindRule {
-    // "txt" or "rtf" as a whole, in any case; an existing saying collection
-    // with any other extension that does not begin with "rtf"; else no kind.
-    WholeExtension,
-    // Where a file must be of one kind: an extension that begins with "rtf" is
-    // RTF, every other one plain text.
-    RtfPrefix,
-};
+// The kind a loader reads: "txt" or "rtf" as a whole, in any case; an existing
+// saying collection with any other extension that does not begin with "rtf"
+// (told by its content); else no kind.
+TipKind kindOf(FileReading& files, std::string_view path);
 
-TipKind kindOf(std::string_view path, KindRule rule = KindRule::WholeExtension);
+// Where a file must be of one of the two kinds (the "RTF-Fenster" box, the
+// default file to fall back to, the key a recent file is remembered in): an
+// extension that begins with "rtf" is RTF, every other one plain text. The
+// two rules part on extensions such as "rtfd".
+bool namesRtf(std::string_view path);
 
 } // namespace velunor

@@ -81,7 +81,7 @@ void openChosenFile(FrmTip& form, const std::string& path)
     if (extension.starts_with("htm") && !form.services().shell.openWithDefaultApplication(path))
         form.showStatus(std::string(status::kLaunchFailed));
     // Stored before the load: the reload on switching the RTF box reads these keys.
-    const TipKind kind = kindOf(path);
+    const TipKind kind = kindOf(form.services().files, path);
     if (showsAsPlainText(kind))
         (void)option::kDatei1.save(store, path);
     if (kind == TipKind::Rtf)
@@ -103,7 +103,7 @@ void mnuStartdateiwaehlen_Click(FrmTip& form)
         return;
     const std::string& path = *picked;
 
-    const TipKind kind = kindOf(path);
+    const TipKind kind = kindOf(form.services().files, path);
     const PathOption* fileKey = showsAsPlainText(kind)    ? &option::kDatei1
         : kind == TipKind::Rtf                            ? &option::kDatei2
         : toLower(extensionName(path)).starts_with("htm") ? &option::kDatei3

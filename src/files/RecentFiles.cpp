@@ -84,7 +84,7 @@ void Recentindexlesen(FrmTip& form, int Recentindex)
         form.services().settings.get(section::kMerkListe, recentKey(Recentindex), "Nicht gefunden.");
     // Remembered as the last file of its kind, so that a reload on switching
     // the RTF box comes back to this same file.
-    const bool rtfKind = kindOf(path, KindRule::RtfPrefix) == TipKind::Rtf;
+    const bool rtfKind = namesRtf(path);
     (void)(rtfKind ? option::kDatei2 : option::kDatei1).save(form.services().settings, path);
     form.openFile(std::move(path));
 }

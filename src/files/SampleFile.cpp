@@ -1,9 +1,9 @@
 #include "files/SampleFile.h"
 
 #include "core/FrmTip.h"
+#include "encoding/TextEncoding.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
-#include "platform/TextEncoding.h"
 
 #include <array>
 #include <string>

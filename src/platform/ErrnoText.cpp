@@ -1,4 +1,4 @@
-#include "services/Log.h"
+#include "platform/ErrnoText.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "platform/FileFault.h"
 
-#include "services/Log.h"
+#include "platform/ErrnoText.h"
 
 #include <cerrno>
 

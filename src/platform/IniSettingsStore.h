@@ -7,7 +7,7 @@
 // can lose or tear it. A file that exists but cannot be read counts as empty
 // and is never overwritten. Failures are logged and told to the user once.
 
-#include "platform/IniFile.h"
+#include "ini/IniFile.h"
 #include "platform/RegularFile.h"
 #include "services/Log.h"
 #include "services/SettingsStore.h"

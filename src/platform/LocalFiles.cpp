@@ -1,6 +1,6 @@
 // Files of the local file system, read with positional reads on a descriptor.
 
-#include "services/FileReading.h"
+#include "platform/LocalFiles.h"
 
 #include <cerrno>
 #include <string>

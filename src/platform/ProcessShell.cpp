@@ -1,5 +1,7 @@
 #include "platform/ProcessShell.h"
 
+#include "platform/ErrnoText.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>

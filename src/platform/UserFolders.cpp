@@ -1,7 +1,8 @@
 #include "platform/UserFolders.h"
 
-#include "platform/FileContent.h"
 #include "platform/FileSystem.h"
+#include "platform/LocalFiles.h"
+#include "reading/FileContent.h"
 
 #include <string_view>
 

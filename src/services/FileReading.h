@@ -36,7 +36,4 @@ public:
     virtual OpenedFile open(std::string_view path) = 0;
 };
 
-// The files of the local file system.
-FileReading& localFiles();
-
 } // namespace velunor

@@ -25,7 +25,4 @@ inline Log& noLog()
     return none;
 }
 
-// The text of an errno value, for log lines ("Permission denied").
-std::string errnoText(int error);
-
 } // namespace velunor

@@ -91,6 +91,7 @@ struct Services {
     const Locale& locale;
     Dialogs& dialogs;
     Shell& shell;
+    FileReading& files;
     std::string programFolder; // without a trailing separator
     // The desktop's side of the window. A window built without them (as in
     // tests of the other subsystems) has a clipboard and a printer that take
@@ -100,7 +101,6 @@ struct Services {
     std::string programFile{}; // the running program; empty: the product name in the program folder
     EnvironmentLookup environment{};
     Log& log = noLog();
-    FileReading& files = localFiles();
 };
 
 } // namespace velunor

@@ -1,7 +1,8 @@
 #include "ui/PatternFileDialog.h"
 
 #include "platform/FileSystem.h"
-#include "platform/SayingCollection.h"
+#include "platform/LocalFiles.h"
+#include "sayings/SayingCollection.h"
 
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
@@ -26,7 +27,8 @@ protected:
         const QModelIndex index = sourceModel()->index(row, 0, parent);
         if (!files || files->isDir(index))
             return true;
-        if (isCollectionCompanion(files->filePath(index).toStdString()))
+        // The dialog lists the local file system, so its files are read there.
+        if (isCollectionCompanion(localFiles(), files->filePath(index).toStdString()))
             return false;
         return matchesFilterPatterns(files->fileName(index).toStdString(), patterns_);
     }

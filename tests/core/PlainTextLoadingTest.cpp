@@ -1,5 +1,5 @@
 #include "core/Options.h"
-#include "platform/TextEncoding.h"
+#include "encoding/TextEncoding.h"
 #include "support/FormFixture.h"
 
 namespace velunor::test {

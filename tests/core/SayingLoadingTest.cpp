@@ -1,5 +1,5 @@
 #include "core/Options.h"
-#include "platform/SayingEntries.h"
+#include "sayings/SayingEntries.h"
 #include "support/FormFixture.h"
 #include "support/StrfileWriter.h"
 

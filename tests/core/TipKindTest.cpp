@@ -1,4 +1,5 @@
 #include "core/TipKind.h"
+#include "platform/LocalFiles.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ TEST(TipKind, TheTwoRulesPartOnOtherExtensions)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path);
-        EXPECT_EQ(kindOf(row.path, KindRule::WholeExtension), row.whole);
-        EXPECT_EQ(kindOf(row.path, KindRule::RtfPrefix), row.prefix);
+        EXPECT_EQ(kindOf(localFiles(), row.path), row.whole);
+        EXPECT_EQ(namesRtf(row.path) ? TipKind::Rtf : TipKind::PlainText, row.prefix);
     }
 }
 
@@ -44,8 +45,8 @@ TEST(TipKind, SayingCollectionsAreKnownByTheirContent)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path);
-        EXPECT_EQ(kindOf(row.path, KindRule::WholeExtension), row.whole);
-        EXPECT_EQ(kindOf(row.path, KindRule::RtfPrefix), row.prefix);
+        EXPECT_EQ(kindOf(localFiles(), row.path), row.whole);
+        EXPECT_EQ(namesRtf(row.path) ? TipKind::Rtf : TipKind::PlainText, row.prefix);
     }
 }
 

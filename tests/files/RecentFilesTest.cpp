@@ -1,6 +1,7 @@
 #include "core/Options.h"
 #include "files/RecentFiles.h"
 #include "platform/IniSettingsStore.h"
+#include "platform/LocalFiles.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
 
@@ -196,8 +197,8 @@ TEST_F(RecentFiles, TwoRunningCopiesPickingInTurnsLoseNoEntry)
         std::filesystem::remove(settingsFile);
         IniSettingsStore storeA(settingsFile);
         IniSettingsStore storeB(settingsFile);
-        TipWindow a({storeA, clock, random, events, locale, dialogs, shell, folder.string()});
-        TipWindow b({storeB, clock, random, events, locale, dialogs, shell, folder.string()});
+        TipWindow a({storeA, clock, random, events, locale, dialogs, shell, localFiles(), folder.string()});
+        TipWindow b({storeB, clock, random, events, locale, dialogs, shell, localFiles(), folder.string()});
         (void)RecentDateien(a);
         (void)RecentDateien(b);
 

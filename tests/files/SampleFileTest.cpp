@@ -1,5 +1,5 @@
 #include "files/SampleFile.h"
-#include "platform/TextEncoding.h"
+#include "encoding/TextEncoding.h"
 #include "support/FormFixture.h"
 
 #include <array>

@@ -177,49 +177,50 @@ TEST_F(IniSettingsStoreTest, OddSettingsPathsNeitherStopNorBreakAnythingAndAreRe
             prepare;      // empty path: not available here
         bool saves;       // the change is stored, and the old content stays in the file
         bool readFailure; // the first read is reported already
+        const char* firstRead; // "Sekunden" as the first read finds it ("0": the default)
     } cases[] = {
         {"folder",
          [](auto& dir) {
              std::filesystem::create_directories(dir / "s.ini");
              return dir / "s.ini";
          },
-         false, true},
+         false, true, "0"},
         {"fifo",
          [](auto& dir) {
              ::mkfifo((dir / "s.ini").c_str(), 0600);
              return dir / "s.ini";
          },
-         false, true},
+         false, true, "0"},
         {"dangling link into a missing folder",
          [](auto& dir) {
              std::filesystem::create_symlink(dir / "fehlt" / "s.ini", dir / "s.ini");
              return dir / "s.ini";
          },
-         false, false},
+         false, false, "0"},
         {"below a regular file",
          [](auto& dir) {
              std::ofstream(dir / "datei") << "x";
              return dir / "datei" / "s.ini";
          },
-         false, true},
+         false, true, "0"},
         {"binary",
          [](auto& dir) {
              std::ofstream(dir / "s.ini", std::ios::binary) << std::string("\0\xff[\n=\x01]\r", 9);
              return dir / "s.ini";
          },
-         true, false},
+         true, false, "0"},
         {"full disk",
          [&](auto& dir) {
              return mountFullDisk(dir / "voll", stored) ? dir / "voll" / "Velunor_LE.ini"
                                                         : std::filesystem::path();
          },
-         false, false},
+         false, false, "5"},
         {"50 MiB",
          [&](auto& dir) {
              std::ofstream(dir / "s.ini", std::ios::binary) << fiftyMiB;
              return dir / "s.ini";
          },
-         true, false},
+         true, false, "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -236,8 +237,7 @@ TEST_F(IniSettingsStoreTest, OddSettingsPathsNeitherStopNorBreakAnythingAndAreRe
         const std::string oldContent = readRegularFile(path).content;
         IniSettingsStore store = reportingStore(path);
 
-        EXPECT_EQ(store.get("Optionen", "Sekunden", "0"),
-                  c.readFailure ? "0" : store.get("Optionen", "Sekunden", "0"));
+        EXPECT_EQ(store.get("Optionen", "Sekunden", "0"), c.firstRead);
         EXPECT_EQ(told.size(), c.readFailure ? 1u : 0u);
         EXPECT_EQ(store.save("Optionen", "Sekunden", "10"), c.saves);
 

@@ -1,4 +1,5 @@
-#include "platform/FileContent.h"
+#include "platform/LocalFiles.h"
+#include "reading/FileContent.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
 

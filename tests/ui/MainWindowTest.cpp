@@ -23,6 +23,7 @@ private slots:
 
 #include "core/Options.h"
 #include "core/ShownExcerpt.h"
+#include "platform/LocalFiles.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
 #include "ui/MainWindow.h"
@@ -235,7 +236,7 @@ void MainWindowTest::aLongReadRepaintsAndEscCancelsIt()
     FakeDialogs dialogs;
     RecordingShell shell;
     ThrottledEventLoop events({}, 1);
-    TipWindow form({settings, clock, random, events, locale, dialogs, shell, folder.string()});
+    TipWindow form({settings, clock, random, events, locale, dialogs, shell, localFiles(), folder.string()});
     MainWindow window(form);
     events.setBeforeEvents([&window] { window.render(); });
     window.load();

@@ -1,6 +1,9 @@
-#include "platform/StrfileIndex.h"
+#include "sayings/StrfileIndex.h"
 
-#include <array>
+#include "reading/FileContent.h"
+
+#include <string>
+#include <string_view>
 
 namespace velunor {
 namespace {
@@ -10,18 +13,19 @@ constexpr std::uint64_t kHeaderSize = 24;
 // layout that a draw by offset can read as it stands.
 constexpr std::uint32_t kPlainFlags = 0;
 
-std::uint32_t bigEndian(const unsigned char* bytes)
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at)
 {
-    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 |
-        std::uint32_t(bytes[3]);
+    const auto byte = [&](std::size_t i) { return std::uint32_t(static_cast<unsigned char>(bytes[at + i])); };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
 
-bool readAt(std::ifstream& stream, std::uint64_t position, unsigned char* out, std::size_t size)
+// Exactly `size` bytes from `position`: an index cut short is as bad as one that cannot be read.
+std::optional<std::string> readExactly(InputFile& file, std::uint64_t position, std::size_t size)
 {
-    stream.clear();
-    stream.seekg(static_cast<std::streamoff>(position));
-    stream.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(size));
-    return static_cast<std::size_t>(stream.gcount()) == size;
+    std::optional<std::string> bytes = readFileRange(file, position, size);
+    if (!bytes || bytes->size() != size)
+        return std::nullopt;
+    return bytes;
 }
 
 bool fitsCollection(const StrfileHeader& header, std::uint64_t collectionLength)
@@ -40,28 +44,24 @@ std::filesystem::path StrfileIndex::besides(const std::filesystem::path& collect
     return index;
 }
 
-std::optional<StrfileIndex> StrfileIndex::open(const std::filesystem::path& indexFile,
+std::optional<StrfileIndex> StrfileIndex::open(FileReading& files, const std::filesystem::path& indexFile,
                                                std::uint64_t collectionLength)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(indexFile, error))
-        return std::nullopt;
-    const std::uint64_t indexLength = std::filesystem::file_size(indexFile, error);
-    if (error)
-        return std::nullopt;
-
     StrfileIndex index;
-    index.stream_.open(indexFile, std::ios::binary);
-    std::array<unsigned char, kHeaderSize> bytes{};
-    if (!index.stream_ || !readAt(index.stream_, 0, bytes.data(), bytes.size()))
+    index.file_ = files.open(indexFile.native()).file;
+    if (!index.file_)
+        return std::nullopt;
+    const std::uint64_t indexLength = index.file_->size();
+    const std::optional<std::string> bytes = readExactly(*index.file_, 0, kHeaderSize);
+    if (!bytes)
         return std::nullopt;
     StrfileHeader& header = index.header_;
-    header.version = bigEndian(&bytes[0]);
-    header.count = bigEndian(&bytes[4]);
-    header.longest = bigEndian(&bytes[8]);
-    header.shortest = bigEndian(&bytes[12]);
-    header.flags = bigEndian(&bytes[16]);
-    header.delimiter = static_cast<char>(bytes[20]);
+    header.version = bigEndian(*bytes, 0);
+    header.count = bigEndian(*bytes, 4);
+    header.longest = bigEndian(*bytes, 8);
+    header.shortest = bigEndian(*bytes, 12);
+    header.flags = bigEndian(*bytes, 16);
+    header.delimiter = (*bytes)[20];
     index.collectionLength_ = collectionLength;
 
     if (!fitsCollection(header, collectionLength) ||
@@ -76,10 +76,10 @@ std::optional<StrfileIndex> StrfileIndex::open(const std::filesystem::path& inde
 
 std::optional<std::uint32_t> StrfileIndex::offset(std::uint32_t k)
 {
-    std::array<unsigned char, 4> bytes{};
-    if (!readAt(stream_, kHeaderSize + 4 * std::uint64_t(k), bytes.data(), bytes.size()))
+    const std::optional<std::string> bytes = readExactly(*file_, kHeaderSize + 4 * std::uint64_t(k), 4);
+    if (!bytes)
         return std::nullopt;
-    return bigEndian(bytes.data());
+    return bigEndian(*bytes, 0);
 }
 
 std::optional<StrfileSpan> StrfileIndex::span(std::uint32_t k)

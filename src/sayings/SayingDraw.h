@@ -19,6 +19,7 @@ namespace velunor {
 
 // The entry as raw bytes, its lines joined by LF; nothing when no entry
 // could be found within the bounds of the read.
-std::optional<std::string> drawSaying(const std::filesystem::path& collection, RandomSource& random);
+std::optional<std::string> drawSaying(FileReading& files, const std::filesystem::path& collection,
+                                      RandomSource& random);
 
 } // namespace velunor

@@ -6,9 +6,11 @@
 // An index is only believed when every field fits the collection; it is read
 // piecewise, so a draw costs the same on any size.
 
+#include "services/FileReading.h"
+
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 
 namespace velunor {
@@ -35,7 +37,7 @@ public:
 
     // The index when its header and its first and last offsets fit a
     // collection of `collectionLength` bytes; nothing otherwise.
-    static std::optional<StrfileIndex> open(const std::filesystem::path& indexFile,
+    static std::optional<StrfileIndex> open(FileReading& files, const std::filesystem::path& indexFile,
                                             std::uint64_t collectionLength);
 
     const StrfileHeader& header() const { return header_; }
@@ -47,7 +49,7 @@ public:
 private:
     std::optional<std::uint32_t> offset(std::uint32_t k);
 
-    std::ifstream stream_;
+    std::unique_ptr<InputFile> file_;
     StrfileHeader header_;
     std::uint64_t collectionLength_ = 0;
 };

@@ -1,10 +1,10 @@
-#include "platform/SayingDraw.h"
+#include "sayings/SayingDraw.h"
 
-#include "platform/SayingEntries.h"
-#include "platform/StrfileIndex.h"
+#include "reading/FileContent.h"
+#include "sayings/SayingEntries.h"
+#include "sayings/StrfileIndex.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string_view>
 
 namespace velunor {
@@ -22,14 +22,15 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // files: a line ends at CR LF, a lone CR or a lone LF.
 class Piece {
 public:
-    Piece(std::ifstream& stream, std::uint64_t begin, std::uint64_t end, std::uint64_t fileLength)
+    // A piece that is not complete (the file shrank, or a read failed) is not to be looked into.
+    Piece(InputFile& file, std::uint64_t begin, std::uint64_t end, std::uint64_t fileLength)
         : begin_(begin), endsFile_(end == fileLength)
     {
-        bytes_.resize(static_cast<std::size_t>(end - begin));
-        stream.clear();
-        stream.seekg(static_cast<std::streamoff>(begin));
-        stream.read(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
-        complete_ = static_cast<std::size_t>(stream.gcount()) == bytes_.size();
+        const auto length = static_cast<std::size_t>(end - begin);
+        if (std::optional<std::string> bytes = readFileRange(file, begin, length)) {
+            bytes_ = std::move(*bytes);
+            complete_ = bytes_.size() == length;
+        }
     }
 
     bool complete() const { return complete_; }
@@ -102,14 +103,14 @@ enum class IndexedDraw { Entry, Blank, Mismatch };
 // Entry k as the index places it: right after a delimiter line (or at the
 // start of the file), with only delimiter lines between it and the next
 // entry, and as long as the index's bounds allow.
-IndexedDraw readIndexedEntry(std::ifstream& stream, std::uint64_t fileLength, StrfileIndex& index,
-                             std::uint32_t k, std::string& entry)
+IndexedDraw readIndexedEntry(InputFile& file, std::uint64_t fileLength, StrfileIndex& index, std::uint32_t k,
+                             std::string& entry)
 {
     const auto span = index.span(k);
     if (!span || span->end - span->begin > kLongestIndexedSpan)
         return IndexedDraw::Mismatch;
     const std::uint64_t lookBack = std::min<std::uint64_t>(span->begin, 3);
-    const Piece piece(stream, span->begin - lookBack, span->end, fileLength);
+    const Piece piece(file, span->begin - lookBack, span->end, fileLength);
     if (!piece.complete())
         return IndexedDraw::Mismatch;
     if (span->begin > 0) {
@@ -152,12 +153,12 @@ IndexedDraw readIndexedEntry(std::ifstream& stream, std::uint64_t fileLength, St
 
 // The entry in which byte p lies; a delimiter line belongs to the entry it
 // closes, and a blank entry passes the draw on to the next one.
-std::optional<std::string> entryAroundByte(std::ifstream& stream, std::uint64_t fileLength, std::uint64_t p)
+std::optional<std::string> entryAroundByte(InputFile& file, std::uint64_t fileLength, std::uint64_t p)
 {
     // One byte more before the reach, to tell whether the reach begins a line.
     const std::uint64_t begin = p > kReach ? p - kReach - 1 : 0;
     const std::uint64_t end = std::min(fileLength, p + kReach + 1);
-    const Piece piece(stream, begin, end, fileLength);
+    const Piece piece(file, begin, end, fileLength);
     if (!piece.complete())
         return std::nullopt;
     const auto firstLine = begin == 0 ? std::optional<std::uint64_t>(0) : piece.firstLineStart();
@@ -193,24 +194,22 @@ std::uint64_t scaled(std::uint64_t count, RandomSource& random)
 
 } // namespace
 
-std::optional<std::string> drawSaying(const std::filesystem::path& collection, RandomSource& random)
+std::optional<std::string> drawSaying(FileReading& files, const std::filesystem::path& collection,
+                                      RandomSource& random)
 {
-    std::error_code error;
-    // Only a regular file is opened: a FIFO in its place would block the open.
-    if (!std::filesystem::is_regular_file(collection, error))
+    const OpenedFile opened = files.open(collection.native());
+    if (!opened.file)
         return std::nullopt;
-    const std::uint64_t length = std::filesystem::file_size(collection, error);
-    if (error || length == 0)
-        return std::nullopt;
-    std::ifstream stream(collection, std::ios::binary);
-    if (!stream)
+    InputFile& file = *opened.file;
+    const std::uint64_t length = file.size();
+    if (length == 0)
         return std::nullopt;
 
-    if (auto index = StrfileIndex::open(StrfileIndex::besides(collection), length)) {
+    if (auto index = StrfileIndex::open(files, StrfileIndex::besides(collection), length)) {
         std::string entry;
         for (int draw = 0; draw < kDraws; ++draw) {
             const auto k = static_cast<std::uint32_t>(scaled(index->count(), random));
-            const IndexedDraw result = readIndexedEntry(stream, length, *index, k, entry);
+            const IndexedDraw result = readIndexedEntry(file, length, *index, k, entry);
             if (result == IndexedDraw::Entry)
                 return entry;
             if (result == IndexedDraw::Mismatch)
@@ -218,7 +217,7 @@ std::optional<std::string> drawSaying(const std::filesystem::path& collection, R
         }
     }
     for (int draw = 0; draw < kDraws; ++draw) {
-        if (auto entry = entryAroundByte(stream, length, scaled(length, random)))
+        if (auto entry = entryAroundByte(file, length, scaled(length, random)))
             return entry;
     }
     return std::nullopt;

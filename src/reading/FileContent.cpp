@@ -1,4 +1,4 @@
-#include "platform/FileContent.h"
+#include "reading/FileContent.h"
 
 #include <algorithm>
 

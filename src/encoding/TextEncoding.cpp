@@ -1,4 +1,4 @@
-#include "platform/TextEncoding.h"
+#include "encoding/TextEncoding.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,5 @@
-#include "platform/TipFileReader.h"
+#include "plaintext/TipFileReader.h"
+#include "platform/LocalFiles.h"
 #include "support/NamedRows.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
@@ -12,7 +13,8 @@ namespace {
 
 using test::RowName;
 
-std::vector<std::string> allLines(const std::string& file, std::size_t bufferSize = TipFileReader::kBufferSize)
+std::vector<std::string> allLines(const std::string& file,
+                                  std::size_t bufferSize = TipFileReader::kBufferSize)
 {
     TipFileReader reader(localFiles(), bufferSize);
     EXPECT_TRUE(reader.open(file));
@@ -77,7 +79,7 @@ TEST(TipFileReader, SeekingThenSkippingGivesTheNextLine)
 {
     test::TempFolder folder;
     const std::string file = folder.write("t.txt", "erste\r\nzweite\r\ndritte");
-    TipFileReader reader;
+    TipFileReader reader(localFiles());
     ASSERT_TRUE(reader.open(file));
     EXPECT_EQ(reader.length(), 21u);
     std::string_view line;
@@ -103,7 +105,7 @@ class LastLine : public testing::TestWithParam<LastLineRow> {};
 TEST_P(LastLine, TheLastLineIsFoundWhateverEndsTheFile)
 {
     test::TempFolder folder;
-    TipFileReader reader;
+    TipFileReader reader(localFiles());
     ASSERT_TRUE(reader.open(folder.write("t.txt", GetParam().bytes)));
     std::string_view line;
     const std::optional<std::uint64_t> lastLine = reader.lastLineStart();
@@ -127,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(TipFileReader, LastLine, testing::ValuesIn(kLastLines),
 TEST(TipFileReader, FoldersAndMissingFilesDoNotOpen)
 {
     test::TempFolder folder;
-    TipFileReader reader;
+    TipFileReader reader(localFiles());
     EXPECT_FALSE(reader.open(folder.string()));
     EXPECT_FALSE(reader.open((folder.path() / "fehlt.txt").string()));
     EXPECT_TRUE(reader.atEnd());

@@ -26,7 +26,7 @@ class TipFileReader {
 public:
     static constexpr std::size_t kBufferSize = 1 << 20;
 
-    explicit TipFileReader(FileReading& files = localFiles(), std::size_t bufferSize = kBufferSize)
+    explicit TipFileReader(FileReading& files, std::size_t bufferSize = kBufferSize)
         : files_(files), bufferSize_(bufferSize)
     {}
 

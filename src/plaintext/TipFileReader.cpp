@@ -1,4 +1,4 @@
-#include "platform/TipFileReader.h"
+#include "plaintext/TipFileReader.h"
 
 #include <algorithm>
 #include <cstring>

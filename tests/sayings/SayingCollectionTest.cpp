@@ -1,16 +1,20 @@
-#include "platform/SayingCollection.h"
-#include "platform/SayingDraw.h"
-#include "platform/SayingEntries.h"
-#include "platform/StrfileIndex.h"
-#include "platform/TipFileReader.h"
+#include "sayings/SayingCollection.h"
+#include "plaintext/TipFileReader.h"
+#include "platform/LocalFiles.h"
+#include "sayings/SayingDraw.h"
+#include "sayings/SayingEntries.h"
+#include "sayings/StrfileIndex.h"
 #include "support/StrfileWriter.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
+#include <memory>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace velunor {
@@ -38,7 +42,7 @@ const Entries kEntries = {
 
 Entries readAll(const std::string& file)
 {
-    TipFileReader reader;
+    TipFileReader reader(localFiles());
     EXPECT_TRUE(reader.open(file));
     SayingSplitter splitter;
     Entries entries;
@@ -64,12 +68,53 @@ private:
     int i_ = 0;
 };
 
-std::map<std::string, int> drawMany(const std::string& file, int draws)
+// The local files, except that reads of files whose names end with `suffix`
+// fail with EIO wherever they touch bytes [from, to), as a bad sector would.
+class FailingBytes final : public FileReading {
+public:
+    FailingBytes(std::string suffix, std::uint64_t from, std::uint64_t to)
+        : suffix_(std::move(suffix)), from_(from), to_(to)
+    {}
+
+    OpenedFile open(std::string_view path) override
+    {
+        OpenedFile opened = localFiles().open(path);
+        if (opened.file && path.ends_with(suffix_))
+            opened.file = std::make_unique<File>(std::move(opened.file), from_, to_);
+        return opened;
+    }
+
+private:
+    class File final : public InputFile {
+    public:
+        File(std::unique_ptr<InputFile> file, std::uint64_t from, std::uint64_t to)
+            : file_(std::move(file)), from_(from), to_(to)
+        {}
+        std::uint64_t size() const override { return file_->size(); }
+        ReadResult readAt(std::uint64_t offset, std::span<char> buffer) override
+        {
+            if (offset < to_ && offset + buffer.size() > from_)
+                return {0, EIO};
+            return file_->readAt(offset, buffer);
+        }
+
+    private:
+        std::unique_ptr<InputFile> file_;
+        std::uint64_t from_;
+        std::uint64_t to_;
+    };
+
+    std::string suffix_;
+    std::uint64_t from_;
+    std::uint64_t to_;
+};
+
+std::map<std::string, int> drawMany(const std::string& file, int draws, FileReading& files = localFiles())
 {
     EvenSteps random(draws);
     std::map<std::string, int> counts;
     for (int i = 0; i < draws; ++i) {
-        const auto entry = drawSaying(file, random);
+        const auto entry = drawSaying(files, file, random);
         EXPECT_TRUE(entry.has_value());
         ++counts[entry.value_or("<nichts>")];
     }
@@ -128,7 +173,7 @@ TEST(SayingCollection, IsFoundByDelimiterLinesOrByAFittingIndex)
         {folder.string() + "/fehlt", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(isSayingCollection(c.file), c.collection) << c.file;
+        EXPECT_EQ(isSayingCollection(localFiles(), c.file), c.collection) << c.file;
 }
 
 TEST(SayingCollection, TheIndexAndTheAliasBesideACollectionAreItsCompanions)
@@ -148,14 +193,14 @@ TEST(SayingCollection, TheIndexAndTheAliasBesideACollectionAreItsCompanions)
             folder.write(c.name, "x");
     }
     for (const auto& c : cases)
-        EXPECT_EQ(isCollectionCompanion(folder.path() / c.name), c.companion) << c.name;
+        EXPECT_EQ(isCollectionCompanion(localFiles(), folder.path() / c.name), c.companion) << c.name;
 }
 
 TEST(StrfileIndex, ReadsTheHeaderAndTheSpanOfEachEntry)
 {
     test::TempFolder folder;
     const std::string index = folder.write("s.dat", test::strfileIndexFor(kCollection));
-    auto read = StrfileIndex::open(index, kCollection.size());
+    auto read = StrfileIndex::open(localFiles(), index, kCollection.size());
     ASSERT_TRUE(read);
     EXPECT_EQ(read->count(), 4u);
     EXPECT_EQ(read->header().shortest, 6u);
@@ -199,7 +244,7 @@ TEST(StrfileIndex, AnyFieldThatDoesNotFitTheCollectionRejectsIt)
         {"empty", "", kCollection.size()},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(StrfileIndex::open(folder.write("s.dat", c.bytes), c.length)) << c.what;
+        EXPECT_FALSE(StrfileIndex::open(localFiles(), folder.write("s.dat", c.bytes), c.length)) << c.what;
 }
 
 TEST(SayingDraw, WithTheIndexEveryEntryIsEquallyLikelyWhateverItsLength)
@@ -267,12 +312,50 @@ TEST(SayingDraw, EntriesBeyondTheReachOfABoundedReadAreNotTakenInPart)
     const std::string file = folder.write("riesig", "kurz\n%\n" + huge + "\n%\n");
     EvenSteps random(7);
     for (int i = 0; i < 7; ++i) {
-        const auto entry = drawSaying(file, random);
+        const auto entry = drawSaying(localFiles(), file, random);
         if (entry)
             EXPECT_EQ(*entry, "kurz");
     }
-    EXPECT_FALSE(drawSaying(folder.write("leer", ""), random));
-    EXPECT_FALSE(drawSaying(folder.write("nur_trenner", "%\n%\n\n%\n"), random));
+    EXPECT_FALSE(drawSaying(localFiles(), folder.write("leer", ""), random));
+    EXPECT_FALSE(drawSaying(localFiles(), folder.write("nur_trenner", "%\n%\n\n%\n"), random));
+}
+
+TEST(SayingCollection, AProbeThatCannotBeReadLeavesTheDecisionToTheIndex)
+{
+    test::TempFolder folder;
+    const std::string withIndex = folder.write("a_sammlung", kCollection);
+    folder.write("a_sammlung.dat", test::strfileIndexFor(kCollection));
+    const std::string withoutIndex = folder.write("b_sammlung", kCollection);
+    FailingBytes files("_sammlung", 0, UINT64_MAX);
+    EXPECT_TRUE(isSayingCollection(files, withIndex));
+    EXPECT_FALSE(isSayingCollection(files, withoutIndex));
+}
+
+TEST(SayingDraw, AnIndexWhoseOffsetsCannotBeReadGivesWayToTheByteDraw)
+{
+    test::TempFolder folder;
+    const std::string file = folder.write("sprueche", kCollection);
+    const std::string index = folder.write("sprueche.dat", test::strfileIndexFor(kCollection));
+    // The header and the first and last offsets read, so the index opens;
+    // the offsets between them fail.
+    FailingBytes files(".dat", 28, 40);
+    auto opened = StrfileIndex::open(files, index, kCollection.size());
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(opened->span(1));
+
+    const auto counts = drawMany(file, 1000, files);
+    EXPECT_EQ(keys(counts), std::set<std::string>(kEntries.begin(), kEntries.end()));
+}
+
+TEST(SayingDraw, ACollectionThatCannotBeReadDrawsNothing)
+{
+    test::TempFolder folder;
+    const std::string file = folder.write("sprueche", kCollection);
+    folder.write("sprueche.dat", test::strfileIndexFor(kCollection));
+    FailingBytes files("sprueche", 0, UINT64_MAX);
+    EvenSteps random(7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(drawSaying(files, file, random));
 }
 
 } // namespace

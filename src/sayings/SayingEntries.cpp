@@ -1,6 +1,6 @@
-#include "platform/SayingEntries.h"
+#include "sayings/SayingEntries.h"
 
-#include "platform/TextEncoding.h"
+#include "encoding/TextEncoding.h"
 
 namespace velunor {
 

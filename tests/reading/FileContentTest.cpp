@@ -1,0 +1,94 @@
+#include "reading/FileContent.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace velunor {
+namespace {
+
+// A file that hands out at most `step` bytes a read; a read that reaches
+// byte `failAt` gives the bytes before it and fails, as a bad sector would.
+class ChoppyFile final : public InputFile {
+public:
+    ChoppyFile(std::string bytes, std::size_t step, std::uint64_t failAt, std::uint64_t statedSize)
+        : bytes_(std::move(bytes)), step_(step), failAt_(failAt), statedSize_(statedSize)
+    {}
+
+    std::uint64_t size() const override { return statedSize_; }
+
+    ReadResult readAt(std::uint64_t offset, std::span<char> buffer) override
+    {
+        if (offset >= bytes_.size())
+            return {};
+        ReadResult result{std::min({buffer.size(), step_, bytes_.size() - offset}), 0};
+        if (offset + result.bytes > failAt_)
+            result = {offset < failAt_ ? static_cast<std::size_t>(failAt_ - offset) : 0, EIO};
+        std::memcpy(buffer.data(), bytes_.data() + offset, result.bytes);
+        return result;
+    }
+
+private:
+    std::string bytes_;
+    std::size_t step_;
+    std::uint64_t failAt_;
+    std::uint64_t statedSize_;
+};
+
+const std::string kDigits = "0123456789";
+
+TEST(ReadFileRange, ShortReadsAreJoinedTheEndCutsTheRangeAndAFailureGivesNothing)
+{
+    const struct {
+        const char* what;
+        std::uint64_t offset;
+        std::size_t length;
+        std::uint64_t failAt;
+        std::optional<std::string> bytes;
+    } rows[] = {
+        {"whole, in pieces", 0, 10, UINT64_MAX, kDigits}, {"past the end", 4, 100, UINT64_MAX, "456789"},
+        {"beyond the end", 12, 5, UINT64_MAX, ""},        {"failure inside", 0, 10, 6, std::nullopt},
+        {"failure after the range", 0, 5, 6, "01234"},
+    };
+    for (const auto& row : rows) {
+        ChoppyFile file(kDigits, 3, row.failAt, kDigits.size());
+        EXPECT_EQ(readFileRange(file, row.offset, row.length), row.bytes) << row.what;
+    }
+}
+
+// Opens every path as the same file, which fills each read as far as it can.
+class StatedFiles final : public FileReading {
+public:
+    OpenedFile open(std::string_view) override
+    {
+        return {std::make_unique<ChoppyFile>(bytes, SIZE_MAX, failAt, statedSize), 0};
+    }
+
+    std::string bytes;
+    std::uint64_t failAt = UINT64_MAX;
+    std::uint64_t statedSize = 0;
+};
+
+TEST(ReadFileContent, ReadsPastTheSizeSeenAtTheOpenAndKeepsWhatCameBeforeAFailure)
+{
+    StatedFiles files;
+    files.bytes = std::string(3 << 20, 'x') + kDigits; // more than one chunk
+    files.statedSize = 4;                              // the file grew after the open
+    FileContent grown = readFileContent(files, "f");
+    EXPECT_EQ(grown.error, 0);
+    EXPECT_EQ(grown.bytes, files.bytes);
+
+    files.failAt = 7;
+    files.bytes = kDigits;
+    const FileContent failed = readFileContent(files, "f");
+    EXPECT_EQ(failed.error, EIO);
+    EXPECT_EQ(failed.bytes, "0123456");
+}
+
+} // namespace
+} // namespace velunor
