@@ -85,7 +85,8 @@ int main(int argc, char* argv[])
     velunor::OnDemandWindowPrinter printer(
         {programDir + QStringLiteral("/" VELUNOR_MODULE_FOLDER), programDir}, log);
 
-    const std::string programFolder = velunor::prepareProgramFolder(programDir.toStdString(), environment, log);
+    const std::string programFolder =
+        velunor::prepareProgramFolder(programDir.toStdString(), environment, log);
     velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell, velunor::localFiles(),
                              programFolder, clipboard, printer,
                              QCoreApplication::applicationFilePath().toStdString(), environment, log});

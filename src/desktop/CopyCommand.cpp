@@ -29,8 +29,8 @@ RichDocument documentAsShown(const RichTextView& view)
 
 bool mnuKopieren_Click(FrmTip& form)
 {
-    const bool asRtf = form.model().checkBoxValue != CheckState::Unchecked &&
-        form.activeList() != ActiveList::Zeilenliste;
+    const bool asRtf =
+        form.model().checkBoxValue != CheckState::Unchecked && form.activeList() != ActiveList::Zeilenliste;
     RichTextView& view = form.model().Text1;
     view.selectAll();
     Clipboard& clipboard = form.services().clipboard;

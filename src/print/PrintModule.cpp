@@ -14,7 +14,8 @@ class PrintModule final : public QObject, public WindowPrinterModule {
     Q_INTERFACES(velunor::WindowPrinterModule)
 
 public:
-    std::unique_ptr<WindowPrinter> createPrinter(QMainWindow* window, std::function<void()> beforePicture) override
+    std::unique_ptr<WindowPrinter> createPrinter(QMainWindow* window,
+                                                 std::function<void()> beforePicture) override
     {
         auto printer = std::make_unique<QtWindowPrinter>();
         printer->setWindow(window, std::move(beforePicture));

@@ -8,8 +8,7 @@ namespace velunor {
 
 OnDemandWindowPrinter::OnDemandWindowPrinter(QStringList folders, Log& log)
     : folders_(std::move(folders)), log_(log)
-{
-}
+{}
 
 OnDemandWindowPrinter::~OnDemandWindowPrinter() = default;
 

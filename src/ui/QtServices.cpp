@@ -79,7 +79,8 @@ MessageAnswer QtDialogs::message(std::string_view text, std::string_view title, 
     // The commands list what they show in bounds; this bound holds for any
     // other text, so that no box lays out megabytes before it can show.
     const CodePointPrefix shown = codePointPrefix(text, kMaximumMessageCharacters);
-    box.setText(shown.bytes == text.size() ? qs(text) : qs(text.substr(0, shown.bytes)) + QStringLiteral("…"));
+    box.setText(shown.bytes == text.size() ? qs(text)
+                                           : qs(text.substr(0, shown.bytes)) + QStringLiteral("…"));
     box.setWindowTitle(qs(title));
     box.setIcon(icon == MessageIcon::Question          ? QMessageBox::Question
                     : icon == MessageIcon::Information ? QMessageBox::Information

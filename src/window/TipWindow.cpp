@@ -7,8 +7,8 @@
 #include "settings/HoverFeedback.h"
 #include "settings/MenuSynchronisation.h"
 #include "settings/OptionMenus.h"
-#include "settings/SettingsReset.h"
 #include "settings/SettingsCommands.h"
+#include "settings/SettingsReset.h"
 #include "settings/TextZoom.h"
 #include "settings/WindowLayout.h"
 

@@ -106,7 +106,8 @@ TEST_F(SayingLoading, TheKindIsSettledWhenTheFileIsOpened)
     std::filesystem::remove(collection);
     form->CommandVor_Click();
     EXPECT_EQ(form->model().panel1.text, "zitate    Sprüche  Zoom:10");
-    EXPECT_EQ(form->model().Text1.text(), "Man muß wissen, daß Stoff und Form\r\nimmer verbunden sind.\r\n\t\t-- Abélard");
+    EXPECT_EQ(form->model().Text1.text(),
+              "Man muß wissen, daß Stoff und Form\r\nimmer verbunden sind.\r\n\t\t-- Abélard");
 }
 
 TEST_F(SayingLoading, OpeningACollectionStoresItAsThePlainTextFile)

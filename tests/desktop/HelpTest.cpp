@@ -1,5 +1,5 @@
-#include "core/StatusTexts.h"
 #include "core/Options.h"
+#include "core/StatusTexts.h"
 #include "desktop/HelpCommand.h"
 #include "desktop/LaunchFailure.h"
 #include "support/FormFixture.h"

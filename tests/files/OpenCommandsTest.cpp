@@ -1,6 +1,6 @@
 #include "core/Options.h"
-#include "platform/FileOperations.h"
 #include "files/RecentFiles.h"
+#include "platform/FileOperations.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
 

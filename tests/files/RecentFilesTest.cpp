@@ -1,5 +1,5 @@
-#include "core/Options.h"
 #include "files/RecentFiles.h"
+#include "core/Options.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/LocalFiles.h"
 #include "support/FormFixture.h"

@@ -174,9 +174,9 @@ TEST_F(IniSettingsStoreTest, OddSettingsPathsNeitherStopNorBreakAnythingAndAreRe
     const struct {
         const char* name;
         std::function<std::filesystem::path(const std::filesystem::path&)>
-            prepare;      // empty path: not available here
-        bool saves;       // the change is stored, and the old content stays in the file
-        bool readFailure; // the first read is reported already
+            prepare;           // empty path: not available here
+        bool saves;            // the change is stored, and the old content stays in the file
+        bool readFailure;      // the first read is reported already
         const char* firstRead; // "Sekunden" as the first read finds it ("0": the default)
     } cases[] = {
         {"folder",

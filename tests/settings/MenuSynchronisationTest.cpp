@@ -1,5 +1,5 @@
-#include "core/Options.h"
 #include "settings/MenuSynchronisation.h"
+#include "core/Options.h"
 #include "support/FormFixture.h"
 
 namespace velunor::test {

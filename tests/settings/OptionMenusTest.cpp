@@ -1,6 +1,6 @@
 #include "core/Options.h"
-#include "settings/MenuSynchronisation.h"
 #include "files/RecentFiles.h"
+#include "settings/MenuSynchronisation.h"
 #include "support/FormFixture.h"
 
 namespace velunor::test {

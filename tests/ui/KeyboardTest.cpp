@@ -60,10 +60,7 @@ struct Window : FakeServices {
     }
     QWidget* control(ControlId id) const { return window.controlWidget(id); }
     // What the commands change: the entry shown, and whether the window closes.
-    std::pair<std::int64_t, bool> outcome() const
-    {
-        return {form.entryIndex(), form.model().closeRequested};
-    }
+    std::pair<std::int64_t, bool> outcome() const { return {form.entryIndex(), form.model().closeRequested}; }
 
     TempFolder folder;
     TipWindow form{services(folder.string())};
