@@ -1,4 +1,5 @@
 #include "files/RecentFiles.h"
+#include "core/ListedText.h"
 #include "core/Options.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/LocalFiles.h"
@@ -178,6 +179,19 @@ TEST_F(RecentFiles, TheClearCommandListsAllNineLinesAndClearsOnlyOnOk)
     const std::string picked = folder.write("neu.txt", "\r\nneu");
     pick(picked);
     EXPECT_EQ(recent(1), picked) << "a cleared list starts again at entry 1";
+}
+
+TEST_F(RecentFiles, TheClearCommandListsALongPathByItsBeginning)
+{
+    const std::string path = "/" + std::string(1 << 20, 'p') + ".txt";
+    store(1, path);
+    form->menuClicked(MenuId::mnuRecentListeloeschen);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const std::string& text = dialogs.messages[0].text;
+    EXPECT_NE(text.find("\r\n1 " + path.substr(0, kMaximumListedCharacters) + "…\r\n2 \r\n"),
+              std::string::npos);
+    EXPECT_LT(text.size(), 1000u);
+    EXPECT_EQ(recent(1), path) << "Cancel keeps the whole path";
 }
 
 TEST_F(RecentFiles, TwoRunningCopiesPickingInTurnsLoseNoEntry)

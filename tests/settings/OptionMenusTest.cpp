@@ -1,7 +1,9 @@
+#include "core/ListedText.h"
 #include "core/Options.h"
 #include "files/RecentFiles.h"
 #include "settings/MenuSynchronisation.h"
 #include "support/FormFixture.h"
+#include "support/NamedRows.h"
 
 namespace velunor::test {
 namespace {
@@ -140,6 +142,46 @@ TEST_F(OptionMenus, TheSettingsResetAsksAboutARecentFileListToo)
     EXPECT_TRUE(dialogs.messages[1].text.starts_with("Die Merk-Liste"));
     EXPECT_EQ(settings.get(section::kMerkListe, "Recent1", "1"), programFile("TIPP_DES_TAGES.TXT"));
     EXPECT_TRUE(settings.getAll(section::kOptionen).empty());
+}
+
+// Another tool's key or a pasted path can make a value megabytes long; the
+// listing shows its beginning, so the box opens at once, and the store keeps it whole.
+struct LongValueRow {
+    const char* name;
+    std::size_t bytes;
+};
+
+class LongValueListing : public OptionMenus, public testing::WithParamInterface<LongValueRow> {};
+
+TEST_P(LongValueListing, TheSettingsListingShowsABoundedBeginning)
+{
+    const std::string value(GetParam().bytes, 'x');
+    settings.save(section::kOptionen, "fremd", value);
+    dialogs.answers = {MessageAnswer::Cancel};
+    form->menuClicked(MenuId::mnuStandardeinstellungen);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const std::string& text = dialogs.messages[0].text;
+    const std::string shown = value.substr(0, std::min<std::size_t>(value.size(), kMaximumListedCharacters));
+    const std::string cut = value.size() > kMaximumListedCharacters ? "…" : "";
+    EXPECT_EQ(text, "fremd = " + shown + cut + "\r\n\r\nEinstellungen löschen?");
+    EXPECT_EQ(settings.get(section::kOptionen, "fremd", ""), value);
+}
+
+const LongValueRow kLongValues[] = {
+    {"empty", 0}, {"one KiB", 1 << 10}, {"one MiB", 1 << 20}, {"two MiB", 2 << 20}};
+INSTANTIATE_TEST_SUITE_P(OptionMenus, LongValueListing, testing::ValuesIn(kLongValues), RowName{});
+
+TEST_F(OptionMenus, TheSettingsListingCountsWhatLiesPastItsLines)
+{
+    for (int key = 0; key < 1'000; ++key)
+        settings.save(section::kOptionen, "Schlüssel " + std::to_string(key), "ü");
+    dialogs.answers = {MessageAnswer::Ok};
+    form->menuClicked(MenuId::mnuStandardeinstellungen);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const std::string& text = dialogs.messages[0].text;
+    EXPECT_TRUE(text.starts_with("Schlüssel 0 = ü\r\nSchlüssel 1 = ü\r\n")) << text.substr(0, 100);
+    EXPECT_TRUE(text.ends_with("Schlüssel 49 = ü\r\n… und 950 weitere\r\n\r\nEinstellungen löschen?"));
+    EXPECT_TRUE(settings.getAll(section::kOptionen).empty()) << "OK still deletes every key";
 }
 
 } // namespace

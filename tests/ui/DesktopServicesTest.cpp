@@ -17,6 +17,7 @@ private slots:
     void theClipboardHoldsOneFormatOnly();
     void copyingSelectsTheWholeEntryInTheWindow();
     void theOwnViewerShowsTextAndRtf();
+    void aMessageShowsABoundedPlainText();
 };
 
 } // namespace velunor
@@ -29,19 +30,24 @@ private slots:
 #include "testing/Fakes.h"
 #include "ui/MainWindow.h"
 #include "ui/QtClipboard.h"
+#include "ui/QtServices.h"
 #include "window/TipWindow.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <optional>
 
@@ -175,6 +181,28 @@ void DesktopServicesTest::theOwnViewerShowsTextAndRtf()
     paragraph.runs = {{"Gott ist ", {}}, {"Liebe", bold}};
     clipboard.putRtf(rtf::writeParagraph(paragraph));
     QCOMPARE(clipboard.viewer()->content()->toPlainText(), QStringLiteral("Gott ist Liebe"));
+}
+
+// A stored value or path can be megabytes long and hold anything: the box
+// lays out a bounded beginning, and markup in it stays text.
+void DesktopServicesTest::aMessageShowsABoundedPlainText()
+{
+    QtDialogs dialogs;
+    const std::string text = "<b>fett</b> " + std::string(4 << 20, 'x');
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QCOMPARE(dialogs.message(text, "Velunor_LE", MessageButtons::Ok, MessageIcon::None), MessageAnswer::Ok);
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY(shown.startsWith(QStringLiteral("<b>fett</b> xxx")));
+    QVERIFY(shown.endsWith(QStringLiteral("x…")));
+    QVERIFY2(shown.size() < 20'010, qPrintable(QString::number(shown.size())));
 }
 
 } // namespace velunor
