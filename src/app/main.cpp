@@ -3,6 +3,7 @@
 #include "app/SystemServices.h"
 #include "app/TerminationSignal.h"
 #include "platform/CommandLine.h"
+#include "platform/DisplayCheck.h"
 #include "platform/Environment.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/LocalFiles.h"
@@ -54,8 +55,8 @@ int main(int argc, char* argv[])
         break;
     }
     const velunor::EnvironmentLookup environment = velunor::processEnvironment();
-    if (!velunor::hasDisplay(environment)) {
-        std::cerr << velunor::noDisplayText();
+    if (const std::optional<std::string> missing = velunor::missingDisplay(environment)) {
+        std::cerr << velunor::noDisplayText(*missing);
         return 1;
     }
 

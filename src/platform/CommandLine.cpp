@@ -10,12 +10,6 @@ CommandLine error(std::string message)
     return {CommandLine::Action::Error, {}, "Velunor_LE: " + message + "\nHilfe: Velunor_LE --help\n"};
 }
 
-bool isSet(const EnvironmentLookup& environment, std::string_view name)
-{
-    const std::optional<std::string> value = environment ? environment(name) : std::nullopt;
-    return value && !value->empty();
-}
-
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments, std::string_view workingFolder)
@@ -63,19 +57,6 @@ std::string helpText()
 std::string versionText(std::string_view version)
 {
     return "Velunor_LE " + std::string(version) + "\n";
-}
-
-bool hasDisplay(const EnvironmentLookup& environment)
-{
-    return isSet(environment, "DISPLAY") || isSet(environment, "WAYLAND_DISPLAY") ||
-        isSet(environment, "QT_QPA_PLATFORM");
-}
-
-std::string noDisplayText()
-{
-    return "Velunor_LE: Keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
-           "gesetzt).\n"
-           "Bitte in einer Desktop-Sitzung starten; Hilfe: Velunor_LE --help\n";
 }
 
 } // namespace velunor

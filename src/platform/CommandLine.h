@@ -2,8 +2,6 @@
 // What the program is told when it starts: a tip file to open, or a request
 // for help or the version, which need no display.
 
-#include "services/Environment.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +21,5 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, std::str
 
 std::string helpText();
 std::string versionText(std::string_view version);
-
-// Whether a window can be shown at all: an X11 or Wayland display, or a Qt
-// platform chosen explicitly.
-bool hasDisplay(const EnvironmentLookup& environment);
-std::string noDisplayText();
 
 } // namespace velunor

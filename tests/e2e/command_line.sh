@@ -27,6 +27,13 @@ status=0
 err="$("${without_display[@]}" "$program" 2>&1 >/dev/null)" || status=$?
 [[ $status -eq 1 && "$err" == "Velunor_LE: Keine grafische Oberfläche gefunden"* ]] ||
     fail "without a display: status $status, $err"
+# A display that nobody serves: the program says so instead of Qt aborting.
+dead=4711
+while [[ -e /tmp/.X11-unix/X$dead ]]; do dead=$((dead + 1)); done
+status=0
+err="$("${without_display[@]}" DISPLAY=":$dead" "$program" 2>&1 >/dev/null)" || status=$?
+[[ $status -eq 1 && "$err" == "Velunor_LE: Keine grafische Oberfläche gefunden (DISPLAY=:$dead antwortet nicht)"* ]] ||
+    fail "with a dead display: status $status, $err"
 status=0
 err="$("${without_display[@]}" "$program" --falsch 2>&1 >/dev/null)" || status=$?
 [[ $status -eq 2 && "$err" == *"unbekannte Option"* ]] || fail "unknown option: status $status, $err"
@@ -35,4 +42,4 @@ fresh_home
 mkdir "$HOME/Texte"
 printf '\r\nGenannter Vers\r\n' >"$HOME/Texte/Verse.txt"
 in_xvfb "$0" "$program" --inside-xvfb
-echo "e2e: help, version, no display, named and missing file"
+echo "e2e: help, version, no display, a dead display, named and missing file"

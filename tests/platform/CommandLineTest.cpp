@@ -52,30 +52,6 @@ TEST(CommandLine, HelpAndVersionAreGerman)
     EXPECT_TRUE(helpText().starts_with("Aufruf: Velunor_LE [DATEI]\n"));
     EXPECT_NE(helpText().find("--version    die Version zeigen und beenden\n"), std::string::npos);
     EXPECT_EQ(versionText("1.0"), "Velunor_LE 1.0\n");
-    EXPECT_TRUE(noDisplayText().starts_with("Velunor_LE: Keine grafische Oberfläche gefunden"));
-}
-
-TEST(CommandLine, ADisplayIsAnX11OrWaylandDisplayOrAChosenQtPlatform)
-{
-    const struct {
-        std::map<std::string, std::string> variables;
-        bool display;
-    } cases[] = {
-        {{}, false},
-        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}, false},
-        {{{"HOME", "/home/anna"}}, false},
-        {{{"DISPLAY", ":0"}}, true},
-        {{{"WAYLAND_DISPLAY", "wayland-0"}}, true},
-        {{{"QT_QPA_PLATFORM", "offscreen"}}, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.variables));
-        const EnvironmentLookup lookup = [&](std::string_view name) -> std::optional<std::string> {
-            const auto it = c.variables.find(std::string(name));
-            return it == c.variables.end() ? std::nullopt : std::optional<std::string>(it->second);
-        };
-        EXPECT_EQ(hasDisplay(lookup), c.display);
-    }
 }
 
 } // namespace
