@@ -17,17 +17,26 @@ public:
 
     ReadResult readAt(std::uint64_t offset, std::span<char> buffer) override
     {
+        // A file that ends before byte failAt has no such byte to fail at.
+        if (file_->size() <= faults_.failAt)
+            return countedRead(offset, buffer);
         if (offset >= faults_.failAt)
             return {0, faults_.error};
         const bool fails = buffer.size() > faults_.failAt - offset;
-        ReadResult result = file_->readAt(offset, fails ? buffer.first(faults_.failAt - offset) : buffer);
+        ReadResult result = countedRead(offset, fails ? buffer.first(faults_.failAt - offset) : buffer);
         if (fails && result.error == 0)
             result.error = faults_.error;
-        faults_.bytesRead += result.bytes;
         return result;
     }
 
 private:
+    ReadResult countedRead(std::uint64_t offset, std::span<char> buffer)
+    {
+        ReadResult result = file_->readAt(offset, buffer);
+        faults_.bytesRead += result.bytes;
+        return result;
+    }
+
     std::unique_ptr<InputFile> file_;
     const FaultyFiles& faults_;
 };

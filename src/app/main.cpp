@@ -18,6 +18,7 @@
 #include "window/TipWindow.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <filesystem>
 #include <iostream>
@@ -86,10 +87,10 @@ int main(int argc, char* argv[])
     velunor::OnDemandWindowPrinter printer(
         {programDir + QStringLiteral("/" VELUNOR_MODULE_FOLDER), programDir}, log);
 
-    const std::string programFolder =
-        velunor::prepareProgramFolder(programDir.toStdString(), environment, log);
+    const velunor::PreparedFolder programFolder =
+        velunor::prepareProgramFolder(programDir.toStdString(), environment, velunor::localFiles(), log);
     velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell, velunor::localFiles(),
-                             programFolder, clipboard, printer,
+                             programFolder.path, clipboard, printer,
                              QCoreApplication::applicationFilePath().toStdString(), environment, log});
     if (!commandLine.file.empty())
         form.setStartFile(commandLine.file);
@@ -103,5 +104,12 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsSet(velunor::FirstTipProbe::kVariable))
         probe.watch(window.textView());
     window.load();
+    if (!programFolder.problem.empty()) {
+        // Over the window, once it shows: the user should see why a tip file is missing.
+        QTimer::singleShot(0, &window, [&dialogs, &programFolder] {
+            dialogs.message(programFolder.problem, velunor::kProductName, velunor::MessageButtons::Ok,
+                            velunor::MessageIcon::Warning);
+        });
+    }
     return QApplication::exec();
 }

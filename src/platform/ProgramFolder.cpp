@@ -1,7 +1,12 @@
 #include "platform/ProgramFolder.h"
 
-#include "platform/FileOperations.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileFault.h"
 #include "platform/FileSystem.h"
+#include "platform/RegularFile.h"
+#include "platform/SeedRecord.h"
+#include "platform/UserFolders.h"
+#include "reading/FileContent.h"
 
 #include <filesystem>
 #include <system_error>
@@ -11,7 +16,10 @@
 namespace velunor {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view kFolderName = "Velunor_LE";
+constexpr std::string_view kSeedRecordName = "seeded-files";
 
 bool writable(std::string_view folder)
 {
@@ -24,32 +32,109 @@ std::string absoluteVariable(const EnvironmentLookup& environment, std::string_v
     return value && value->starts_with('/') ? *value : std::string();
 }
 
-// Copies the shipped files that the folder lacks; a failed copy does not stop the others.
-void seed(std::string_view shared, std::string_view folder, Log& log)
+std::string seedRecordPath(const EnvironmentLookup& environment)
 {
-    namespace fs = std::filesystem;
+    const std::optional<std::string> cache = cacheFolder(environment);
+    return cache ? joinPath(joinPath(*cache, kFolderName), kSeedRecordName) : std::string();
+}
+
+// A file the user never changed, cut short by an earlier copy.
+bool needsRepair(const FileStamp& present, std::uint64_t shippedSize, const SeedRecord& record,
+                 std::string_view name)
+{
+    if (shippedSize == 0 || static_cast<std::uint64_t>(present.size) >= shippedSize)
+        return false;
+    const auto seeded = record.find(name);
+    if (seeded == record.end())
+        return present.size == 0;
+    return seeded->second == SeededFile{present.size, present.modifiedNs};
+}
+
+class Seeding {
+public:
+    Seeding(FileReading& files, Log& log, SeedRecord record)
+        : files_(files), log_(log), record_(std::move(record))
+    {}
+
+    // Copies one shipped file, when the folder lacks it or holds a cut-short copy.
+    void seed(const fs::path& shipped, const fs::path& target)
+    {
+        const std::string name = target.filename().string();
+        if (fs::symlink_status(target, ignored_).type() != fs::file_type::not_found) {
+            const std::optional<FileStamp> present = stampOf(target);
+            const std::optional<std::uint64_t> shippedSize = fileLength(shipped.string());
+            if (!present || !shippedSize || !needsRepair(*present, *shippedSize, record_, name))
+                return;
+        }
+        FileContent content = readFileContent(files_, shipped.string());
+        if (content.error != 0) {
+            log_.failure("Cannot read " + shipped.string() + ": " + faultLogText({content.error}));
+            fail({content.error});
+            return;
+        }
+        if (const FileWrite written = replaceFileAtomically(target, content.bytes, log_); !written) {
+            fail(written.fault);
+            return;
+        }
+        if (const std::optional<FileStamp> copy = stampOf(target))
+            record_.insert_or_assign(name, SeededFile{copy->size, copy->modifiedNs});
+        changed_ = true;
+    }
+
+    void fail(const FileFault& fault)
+    {
+        if (problem_.empty())
+            problem_ = "Die mitgelieferten Tippdateien konnten nicht kopiert werden: " + faultText(fault);
+    }
+
+    const SeedRecord& record() const { return record_; }
+    bool changed() const { return changed_; }
+    const std::string& problem() const { return problem_; }
+
+private:
+    FileReading& files_;
+    Log& log_;
+    SeedRecord record_;
+    bool changed_ = false;
+    std::string problem_;
+    std::error_code ignored_;
+};
+
+// Copies the shipped files that the folder lacks or holds cut short; a failed
+// copy does not stop the others. Returns the first failure for the user.
+std::string seed(std::string_view shared, std::string_view folder, const std::string& recordPath,
+                 FileReading& files, Log& log)
+{
+    SeedRecord record;
+    if (!recordPath.empty())
+        if (const FileContent text = readFileContent(files, recordPath); text.error == 0)
+            record = parseSeedRecord(text.bytes);
+
+    Seeding seeding(files, log, std::move(record));
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(shared), error)) {
         std::error_code typeError;
-        if (!entry.is_regular_file(typeError))
-            continue;
-        const fs::path target = fs::path(folder) / entry.path().filename();
-        std::error_code copyError;
-        fs::copy_file(entry.path(), target, fs::copy_options::skip_existing, copyError);
-        if (copyError)
-            log.failure("Cannot copy " + entry.path().string() + " to " + target.string() + ": " +
-                        copyError.message());
+        if (entry.is_regular_file(typeError))
+            seeding.seed(entry.path(), fs::path(folder) / entry.path().filename());
     }
-    if (error)
+    if (error) {
         log.failure("Cannot read " + std::string(shared) + ": " + error.message());
+        seeding.fail({error.value()});
+    }
+    // Only a cache: a record that cannot be written costs a repair, not a file.
+    if (seeding.changed() && !recordPath.empty()) {
+        std::error_code folderError;
+        fs::create_directories(fs::path(recordPath).parent_path(), folderError);
+        (void)replaceFileAtomically(recordPath, seedRecordText(seeding.record()), log);
+    }
+    return seeding.problem();
 }
 
 } // namespace
 
 std::string sharedDataFolder(std::string_view executableFolder)
 {
-    const std::filesystem::path shared =
-        std::filesystem::path(executableFolder) / ".." / "share" / kFolderName;
+    const fs::path shared = fs::path(executableFolder) / ".." / "share" / kFolderName;
     return shared.lexically_normal().string();
 }
 
@@ -65,24 +150,38 @@ std::string userDataFolder(const EnvironmentLookup& environment)
     return joinPath(data, kFolderName);
 }
 
-std::string prepareProgramFolder(std::string_view executableFolder, const EnvironmentLookup& environment,
-                                 Log& log)
+PreparedFolder prepareProgramFolder(std::string_view executableFolder, const EnvironmentLookup& environment,
+                                    FileReading& files, Log& log)
 {
     const std::string shared = sharedDataFolder(executableFolder);
     // Root may write to /usr/bin, and an install into ~/.local has a writable bin
     // folder too: the shared files beside it tell an installed program apart.
-    const bool installed = folderExists(shared);
+    std::error_code error;
+    const bool installed = fs::is_directory(fs::path(shared), error);
     if (writable(executableFolder) && !installed)
-        return std::string(executableFolder);
+        return {std::string(executableFolder), {}};
 
     const std::string folder = userDataFolder(environment);
-    if (folder.empty() || !createFolders(folder)) {
-        log.failure("Cannot create the program folder " + (folder.empty() ? "(no HOME)" : folder));
-        return std::string(executableFolder);
+    error.clear();
+    if (!folder.empty()) {
+        fs::create_directories(toPath(folder), error);
+        if (!error && !fs::is_directory(toPath(folder), error) && !error)
+            error = std::make_error_code(std::errc::not_a_directory);
     }
-    if (installed)
-        seed(shared, folder, log);
-    return folder;
+    if (folder.empty() || error) {
+        const std::string reason = folder.empty() ? "HOME ist nicht gesetzt" : faultText({error.value()});
+        log.failure("Cannot create the program folder " + (folder.empty() ? "(no HOME)" : folder) + ": " +
+                    (folder.empty() ? "HOME is not set" : error.message()));
+        // The shipped files can still be read where they lie.
+        const std::string fallback = installed ? shared : std::string(executableFolder);
+        return {fallback,
+                "Der Ordner für die Tippdateien " + (folder.empty() ? std::string() : folder + " ") +
+                    "kann nicht angelegt werden: " + reason + ". Gezeigt werden die " +
+                    (installed ? "mitgelieferten Tippdateien." : "Tippdateien beim Programm.")};
+    }
+    if (!installed)
+        return {folder, {}};
+    return {folder, seed(shared, folder, seedRecordPath(environment), files, log)};
 }
 
 } // namespace velunor

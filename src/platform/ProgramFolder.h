@@ -4,6 +4,7 @@
 // the user's own, given the shipped files at first start.
 
 #include "services/Environment.h"
+#include "services/FileReading.h"
 #include "services/Log.h"
 
 #include <string>
@@ -18,12 +19,20 @@ std::string sharedDataFolder(std::string_view executableFolder);
 // neither variable holds an absolute path.
 std::string userDataFolder(const EnvironmentLookup& environment);
 
+struct PreparedFolder {
+    std::string path;
+    std::string problem; // what went wrong, for the user in German; empty when nothing did
+};
+
 // The folder of the executable when it is writable and not an installed
 // program's (one with shared files beside it). Otherwise the user's data
-// folder, created when missing and given every shipped file it lacks; a file
-// already there is never replaced. Falls back to the executable's folder
-// when the user's folder cannot be made.
-std::string prepareProgramFolder(std::string_view executableFolder, const EnvironmentLookup& environment,
-                                 Log& log);
+// folder, created when missing and given every shipped file it lacks, each
+// written whole or not at all. A file already there is kept, unless it is
+// shorter than the shipped one and still as the program wrote it (the record
+// in the cache folder tells), or empty with no record: then an interrupted
+// copy left it, and it is written again. When the user's folder cannot be
+// made, an installed program reads its shipped files where they lie.
+PreparedFolder prepareProgramFolder(std::string_view executableFolder, const EnvironmentLookup& environment,
+                                    FileReading& files, Log& log);
 
 } // namespace velunor

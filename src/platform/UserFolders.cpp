@@ -71,6 +71,15 @@ std::optional<std::string> configFolder(const EnvironmentLookup& environment)
     return std::nullopt;
 }
 
+std::optional<std::string> cacheFolder(const EnvironmentLookup& environment)
+{
+    if (auto cache = absoluteVariable(environment, "XDG_CACHE_HOME"))
+        return cache;
+    if (auto home = absoluteVariable(environment, "HOME"))
+        return joinPath(*home, ".cache");
+    return std::nullopt;
+}
+
 std::optional<std::string> desktopFolder(const EnvironmentLookup& environment)
 {
     const std::optional<std::string> home = absoluteVariable(environment, "HOME");

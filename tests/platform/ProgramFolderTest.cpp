@@ -1,4 +1,7 @@
 #include "platform/ProgramFolder.h"
+#include "platform/RegularFile.h"
+#include "platform/SeedRecord.h"
+#include "support/NamedRows.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
 
@@ -38,9 +41,11 @@ protected:
         root.write("prefix/share/Velunor_LE/" + name, bytes);
     }
 
-    std::string prepare() { return prepareProgramFolder(bin(), lookup(), log); }
+    std::string prepare() { return prepareFolder().path; }
+    PreparedFolder prepareFolder() { return prepareProgramFolder(bin(), lookup(), files, log); }
 
     TempFolder root;
+    FaultyFiles files;
     std::map<std::string, std::string> variables{{"HOME", (root.path() / "home").string()}};
     RecordingLog log;
 };
@@ -98,23 +103,111 @@ TEST_F(ProgramFolder, AnUnwritableFolderWithoutSharedFilesGivesAnEmptyUsersFolde
 {
     // Below a regular file nothing can be written, not even by root.
     const std::string blocked = root.write("datei", "") + "/bin";
-    EXPECT_EQ(prepareProgramFolder(blocked, lookup(), log), userFolder().string());
+    EXPECT_EQ(prepareProgramFolder(blocked, lookup(), files, log).path, userFolder().string());
     EXPECT_TRUE(fs::is_directory(userFolder()));
     EXPECT_TRUE(fs::is_empty(userFolder()));
 }
 
-TEST_F(ProgramFolder, WithoutAUsersFolderTheExecutablesFolderIsKeptAndTheFailureLogged)
+TEST_F(ProgramFolder, WithoutAUsersFolderTheShippedFilesAreReadWhereTheyLieAndTheUserIsTold)
 {
     ship("TIPP_DES_TAGES.TXT", "x");
-    for (const std::string& home : {std::string(), (root.path() / "datei/home").string()}) {
-        SCOPED_TRACE(home);
+    const struct {
+        std::string home;
+        std::string problem;
+    } cases[] = {
+        {"",
+         "Der Ordner für die Tippdateien kann nicht angelegt werden: HOME ist nicht gesetzt. Gezeigt werden "
+         "die mitgelieferten Tippdateien."},
+        // Below a regular file nothing can be made, not even by root.
+        {(root.path() / "datei/home").string(),
+         "Der Ordner für die Tippdateien " + (root.path() / "datei/home/.local/share/Velunor_LE").string() +
+             " kann nicht angelegt werden: Ein Teil des Pfades ist kein Ordner. Gezeigt werden die "
+             "mitgelieferten Tippdateien."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.home);
         root.write("datei", "");
-        variables["HOME"] = home;
+        variables["HOME"] = c.home;
         log.failures.clear();
-        EXPECT_EQ(prepare(), bin());
+        const PreparedFolder folder = prepareFolder();
+        EXPECT_EQ(folder.path, share().string());
+        EXPECT_EQ(folder.problem, c.problem);
         ASSERT_EQ(log.failures.size(), 1u);
         EXPECT_NE(log.failures[0].find("Cannot create the program folder"), std::string::npos);
     }
+}
+
+TEST_F(ProgramFolder, ACopyThatFailsLeavesNoFileAndTellsTheUser)
+{
+    ship("TIPP_DES_TAGES.TXT", std::string(100'000, 'v'));
+    ship("TIPP_DES_TAGES.RTF", "{\\rtf1 kurz}");
+    files.failAt = 50'000; // a bad sector halfway through the longer file
+    files.error = EIO;
+    const PreparedFolder folder = prepareFolder();
+    EXPECT_EQ(folder.path, userFolder().string());
+    EXPECT_FALSE(fs::exists(userFolder() / "TIPP_DES_TAGES.TXT")) << "whole or not at all";
+    EXPECT_EQ(readFile(userFolder() / "TIPP_DES_TAGES.RTF"), "{\\rtf1 kurz}") << "the others are copied";
+    EXPECT_EQ(folder.problem,
+              "Die mitgelieferten Tippdateien konnten nicht kopiert werden: Ein-/Ausgabefehler "
+              "beim Zugriff auf den Datenträger");
+
+    files.failAt = UINT64_MAX;
+    const PreparedFolder next = prepareFolder();
+    EXPECT_EQ(next.problem, "");
+    EXPECT_EQ(readFile(userFolder() / "TIPP_DES_TAGES.TXT"), std::string(100'000, 'v'))
+        << "the next start copies it";
+}
+
+// A copy cut short (by an older version on a full disk) is written again, but
+// only while it is as the program left it: the user's own edits stay.
+struct RepairRow {
+    const char* name;
+    std::string present;
+    bool recorded;      // the record names the present file with its size and time
+    bool changedByUser; // changed after the record was written
+    bool repaired;
+};
+
+class SeedRepair : public ProgramFolder, public testing::WithParamInterface<RepairRow> {};
+
+TEST_P(SeedRepair, ACutShortCopyIsWrittenAgainOnlyWhileUnchanged)
+{
+    const RepairRow& c = GetParam();
+    const std::string shipped = "Ein Vers\r\nNoch ein Vers\r\n";
+    ship("TIPP_DES_TAGES.TXT", shipped);
+    const fs::path target = userFolder() / "TIPP_DES_TAGES.TXT";
+    root.write("home/.local/share/Velunor_LE/TIPP_DES_TAGES.TXT", c.present);
+    if (c.recorded) {
+        const auto stamp = *stampOf(target);
+        root.write("home/.cache/Velunor_LE/seeded-files",
+                   std::to_string(stamp.size) + " " + std::to_string(stamp.modifiedNs) +
+                       " TIPP_DES_TAGES.TXT\n");
+    }
+    if (c.changedByUser)
+        fs::last_write_time(target, fs::last_write_time(target) + std::chrono::seconds(5));
+    EXPECT_EQ(prepareFolder().problem, "");
+    EXPECT_EQ(readFile(target), c.repaired ? shipped : c.present);
+}
+
+const RepairRow kRepairs[] = {
+    {"empty without record", "", false, false, true},
+    {"short without record", "Ein Vers", false, false, false},
+    {"short as recorded", "Ein Vers", true, false, true},
+    {"short and changed since", "Ein Vers", true, true, false},
+    {"empty and changed since", "", true, true, false},
+    {"longer as recorded", "Ein Vers\r\nNoch ein Vers\r\nMein Vers\r\n", true, false, false},
+};
+INSTANTIATE_TEST_SUITE_P(ProgramFolder, SeedRepair, testing::ValuesIn(kRepairs), RowName{});
+
+TEST_F(ProgramFolder, TheRecordKeepsWhatWasCopied)
+{
+    ship("TIPP_DES_TAGES.TXT", "Ein Vers");
+    EXPECT_EQ(prepareFolder().problem, "");
+    const SeedRecord record = parseSeedRecord(readFile(root.path() / "home/.cache/Velunor_LE/seeded-files"));
+    const auto stamp = *stampOf(userFolder() / "TIPP_DES_TAGES.TXT");
+    ASSERT_TRUE(record.contains("TIPP_DES_TAGES.TXT"));
+    EXPECT_EQ(record.at("TIPP_DES_TAGES.TXT"), (SeededFile{stamp.size, stamp.modifiedNs}));
+    EXPECT_EQ(parseSeedRecord("8 17 a b.txt\nkaputt\n-1\n3 x\n"), (SeedRecord{{"a b.txt", {8, 17}}}));
 }
 
 TEST(SharedDataFolder, LiesBesideTheExecutablesFolder)
