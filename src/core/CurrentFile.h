@@ -11,6 +11,9 @@ namespace velunor {
 struct CurrentFile {
     std::string path;
     TipKind kind = TipKind::None;
+    // Something is there, but no file the window can read (a folder, a FIFO,
+    // a file without read permission): it is not remembered as the last file.
+    bool unreadable = false;
 };
 
 } // namespace velunor

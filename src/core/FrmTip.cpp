@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "services/SettingsStore.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velunor {
@@ -104,14 +105,18 @@ void FrmTip::Starten()
 void FrmTip::openStartFile()
 {
     std::string path = std::exchange(startFile_, {});
-    if (fileExists(path)) {
+    const int problem = openError(path);
+    if (problem == 0) {
         hooks_.openNamedFile(path);
         return;
     }
-    // The user asked for this very file: say that it is missing rather than
-    // show the default file in its place.
-    state_.Buch = {std::move(path), TipKind::None};
-    showGuidance();
+    // The user asked for this very file: say what is wrong with it rather
+    // than show the default file in its place.
+    state_.Buch = {std::move(path), TipKind::None, !namesNothing(problem)};
+    if (state_.Buch.unreadable)
+        showUnreadable(problem);
+    else
+        showGuidance();
 }
 
 void FrmTip::cmdOK_Click()
@@ -123,7 +128,8 @@ void FrmTip::Form_Unload()
 {
     // A load that is yielding must not go on once the window is gone.
     state_.SearchFlag = false;
-    (void)option::kLetzteDatei.save(services_.settings, state_.Buch.path);
+    if (!state_.Buch.unreadable)
+        (void)option::kLetzteDatei.save(services_.settings, state_.Buch.path);
 }
 
 void FrmTip::showStatus(std::string text)
@@ -181,7 +187,7 @@ void FrmTip::step(int direction)
         const auto count = static_cast<std::int64_t>(list->size());
         state_.Tippindex += direction;
         if (state_.Tippindex > count)
-            state_.Tippindex = 1;
+            state_.Tippindex = std::min<std::int64_t>(1, count); // an empty list stays at 0
         if (state_.Tippindex <= 0)
             state_.Tippindex = count;
         showPosition();

@@ -152,6 +152,14 @@ private:
     void countSecond();
     void step(int direction);
     void showGuidance();
+    // What the read found at the current file's path instead of a readable file.
+    void showUnreadable(int openError);
+    // A file that was read but holds no entry.
+    void showNoEntries();
+    // 0 when the path names a file the window can read, else the errno of its open.
+    int openError(const std::string& path);
+    // The open failed because nothing is there: the window then falls back or guides.
+    static bool namesNothing(int openError);
     void openStartFile();
     // The branches of LoadTips; false when the user cancelled.
     bool loadPlainText();

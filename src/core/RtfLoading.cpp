@@ -160,6 +160,9 @@ std::string FrmTip::quickStartRtfDocument()
 int FrmTip::showRtfEntry()
 {
     const int offset = wholeNumber(option::kRtfTextSchriftgroessePlus.readShown(services_.settings));
+    // Without paragraphs the view keeps what it says about the file.
+    if (!state_.Absatzliste.contains(state_.Tippindex))
+        return offset;
     std::string entry(state_.Absatzliste.at(state_.Tippindex));
     if (offset != 0)
         entry = rtf::shiftFontSizes(entry, offset);

@@ -2,6 +2,9 @@
 
 #include "core/Options.h"
 #include "core/ProductName.h"
+#include "platform/FileFault.h"
+
+#include <cerrno>
 
 namespace velunor::status {
 
@@ -13,6 +16,15 @@ std::string fileNotFound(std::string_view path)
 std::string pageNotFound(std::string_view path)
 {
     return std::string(path) + " Nicht gefunden!";
+}
+
+std::string unreadableFile(std::string_view path, int openError)
+{
+    if (openError == EISDIR)
+        return std::string(path) + " ist ein Ordner";
+    if (openError == EINVAL)
+        return std::string(path) + " ist keine gewöhnliche Datei";
+    return std::string(path) + " kann nicht gelesen werden: " + faultText({openError});
 }
 
 std::string readFailed(std::string_view path)

@@ -17,6 +17,7 @@ inline constexpr std::string_view kReadingProgress = "einlesen...";
 inline constexpr std::string_view kCancelled = "Abgebrochen...";
 inline constexpr std::string_view kQuickTip = "QuickTipp";
 inline constexpr std::string_view kNoPosition = "?";
+inline constexpr std::string_view kNoEntries = "Die Datei enthält keine Einträge.";
 inline constexpr std::string_view kLaunchFailed = "FEHLER. Datei oder Programm nicht gefunden.";
 // Tool tips of panel 2: what it counts.
 inline constexpr std::string_view kCountsSeconds = "Sek. / Einstellung";
@@ -26,6 +27,9 @@ inline constexpr std::string_view kCountsEntries = "Zeile / Zeilenanzahl";
 std::string fileNotFound(std::string_view path);
 // "/pfad/Hilfe.htm Nicht gefunden!"
 std::string pageNotFound(std::string_view path);
+// What lies at a path that cannot be read as a file: "/pfad/Texte ist ein
+// Ordner", "… ist keine gewöhnliche Datei", "… kann nicht gelesen werden: Keine Berechtigung".
+std::string unreadableFile(std::string_view path, int openError);
 // "Lesefehler: /pfad/Verse.txt"
 std::string readFailed(std::string_view path);
 // The open command refuses the scratch file of the RTF quick start.

@@ -28,7 +28,8 @@ void FrmTip::ZufallsTipp()
 {
     if (const EntryList* list = activeEntries()) {
         const auto count = static_cast<double>(list->size());
-        state_.Tippindex = static_cast<std::int64_t>(count * services_.random.next() + 1);
+        // An empty list has no entry 1 to draw.
+        state_.Tippindex = list->empty() ? 0 : static_cast<std::int64_t>(count * services_.random.next() + 1);
         showPosition();
     }
     DisplayCurrentTip();

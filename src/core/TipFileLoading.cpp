@@ -2,6 +2,8 @@
 
 #include "core/FrmTip.h"
 
+#include <cerrno>
+
 #include "core/Options.h"
 #include "core/StatusTexts.h"
 #include "plaintext/TipFileReader.h"
@@ -25,20 +27,44 @@ void FrmTip::einlesen()
     const bool rtfKind = namesRtf(state_.Buch.path);
     if (showKindInCheckBox())
         chkLoadTipsAtStartup_Click();
-    if (!fileExists(state_.Buch.path))
+    int problem = openError(state_.Buch.path);
+    if (namesNothing(problem)) {
         state_.Buch.path = programPath(rtfKind ? kDefaultRtfFile : kDefaultTextFile);
+        problem = openError(state_.Buch.path);
+    }
     state_.Buch.kind = kindOf(services_.files, state_.Buch.path);
+    state_.Buch.unreadable = problem != 0 && !namesNothing(problem);
 
     showStatus(state_.Buch.path);
     model_.menu(MenuId::mnuDatei1).caption = state_.Buch.path;
     model_.menu(MenuId::mnuDatei1).literalCaption = true;
     services_.random.reseed(services_.clock.seed());
 
-    if (fileExists(state_.Buch.path)) {
+    if (problem == 0)
         LoadTips();
-        return;
-    }
-    showGuidance();
+    else if (namesNothing(problem))
+        showGuidance();
+    else
+        showUnreadable(problem);
+}
+
+int FrmTip::openError(const std::string& path)
+{
+    return services_.files.open(path).error;
+}
+
+bool FrmTip::namesNothing(int openError)
+{
+    return openError == ENOENT || openError == ENOTDIR;
+}
+
+void FrmTip::showUnreadable(int openError)
+{
+    const std::string problem = status::unreadableFile(state_.Buch.path, openError);
+    showLastingStatus(problem);
+    model_.panel2.text = status::kNoPosition;
+    model_.Text1.setFontSize(10);
+    model_.Text1.setText(problem + "\r\n\r\nIm Menü [Datei] eine andere Datei öffnen.");
 }
 
 bool FrmTip::showKindInCheckBox()
@@ -125,9 +151,21 @@ void FrmTip::LoadTips()
     }
     if (cancelled)
         return;
-
-    ZufallsTipp();
+    if (const EntryList* entries = activeEntries();
+        entries && entries->empty() && state_.Buch.kind != TipKind::None)
+        showNoEntries();
+    else
+        ZufallsTipp();
     model_.busy = false;
+}
+
+void FrmTip::showNoEntries()
+{
+    state_.Tippindex = 0;
+    showPosition();
+    model_.Text1.setText(std::string(status::kNoEntries));
+    model_.Text1.setVisible(true);
+    DisplayCurrentTip();
 }
 
 void FrmTip::usePlainTextView()

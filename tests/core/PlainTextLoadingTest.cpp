@@ -1,6 +1,12 @@
 #include "core/Options.h"
+#include "core/StatusTexts.h"
 #include "encoding/TextEncoding.h"
 #include "support/FormFixture.h"
+#include "support/NamedRows.h"
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace velunor::test {
 namespace {
@@ -209,29 +215,69 @@ TEST_F(PlainTextLoading, MissingFilesFallBackToTheDefaultOfTheirKind)
     }
 }
 
-TEST_F(PlainTextLoading, BadFilesNeitherCrashNorHang)
+// What lies at the path decides what shows: a line, the default file in
+// place of a missing one, or what is wrong with the path, said plainly.
+struct BadFileRow {
+    const char* name;
+    std::function<std::string(TempFolder&)> make; // the path to load
+    std::function<std::string(const std::string& path)> shown;
+    bool remembered; // kept as the last file when the window closes
+};
+
+class BadFiles : public PlainTextLoading, public testing::WithParamInterface<BadFileRow> {};
+
+TEST_P(BadFiles, NeitherCrashNorHangAndSayWhatIsWrong)
 {
     folder.write("TIPP_DES_TAGES.TXT", "\r\nStandard");
-    std::filesystem::create_directory(folder.path() / "ordner.txt");
-    const struct {
-        const char* name;
-        std::string file;
-        std::string shown;
-    } cases[] = {
-        {"Empty", folder.write("leer.txt", ""), "Leere Zeile"},
-        {"Binary", folder.write("binaer.txt", std::string("\0\xff\xfe\r\n\0\0", 7)), std::string("\0\0", 2)},
-        {"TwentyMegabyteLine", folder.write("lang.txt", "\r\n" + std::string(20 << 20, 'x')),
-         std::string(20 << 20, 'x')},
-        {"Folder", (folder.path() / "ordner.txt").string(), "Standard"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        form->model().Text1.setText("");
-        random.fallback = 0.0;
-        load(c.file, LoadMode::QuickStart);
-        EXPECT_EQ(form->model().Text1.text(), c.shown);
-    }
+    const std::string path = GetParam().make(folder);
+    presetOption(settings, option::kLetzteDatei, "/vorher/Verse.txt");
+    random.fallback = 0.0;
+    load(path, LoadMode::QuickStart);
+    EXPECT_EQ(form->model().Text1.text(), GetParam().shown(path));
+    form->Form_Unload();
+    EXPECT_EQ(option(option::kLetzteDatei) != "/vorher/Verse.txt", GetParam().remembered);
 }
+
+std::function<std::string(const std::string&)> showing(std::string text)
+{
+    return [text](const std::string&) { return text; };
+}
+
+std::function<std::string(const std::string&)> naming(std::string problem)
+{
+    return [problem](const std::string& path) {
+        return path + problem + "\r\n\r\nIm Menü [Datei] eine andere Datei öffnen.";
+    };
+}
+
+const BadFileRow kBadFiles[] = {
+    {"empty", [](TempFolder& f) { return f.write("leer.txt", ""); }, showing(std::string(status::kNoEntries)),
+     true},
+    {"binary", [](TempFolder& f) { return f.write("binaer.txt", std::string("\0\xff\xfe\r\n\0\0", 7)); },
+     showing(std::string("\0\0", 2)), true},
+    {"twenty megabyte line",
+     [](TempFolder& f) { return f.write("lang.txt", "\r\n" + std::string(20 << 20, 'x')); },
+     showing(std::string(20 << 20, 'x')), true},
+    {"missing", [](TempFolder& f) { return (f.path() / "fehlt.txt").string(); }, showing("Standard"), true},
+    {"folder",
+     [](TempFolder& f) {
+         std::filesystem::create_directory(f.path() / "ordner.txt");
+         return (f.path() / "ordner.txt").string();
+     },
+     naming(" ist ein Ordner"), false},
+    {"fifo",
+     [](TempFolder& f) {
+         const std::string fifo = (f.path() / "fifo.txt").string();
+         ::mkfifo(fifo.c_str(), 0600);
+         return fifo;
+     },
+     naming(" ist keine gewöhnliche Datei"), false},
+    {"device", [](TempFolder&) { return std::string("/dev/zero"); }, naming(" ist keine gewöhnliche Datei"),
+     false},
+    {"path too long", [](TempFolder& f) { return (f.path() / (std::string(5000, 'l') + ".txt")).string(); },
+     naming(" kann nicht gelesen werden: Der Pfad ist zu lang"), false},
+};
+INSTANTIATE_TEST_SUITE_P(PlainTextLoading, BadFiles, testing::ValuesIn(kBadFiles), RowName{});
 
 TEST_F(PlainTextLoading, TheStoredSizeSetsTheViewsFont)
 {

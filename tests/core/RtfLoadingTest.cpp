@@ -1,4 +1,5 @@
 #include "core/Options.h"
+#include "core/StatusTexts.h"
 #include "rtf/QuickStart.h"
 #include "rtf/RtfReader.h"
 #include "support/FormFixture.h"
@@ -136,11 +137,16 @@ TEST_F(RtfLoading, QuickStartDrawsAgainWhenItLandsInTheTailOfAWordFile)
     EXPECT_TRUE(entryText(1).starts_with("Das Wort für heute"));
 }
 
-TEST_F(RtfLoading, QuickStartOfAFileWithoutAnyParagraphShowsAnEmptyView)
+TEST_F(RtfLoading, AFileWithoutAnyParagraphSaysSo)
 {
-    load("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain }", LoadMode::QuickStart);
-    EXPECT_EQ(form->paragraphs().size(), 0u);
-    EXPECT_EQ(form->model().Text1.text(), "");
+    for (LoadMode mode : {LoadMode::QuickStart, LoadMode::WholeFile}) {
+        load("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain }", mode);
+        EXPECT_EQ(form->paragraphs().size(), 0u);
+        EXPECT_EQ(form->model().Text1.text(), status::kNoEntries);
+        EXPECT_TRUE(form->model().Text1.visible());
+        EXPECT_EQ(form->entryIndex(), 0);
+    }
+    EXPECT_EQ(form->model().panel2.text, "0/0");
 }
 
 TEST_F(RtfLoading, QuickStartDoesNotShowAStaleScratchFile)

@@ -145,6 +145,23 @@ TEST_F(StartUp, AMissingFileNamedAtStartIsReportedUnderItsOwnName)
     EXPECT_EQ(settings.get(section::kMerkListe, "Recent1", "<missing>"), "<missing>");
 }
 
+TEST_F(StartUp, AFolderNamedAtStartIsNamedForWhatItIsAndNotRemembered)
+{
+    folder.write("TIPP_DES_TAGES.TXT", "\r\nStandard");
+    const std::string last = folder.write("letzte.txt", "\r\nLetzter Vers");
+    presetOption(settings, option::kLetzteDatei, last);
+    const std::string named = (folder.path() / "Texte").string();
+    std::filesystem::create_directory(named);
+    form->setStartFile(named);
+    start();
+    EXPECT_EQ(form->model().panel1.text, named + " ist ein Ordner");
+    EXPECT_EQ(form->model().panel2.text, "?");
+    EXPECT_TRUE(form->model().Text1.text().starts_with(named + " ist ein Ordner\r\n"));
+    EXPECT_EQ(settings.get(section::kMerkListe, "Recent1", "<missing>"), "<missing>");
+    form->Form_Unload();
+    EXPECT_EQ(option(option::kLetzteDatei), last) << "the user's last file is kept";
+}
+
 TEST_F(StartUp, SwitchOnWithoutAStartFileFallsBackToTheDefaultFile)
 {
     folder.write("TIPP_DES_TAGES.TXT", "\r\nStandard");

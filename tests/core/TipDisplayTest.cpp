@@ -1,4 +1,5 @@
 #include "core/Options.h"
+#include "core/StatusTexts.h"
 #include "support/FormFixture.h"
 
 namespace velunor::test {
@@ -53,13 +54,19 @@ TEST_F(TipDisplay, AnEmptyLineShowsAsLeereZeileButStaysEmptyInTheList)
     EXPECT_EQ(form->lines().at(1), "");
 }
 
-TEST_F(TipDisplay, AnEmptyListGivesIndexOneOfNone)
+TEST_F(TipDisplay, AnEmptyListSaysSoAndStaysAtPositionNone)
 {
     form->model().Text1.setText("vorher");
     loadFull("");
-    EXPECT_EQ(form->entryIndex(), 1);
-    EXPECT_EQ(form->model().panel2.text, "1/0");
-    EXPECT_EQ(form->model().Text1.text(), "vorher");
+    EXPECT_EQ(form->entryIndex(), 0);
+    EXPECT_EQ(form->model().panel2.text, "0/0");
+    EXPECT_EQ(form->model().Text1.text(), status::kNoEntries);
+    for (auto command :
+         {&FrmTip::CommandVor_Click, &FrmTip::CommandZurueck_Click, &FrmTip::cmdNextTip_Click}) {
+        (form.get()->*command)();
+        EXPECT_EQ(form->model().panel2.text, "0/0");
+        EXPECT_EQ(form->model().Text1.text(), status::kNoEntries);
+    }
 }
 
 TEST_F(TipDisplay, QuickStartReplacesThePositionByQuickTipp)
