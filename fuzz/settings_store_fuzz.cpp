@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -113,12 +114,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string expected = (operations & 1) ? "101" : "10";
     if (store.get("Optionen", "Sekunden", "0") != expected)
         __builtin_trap();
-    for (const auto& [key, value] : original.entries("Optionen"))
-        if (key != "Sekunden" && store.get("Optionen", key, "<fehlt>") != value)
+    // Compared through one listing per section: a file of 100 000 keys must
+    // not turn the check into 100 000 lookups of its own.
+    const auto kept = [&store](std::string_view section) {
+        std::map<std::string, std::string, std::less<>> values;
+        for (auto& [key, value] : store.getAll(section))
+            values.try_emplace(std::move(key), std::move(value));
+        return values;
+    };
+    const auto options = kept("Optionen");
+    for (const auto& [key, value] : original.entries("Optionen")) {
+        const auto found = options.find(key);
+        if (key != "Sekunden" && (found == options.end() || found->second != value))
             __builtin_trap();
-    if (!(operations & 2))
-        for (const auto& [key, value] : original.entries("Merk_Liste"))
-            if (store.get("Merk_Liste", key, "<fehlt>") != value)
+    }
+    if (!(operations & 2)) {
+        const auto recent = kept("Merk_Liste");
+        for (const auto& [key, value] : original.entries("Merk_Liste")) {
+            const auto found = recent.find(key);
+            if (found == recent.end() || found->second != value)
                 __builtin_trap();
+        }
+    }
     return 0;
 }
