@@ -17,6 +17,7 @@ public:
 
     ReadResult readAt(std::uint64_t offset, std::span<char> buffer) override
     {
+        faults_.largestRead = std::max(faults_.largestRead, buffer.size());
         if (offset >= faults_.failAt)
             return {0, faults_.error};
         const bool fails = buffer.size() > faults_.failAt - offset;
@@ -36,6 +37,8 @@ private:
 
 OpenedFile FaultyFiles::open(std::string_view path)
 {
+    if (openError != 0)
+        return {nullptr, openError};
     OpenedFile opened = localFiles().open(path);
     if (opened.file)
         opened.file = std::make_unique<FaultyFile>(std::move(opened.file), *this);
