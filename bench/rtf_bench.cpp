@@ -3,12 +3,19 @@
 //
 // The generated document is also written to the temp folder
 // (velunor_rtf_bench.rtf) so other readers can be timed on the same bytes.
-// Counters: file_MiB is its size; peak_MiB the most heap the load held at
+// Counters: file_MiB is its size; peak_MiB the most heap the split held at
 // once beyond the input itself, and peak_per_file that peak over the size.
+// The full load reads the file through the window instead: its peak_per_file
+// is the resident memory the load reached beyond what the process held
+// before, heap_peak_per_file the most heap it held at once (reserved but
+// untouched capacity included), and entries_per_file the heap its entries
+// keep afterwards, each over the file's size.
 
+#include "bench/BenchServices.h"
 #include "rtf/ParagraphSplit.h"
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
+#include "testing/FormScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,11 +122,16 @@ std::string generateDocument()
     return rtf;
 }
 
+std::filesystem::path documentPath()
+{
+    return std::filesystem::temp_directory_path() / "velunor_rtf_bench.rtf";
+}
+
 const std::string& document()
 {
     static const std::string rtf = [] {
         std::string generated = generateDocument();
-        const auto path = std::filesystem::temp_directory_path() / "velunor_rtf_bench.rtf";
+        const auto path = documentPath();
         std::ofstream(path, std::ios::binary) << generated;
         std::fprintf(stderr, "benchmark document: %s (%zu bytes)\n", path.c_str(), generated.size());
         return generated;
@@ -159,9 +171,9 @@ void BM_RtfReadWholeThenSplit(benchmark::State& state)
 }
 BENCHMARK(BM_RtfReadWholeThenSplit)->Unit(benchmark::kMillisecond);
 
-// The load as the program does it: each paragraph is written as soon as it
-// is read, so the whole RichDocument is never held.
-void BM_RtfFullLoad(benchmark::State& state)
+// The split alone, from memory: each paragraph is written as soon as it is
+// read, so the whole RichDocument is never held.
+void BM_RtfSplit(benchmark::State& state)
 {
     const std::string& rtf = document();
     long long peak = 0;
@@ -176,6 +188,41 @@ void BM_RtfFullLoad(benchmark::State& state)
     }
     reportMemory(state, peak);
 }
-BENCHMARK(BM_RtfFullLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RtfSplit)->Unit(benchmark::kMillisecond);
+
+// The load as the forward button starts it: the file read from disk and split
+// into the window's entries, the yields going to a loop that does nothing.
+void BM_RtfFullLoad(benchmark::State& state)
+{
+    using namespace velunor;
+    const double fileBytes = static_cast<double>(document().size());
+    test::FakeEventLoop events;
+    bench::BenchForm window(events);
+    // The box shows RTF already, so opening the file does not reload the box's file.
+    window.form.model().checkBoxValue = CheckState::Greyed;
+    double peak = 0;
+    double entries = 0;
+    long long heapPeak = 0;
+    for (auto _ : state) {
+        test::FormScene::dropEntries(window.form);
+        malloc_trim(0); // what the last load freed must not hide this one's peak
+        const long long heapBefore = g_current.load();
+        g_peak = heapBefore;
+        const bench::PeakMemory memory;
+        test::FormScene::loadMode(window.form, LoadMode::WholeFile);
+        window.form.openFile(documentPath().string());
+        peak = std::max(peak, memory.peakAboveStart());
+        entries = static_cast<double>(g_current.load() - heapBefore);
+        heapPeak = std::max(heapPeak, g_peak.load() - heapBefore);
+        if (window.form.paragraphs().size() != kParagraphs)
+            state.SkipWithError("wrong paragraph count");
+    }
+    state.counters["file_MiB"] = fileBytes / (1 << 20);
+    state.counters["peak_per_file"] = peak / fileBytes;
+    state.counters["entries_per_file"] = entries / fileBytes;
+    state.counters["heap_peak_per_file"] = static_cast<double>(heapPeak) / fileBytes;
+    state.SetBytesProcessed(state.iterations() * static_cast<long long>(fileBytes));
+}
+BENCHMARK(BM_RtfFullLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -17,6 +17,7 @@ public:
 
     ReadResult readAt(std::uint64_t offset, std::span<char> buffer) override
     {
+        faults_.largestRead = std::max(faults_.largestRead, buffer.size());
         // A file that ends before byte failAt has no such byte to fail at.
         if (file_->size() <= faults_.failAt)
             return countedRead(offset, buffer);
@@ -45,6 +46,8 @@ private:
 
 OpenedFile FaultyFiles::open(std::string_view path)
 {
+    if (openError != 0)
+        return {nullptr, openError};
     OpenedFile opened = localFiles().open(path);
     if (opened.file)
         opened.file = std::make_unique<FaultyFile>(std::move(opened.file), *this);

@@ -157,14 +157,17 @@ public:
 };
 
 // The local files, except that a read that reaches byte `failAt` of any
-// file fails there with `error`, as a bad sector would.
+// file fails there with `error`, as a bad sector would, and that every open
+// fails with `openError` when it is set.
 class FaultyFiles final : public FileReading {
 public:
     OpenedFile open(std::string_view path) override;
 
     std::uint64_t failAt = UINT64_MAX;
     int error = EIO;
+    int openError = 0;
     mutable std::uint64_t bytesRead = 0; // by every file opened through this
+    mutable std::size_t largestRead = 0; // the largest buffer a read was handed
 };
 
 // The window's everyday services, all fakes; the program folder is the caller's.

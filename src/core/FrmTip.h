@@ -179,7 +179,7 @@ private:
     bool readLineAfterRandomByte(TipFileReader& reader, std::uint64_t lastLine, std::string_view& line);
     // Zeilenliste or Absatzliste as Fensterumstellung names it; none for any other value.
     const EntryList* activeEntries() const;
-    std::string quickStartRtfDocument();
+    std::string quickStartRtfDocument(InputFile& input);
     // Shows entry Tippindex of Absatzliste with the stored size offset; returns the offset.
     int showRtfEntry();
 

@@ -74,19 +74,34 @@ bool FrmTip::loadRtf()
     state_.Fensterumstellung = ActiveList::Absatzliste;
     model_.Text1.setVisible(false);
 
+    // What an open failure leaves is told as a failed read, at the quick
+    // start too: an empty view alone would not say why.
+    const OpenedFile opened = services_.files.open(state_.Buch.path);
+    if (!opened.file) {
+        showReadFailure(opened.error, 0);
+        return false;
+    }
     std::string document;
     int readError = 0;
     if (state_.StartTipp == LoadMode::QuickStart) {
-        document = quickStartRtfDocument();
+        document = quickStartRtfDocument(*opened.file);
         if (yieldAndCheckCancel(0)) {
             model_.Text1.setVisible(true);
             return false;
         }
     } else {
-        FileContent whole = readFileContent(services_.files, state_.Buch.path);
+        // A huge file is read in pieces with the window answering between
+        // them, so Esc ends the read as it ends the split below.
+        std::optional<FileContent> whole =
+            readInPieces(*opened.file, [this] { return keepReadingLongLine(); });
+        if (!whole) {
+            showCancelled(0);
+            model_.Text1.setVisible(true);
+            return false;
+        }
         // What was read before a failure still gives its entries.
-        document = std::move(whole.bytes);
-        readError = whole.error;
+        document = std::move(whole->bytes);
+        readError = whole->error;
     }
 
     // Entries are taken as the parser hands on each paragraph, so a long
@@ -121,12 +136,9 @@ bool FrmTip::loadRtf()
 // in its window, a window without one draws again. The document is also
 // written to the scratch file, but parsed from memory: a scratch file that
 // cannot be written must not bring back a document of an earlier load.
-std::string FrmTip::quickStartRtfDocument()
+std::string FrmTip::quickStartRtfDocument(InputFile& input)
 {
-    const OpenedFile opened = services_.files.open(state_.Buch.path);
-    if (!opened.file)
-        return {};
-    const std::optional<RtfFile> file = readHeader(*opened.file);
+    const std::optional<RtfFile> file = readHeader(input);
     if (!file)
         return {};
     const std::uint64_t bodyStart = file->header.size();

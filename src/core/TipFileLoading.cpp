@@ -60,6 +60,7 @@ bool FrmTip::namesNothing(int openError)
 
 void FrmTip::showUnreadable(int openError)
 {
+    services_.log.failure("Cannot read " + state_.Buch.path + ": " + errnoText(openError));
     const std::string problem = status::unreadableFile(state_.Buch.path, openError);
     showLastingStatus(problem);
     model_.panel2.text = status::kNoPosition;

@@ -1,7 +1,7 @@
 #include "ini/IniFile.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 
 namespace velunor {
 namespace {
@@ -106,9 +106,16 @@ std::string IniFile::serialize() const
     return text;
 }
 
+std::string IniFile::indexKey(std::string_view section, std::string_view key)
+{
+    std::string joined = std::to_string(section.size());
+    joined.append(1, ':').append(section).append(key);
+    return joined;
+}
+
 const std::string* IniFile::find(std::string_view section, std::string_view key) const
 {
-    const auto it = index_.find({std::string(section), std::string(key)});
+    const auto it = index_.find(indexKey(section, key));
     return it == index_.end() ? nullptr : &lines_[it->second].value;
 }
 
@@ -121,7 +128,7 @@ IniFile::Line IniFile::entryLine(std::string_view section, std::string_view key,
 
 bool IniFile::set(std::string_view section, std::string_view key, std::string_view value)
 {
-    if (const auto it = index_.find({std::string(section), std::string(key)}); it != index_.end()) {
+    if (const auto it = index_.find(indexKey(section, key)); it != index_.end()) {
         Line& line = lines_[it->second];
         if (line.value == value)
             return false;
@@ -158,7 +165,7 @@ void IniFile::insert(std::size_t position, Line line)
         if (index >= position)
             ++index;
     if (line.kind == Kind::Entry)
-        index_[{line.section, line.key}] = position;
+        index_[indexKey(line.section, line.key)] = position;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(position), std::move(line));
 }
 
@@ -181,7 +188,7 @@ bool IniFile::removeSection(std::string_view section)
 KeyValueList IniFile::entries(std::string_view section) const
 {
     KeyValueList list;
-    std::set<std::string_view> listed;
+    std::unordered_set<std::string_view> listed;
     for (const Line& line : lines_)
         if (line.kind == Kind::Entry && line.section == section && listed.insert(line.key).second)
             list.emplace_back(line.key, *find(section, line.key));
@@ -191,9 +198,10 @@ KeyValueList IniFile::entries(std::string_view section) const
 void IniFile::rebuildIndex()
 {
     index_.clear();
+    index_.reserve(lines_.size());
     for (std::size_t i = 0; i < lines_.size(); ++i)
         if (lines_[i].kind == Kind::Entry)
-            index_[{lines_[i].section, lines_[i].key}] = i;
+            index_[indexKey(lines_[i].section, lines_[i].key)] = i;
 }
 
 } // namespace velunor

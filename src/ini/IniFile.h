@@ -8,9 +8,9 @@
 #include "services/SettingsStore.h"
 
 #include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,9 +47,14 @@ private:
     void insert(std::size_t position, Line line);
     void rebuildIndex();
 
+    // The key of the index: the section's length, the section and the key, so
+    // that no two pairs join to the same text whatever characters they hold.
+    static std::string indexKey(std::string_view section, std::string_view key);
+
     std::vector<Line> lines_;
-    // (section, key) -> index of the key's last line
-    std::map<std::pair<std::string, std::string>, std::size_t> index_;
+    // (section, key) -> index of the key's last line. Hashed: a settings file
+    // of another tool's 100 000 keys is indexed anew at every read.
+    std::unordered_map<std::string, std::size_t> index_;
 };
 
 } // namespace velunor

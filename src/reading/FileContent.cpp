@@ -30,6 +30,28 @@ FileContent readFileContent(FileReading& files, std::string_view path)
     }
 }
 
+std::optional<FileContent> readInPieces(InputFile& file, const std::function<bool()>& keepReading)
+{
+    FileContent content;
+    content.bytes.resize(static_cast<std::size_t>(file.size()));
+    std::size_t filled = 0;
+    while (filled < content.bytes.size()) {
+        if (filled > 0 && !keepReading())
+            return std::nullopt;
+        const std::size_t wanted = std::min(kReadPieceBytes, content.bytes.size() - filled);
+        const ReadResult read = file.readAt(filled, std::span(content.bytes).subspan(filled, wanted));
+        filled += read.bytes;
+        if (read.error != 0) {
+            content.error = read.error;
+            break;
+        }
+        if (read.bytes == 0)
+            break;
+    }
+    content.bytes.resize(filled);
+    return content;
+}
+
 std::optional<std::string> readFileRange(InputFile& file, std::uint64_t offset, std::size_t length)
 {
     std::string bytes(length, '\0');

@@ -3,6 +3,7 @@
 #include "rtf/QuickStart.h"
 #include "rtf/RtfReader.h"
 #include "support/FormFixture.h"
+#include "support/NamedRows.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -180,20 +181,84 @@ TEST_F(RtfLoading, EscDuringTheSplitKeepsTheEntriesAndLeavesTheRestInTheView)
     EXPECT_FALSE(form->model().busy);
 }
 
-TEST_F(RtfLoading, AReadErrorEndsTheFullLoadLikeACancelWithTheParagraphsReadBeforeIt)
+// `count` paragraphs "Absatz 1" ... of `filler` more bytes each.
+std::string numberedParagraphs(int count, std::size_t filler = 0)
 {
+    const std::string tail = filler > 0 ? " " + std::string(filler - 1, 'x') : "";
     std::string text = "{\\rtf1\\ansi ";
-    for (int i = 1; i <= 200; ++i)
-        text += "Absatz " + std::to_string(i) + "\\par\r\n";
-    text += "}";
-    files.failAt = text.find("Absatz 120");
+    for (int i = 1; i <= count; ++i)
+        text += "Absatz " + std::to_string(i) + tail + "\\par\r\n";
+    return text + "}";
+}
+
+constexpr std::uint64_t kMiB = 1 << 20;
+
+// About 3 MiB: a full load reads it in several pieces.
+const std::string& largeFile()
+{
+    static const std::string text = numberedParagraphs(800, 4000);
+    return text;
+}
+
+TEST_F(RtfLoading, AFullLoadOfALargeFileLetsTheWindowAnswerAfterEveryMebibyteRead)
+{
+    std::vector<std::uint64_t> readAtYield;
+    events.onYield = [&] { readAtYield.push_back(files.bytesRead); };
+    load(largeFile(), LoadMode::WholeFile);
+    ASSERT_EQ(form->paragraphs().size(), 800u);
+    EXPECT_TRUE(entryText(800).starts_with("Absatz 800 x"));
+    EXPECT_EQ(files.bytesRead, largeFile().size()) << "each byte is read once";
+    EXPECT_LE(files.largestRead, kMiB);
+    std::uint64_t before = 0;
+    readAtYield.push_back(files.bytesRead);
+    for (const std::uint64_t read : readAtYield) {
+        EXPECT_LE(read - before, kMiB) << "read without a yield up to byte " << read;
+        before = read;
+    }
+}
+
+TEST_F(RtfLoading, EscWhileAFullLoadReadsEndsTheReadBeforeAnyEntry)
+{
+    form->model().Text1.setText("vorher");
+    events.onYield = [&] { form->Form_KeyUp(Key::Escape, NoShift); };
+    load(largeFile(), LoadMode::WholeFile);
+    EXPECT_EQ(files.bytesRead, kMiB) << "the read ends at the first yield";
+    EXPECT_EQ(form->model().panel1.text, "Abgebrochen...");
+    EXPECT_EQ(form->model().panel2.text, "0");
+    EXPECT_EQ(form->paragraphs().size(), 0u);
+    EXPECT_TRUE(form->model().Text1.visible());
+    EXPECT_EQ(form->model().Text1.text(), "vorher");
+    EXPECT_FALSE(form->model().busy);
+}
+
+struct ReadFailureRow {
+    const char* name;
+    int paragraphs;
+    std::size_t filler;
+    int failingParagraph;
+};
+
+const ReadFailureRow kReadFailures[] = {
+    {"in the only piece", 200, 0, 120},
+    {"in a later piece", 800, 4000, 700},
+};
+
+class RtfReadFailure : public RtfLoading, public testing::WithParamInterface<ReadFailureRow> {};
+
+TEST_P(RtfReadFailure, EndsTheFullLoadLikeACancelWithTheParagraphsReadBeforeIt)
+{
+    const ReadFailureRow& row = GetParam();
+    const std::string text = numberedParagraphs(row.paragraphs, row.filler);
+    files.failAt =
+        text.find("Absatz " + std::to_string(row.failingParagraph) + (row.filler > 0 ? " " : "\\"));
     form->model().Text1.setText("vorher");
     load(text, LoadMode::WholeFile);
     const std::string file = form->currentFile().path;
+    const auto kept = static_cast<std::size_t>(row.failingParagraph - 1);
     EXPECT_EQ(form->model().panel1.text, "Lesefehler: " + file);
-    ASSERT_EQ(form->paragraphs().size(), 119u);
-    EXPECT_EQ(entryText(119), "Absatz 119");
-    EXPECT_EQ(form->model().panel2.text, "119");
+    ASSERT_EQ(form->paragraphs().size(), kept);
+    EXPECT_TRUE(entryText(static_cast<std::int64_t>(kept)).starts_with("Absatz " + std::to_string(kept)));
+    EXPECT_EQ(form->model().panel2.text, std::to_string(kept));
     EXPECT_TRUE(form->model().Text1.visible());
     EXPECT_EQ(form->model().Text1.text(), "vorher");
     EXPECT_FALSE(form->model().busy);
@@ -201,6 +266,39 @@ TEST_F(RtfLoading, AReadErrorEndsTheFullLoadLikeACancelWithTheParagraphsReadBefo
     EXPECT_NE(log.failures[0].find(file), std::string::npos);
     EXPECT_NE(log.failures[0].find("Input/output error"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(RtfLoading, RtfReadFailure, testing::ValuesIn(kReadFailures), RowName{});
+
+struct LoadModeRow {
+    const char* name;
+    LoadMode mode;
+};
+
+const LoadModeRow kLoadModes[] = {
+    {"quick start", LoadMode::QuickStart},
+    {"full load", LoadMode::WholeFile},
+};
+
+class RtfOpenFailure : public RtfLoading, public testing::WithParamInterface<LoadModeRow> {};
+
+TEST_P(RtfOpenFailure, IsNamedWithItsReason)
+{
+    files.openError = EACCES;
+    form->model().Text1.setText("vorher");
+    load(kThreeVerses, GetParam().mode);
+    const std::string file = form->currentFile().path;
+    const std::string problem = file + " kann nicht gelesen werden: Keine Berechtigung";
+    EXPECT_EQ(form->model().panel1.text, problem);
+    EXPECT_EQ(form->model().panel2.text, "?");
+    EXPECT_EQ(form->paragraphs().size(), 0u);
+    EXPECT_TRUE(form->model().Text1.visible());
+    EXPECT_TRUE(form->model().Text1.text().starts_with(problem + "\r\n"));
+    EXPECT_FALSE(form->model().busy);
+    ASSERT_EQ(log.failures.size(), 1u);
+    EXPECT_NE(log.failures[0].find("Permission denied"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(RtfLoading, RtfOpenFailure, testing::ValuesIn(kLoadModes), RowName{});
 
 TEST_F(RtfLoading, TheZoomShiftsEverySizeOfTheShownEntry)
 {

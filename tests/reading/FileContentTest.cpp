@@ -1,5 +1,7 @@
 #include "reading/FileContent.h"
 
+#include "support/NamedRows.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +90,55 @@ TEST(ReadFileContent, ReadsPastTheSizeSeenAtTheOpenAndKeepsWhatCameBeforeAFailur
     const FileContent failed = readFileContent(files, "f");
     EXPECT_EQ(failed.error, EIO);
     EXPECT_EQ(failed.bytes, "0123456");
+}
+
+// Two pieces and a bit.
+const std::string kPieces = std::string(2 * kReadPieceBytes, 'x') + kDigits;
+
+struct PiecesRow {
+    const char* name;
+    std::size_t step;
+    std::uint64_t failAt;
+    std::uint64_t statedSize; // the size at the open
+    std::size_t kept;
+    int error;
+};
+
+const PiecesRow kPiecesRows[] = {
+    {"whole", SIZE_MAX, UINT64_MAX, kPieces.size(), kPieces.size(), 0},
+    {"short reads", 100000, UINT64_MAX, kPieces.size(), kPieces.size(), 0},
+    {"grown after the open", SIZE_MAX, UINT64_MAX, kReadPieceBytes + 5, kReadPieceBytes + 5, 0},
+    {"shrunk after the open", SIZE_MAX, UINT64_MAX, 3 * kReadPieceBytes, kPieces.size(), 0},
+    {"failure in a later piece", SIZE_MAX, 2 * kReadPieceBytes + 7, kPieces.size(), 2 * kReadPieceBytes + 7,
+     EIO},
+    {"empty at the open", SIZE_MAX, UINT64_MAX, 0, 0, 0},
+};
+
+class PieceReads : public testing::TestWithParam<PiecesRow> {};
+
+TEST_P(PieceReads, ReadsUpToTheSizeAtTheOpenAndKeepsWhatCameBeforeAFailure)
+{
+    const PiecesRow& row = GetParam();
+    ChoppyFile file(kPieces, row.step, row.failAt, row.statedSize);
+    const std::optional<FileContent> read = readInPieces(file, [] { return true; });
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->error, row.error);
+    EXPECT_EQ(read->bytes.size(), row.kept);
+    EXPECT_TRUE(kPieces.starts_with(read->bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileContent, PieceReads, testing::ValuesIn(kPiecesRows), test::RowName{});
+
+TEST(ReadInPieces, KeepReadingRunsBetweenThePiecesAndCanStopTheRead)
+{
+    ChoppyFile file(kPieces, SIZE_MAX, UINT64_MAX, kPieces.size());
+    int calls = 0;
+    EXPECT_TRUE(readInPieces(file, [&] { return ++calls > 0; }));
+    EXPECT_EQ(calls, 2) << "three pieces";
+
+    calls = 0;
+    EXPECT_FALSE(readInPieces(file, [&] { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2);
 }
 
 } // namespace
