@@ -121,6 +121,16 @@ std::map<std::string, int> drawMany(const std::string& file, int draws, FileRead
     return counts;
 }
 
+// The index beside a collection, opened as the draw opens it.
+std::optional<StrfileIndex> openIndex(FileReading& files, const std::string& index,
+                                      const std::string& collection)
+{
+    const OpenedFile opened = files.open(collection);
+    if (!opened.file)
+        return std::nullopt;
+    return StrfileIndex::open(files, index, *opened.file);
+}
+
 std::set<std::string> keys(const std::map<std::string, int>& counts)
 {
     std::set<std::string> result;
@@ -200,7 +210,7 @@ TEST(StrfileIndex, ReadsTheHeaderAndTheSpanOfEachEntry)
 {
     test::TempFolder folder;
     const std::string index = folder.write("s.dat", test::strfileIndexFor(kCollection));
-    auto read = StrfileIndex::open(localFiles(), index, kCollection.size());
+    auto read = openIndex(localFiles(), index, folder.write("s", kCollection));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->count(), 4u);
     EXPECT_EQ(read->header().shortest, 6u);
@@ -225,26 +235,27 @@ TEST(StrfileIndex, AnyFieldThatDoesNotFitTheCollectionRejectsIt)
     const struct {
         const char* what;
         std::string bytes;
-        std::uint64_t length;
+        std::string collection = kCollection;
     } cases[] = {
-        {"version", withWord(0, 3), kCollection.size()},
-        {"count", withWord(4, 5), kCollection.size()},
-        {"count zero", withWord(4, 0), kCollection.size()},
-        {"longest beyond the file", withWord(8, 100000), kCollection.size()},
-        {"shortest above longest", withWord(12, 87), kCollection.size()},
-        {"shortest zero", withWord(12, 0), kCollection.size()},
-        {"flags (random order)", withWord(16, 1), kCollection.size()},
-        {"flags (rotated)", withWord(16, 4), kCollection.size()},
-        {"delimiter", withWord(20, 0x23000000), kCollection.size()},
-        {"first offset", withWord(24, 1), kCollection.size()},
-        {"last offset", withWord(good.size() - 4, 10), kCollection.size()},
-        {"file grew", good, kCollection.size() + 1},
-        {"cut off", good.substr(0, good.size() - 2), kCollection.size()},
-        {"only a header", good.substr(0, 20), kCollection.size()},
-        {"empty", "", kCollection.size()},
+        {"version", withWord(0, 3)},
+        {"count", withWord(4, 5)},
+        {"count zero", withWord(4, 0)},
+        {"longest beyond the file", withWord(8, 100000)},
+        {"shortest above longest", withWord(12, 87)},
+        {"shortest zero", withWord(12, 0)},
+        {"flags (random order)", withWord(16, 1)},
+        {"flags (rotated)", withWord(16, 4)},
+        {"delimiter", withWord(20, 0x23000000)},
+        {"first offset", withWord(24, 1)},
+        {"last offset", withWord(good.size() - 4, 10)},
+        {"file grew", good, kCollection + "\n"},
+        {"cut off", good.substr(0, good.size() - 2)},
+        {"only a header", good.substr(0, 20)},
+        {"empty", ""},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(StrfileIndex::open(localFiles(), folder.write("s.dat", c.bytes), c.length)) << c.what;
+        EXPECT_FALSE(openIndex(localFiles(), folder.write("s.dat", c.bytes), folder.write("s", c.collection)))
+            << c.what;
 }
 
 TEST(SayingDraw, WithTheIndexEveryEntryIsEquallyLikelyWhateverItsLength)
@@ -339,7 +350,7 @@ TEST(SayingDraw, AnIndexWhoseOffsetsCannotBeReadGivesWayToTheByteDraw)
     // The header and the first and last offsets read, so the index opens;
     // the offsets between them fail.
     FailingBytes files(".dat", 28, 40);
-    auto opened = StrfileIndex::open(files, index, kCollection.size());
+    auto opened = openIndex(files, index, file);
     ASSERT_TRUE(opened);
     EXPECT_FALSE(opened->span(1));
 
