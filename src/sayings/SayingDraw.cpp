@@ -299,7 +299,8 @@ std::optional<std::string> walkToEntry(InputFile& file, std::uint64_t length, st
                                        Pacer& pacer)
 {
     DelimiterScan scan(file, length, pacer);
-    std::optional<std::uint64_t> entryStart; // unknown until a delimiter line is passed
+    // Unknown until a delimiter line is passed, unless the walk starts the file.
+    std::optional<std::uint64_t> entryStart = from == 0 ? std::optional<std::uint64_t>(0) : std::nullopt;
     std::uint64_t position = from;
     bool wrapped = false;
     for (;;) {
