@@ -51,7 +51,8 @@ bool FrmTip::readAllSayings()
     while (!reader.atEnd() && reader.nextLine(line)) {
         sinceYield += line.size() + 1;
         std::string longLine = reader.takeLongLine();
-        const bool closed = longLine.empty() ? splitter.addLine(line) : splitter.addLine(std::move(longLine));
+        const bool closed =
+            longLine.empty() ? splitter.addLine(line) : splitter.takeLine(std::move(longLine));
         if (closed && !takeEntry())
             return false;
         if (sinceYield >= TipFileReader::kBufferSize) {

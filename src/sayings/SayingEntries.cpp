@@ -27,7 +27,7 @@ bool SayingSplitter::addLine(std::string_view line)
     return false;
 }
 
-bool SayingSplitter::addLine(std::string&& line)
+bool SayingSplitter::takeLine(std::string&& line)
 {
     if (hasLines_ || isSayingDelimiter(line))
         return addLine(std::string_view(line));

@@ -21,7 +21,7 @@ public:
     bool addLine(std::string_view line);
     // The same for a line of megabytes: the first line of an entry is taken
     // over with its memory, not copied.
-    bool addLine(std::string&& line);
+    bool takeLine(std::string&& line);
     // True when the lines after the last delimiter make an entry that is not blank.
     bool finish();
     const std::string& entry() const { return entry_; }
