@@ -3,6 +3,7 @@
 #include "core/FrmTip.h"
 
 #include "core/Options.h"
+#include "core/ShownExcerpt.h"
 #include "core/StatusTexts.h"
 #include "encoding/TextEncoding.h"
 #include "platform/FileSystem.h"
@@ -10,6 +11,21 @@
 #include "services/SettingsStore.h"
 
 namespace velunor {
+namespace {
+
+// A saying may be of megabytes: only what the view shows of it is decoded,
+// cut and marked as the view would cut it.
+std::string shownSaying(std::string_view entry)
+{
+    SayingBeginning shown = decodeSayingBeginning(entry, kMaximumShownCharacters, kMaximumShownParagraphs);
+    if (shown.cut == SayingBeginning::Cut::AfterLine)
+        shown.text += '\n';
+    if (shown.cut != SayingBeginning::Cut::None)
+        shown.text += kCutMark;
+    return std::move(shown.text);
+}
+
+} // namespace
 
 const EntryList* FrmTip::activeEntries() const
 {
@@ -48,7 +64,7 @@ void FrmTip::DisplayCurrentTip()
         mode = sayings ? "Sprüche" : "Nur-Text";
         if (state_.Zeilenliste.contains(state_.Tippindex)) {
             const std::string_view entry = state_.Zeilenliste.at(state_.Tippindex);
-            model_.Text1.setText(sayings ? decodeSaying(entry) : decodeLine(entry));
+            model_.Text1.setText(sayings ? shownSaying(entry) : decodeLine(entry));
         }
         if (model_.Text1.isEmpty())
             model_.Text1.setText("Leere Zeile");

@@ -51,7 +51,7 @@ bool isSayingCollection(FileReading& files, const std::filesystem::path& file)
         if (hasDelimiterLine(*probe, wholeFile))
             return true;
     }
-    return StrfileIndex::open(files, StrfileIndex::besides(file), length).has_value();
+    return StrfileIndex::open(files, StrfileIndex::besides(file), *opened.file).has_value();
 }
 
 bool isCollectionCompanion(FileReading& files, const std::filesystem::path& file)

@@ -5,6 +5,7 @@
 #include "sayings/StrfileIndex.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace velunor {
@@ -16,7 +17,34 @@ constexpr int kDraws = 8;
 // must stay cheap on any file.
 constexpr std::uint64_t kReach = 64 << 10;
 constexpr std::uint64_t kLongestIndexedSpan = 1 << 20;
+// The walk through a collection reads this much at a time, and lets the
+// caller's window answer after each such read.
+constexpr std::size_t kWalkBlock = 256 << 10;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Calls the caller's keepGoing after each kWalkBlock bytes a walk has read.
+class Pacer {
+public:
+    explicit Pacer(const std::function<bool()>& keepGoing) : keepGoing_(keepGoing) {}
+
+    // False once the caller asked to stop.
+    bool read(std::uint64_t bytes)
+    {
+        sinceLast_ += bytes;
+        if (sinceLast_ < kWalkBlock)
+            return !stopped_;
+        sinceLast_ = 0;
+        if (keepGoing_ && !keepGoing_())
+            stopped_ = true;
+        return !stopped_;
+    }
+    bool stopped() const { return stopped_; }
+
+private:
+    const std::function<bool()>& keepGoing_;
+    std::uint64_t sinceLast_ = 0;
+    bool stopped_ = false;
+};
 
 // A piece of the collection held in memory, with the line rules of tip
 // files: a line ends at CR LF, a lone CR or a lone LF.
@@ -98,19 +126,23 @@ std::optional<std::string> entryBetween(const Piece& piece, std::uint64_t start,
     return splitter.entry();
 }
 
-enum class IndexedDraw { Entry, Blank, Mismatch };
+// Passed: blank, or too long for a bounded read; another draw takes its place.
+enum class IndexedDraw { Entry, Passed, Mismatch };
 
 // Entry k as the index places it: right after a delimiter line (or at the
 // start of the file), with only delimiter lines between it and the next
 // entry, and as long as the index's bounds allow.
 IndexedDraw readIndexedEntry(InputFile& file, std::uint64_t fileLength, StrfileIndex& index, std::uint32_t k,
-                             std::string& entry)
+                             std::string& entry, Pacer& pacer)
 {
     const auto span = index.span(k);
-    if (!span || span->end - span->begin > kLongestIndexedSpan)
+    if (!span)
         return IndexedDraw::Mismatch;
+    if (span->end - span->begin > kLongestIndexedSpan)
+        return IndexedDraw::Passed;
     const std::uint64_t lookBack = std::min<std::uint64_t>(span->begin, 3);
     const Piece piece(file, span->begin - lookBack, span->end, fileLength);
+    pacer.read(span->end - span->begin);
     if (!piece.complete())
         return IndexedDraw::Mismatch;
     if (span->begin > 0) {
@@ -146,7 +178,7 @@ IndexedDraw readIndexedEntry(InputFile& file, std::uint64_t fileLength, StrfileI
 
     auto text = entryBetween(piece, span->begin, entryEnd);
     if (!text)
-        return IndexedDraw::Blank;
+        return IndexedDraw::Passed;
     entry = std::move(*text);
     return IndexedDraw::Entry;
 }
@@ -186,16 +218,153 @@ std::optional<std::string> entryAroundByte(InputFile& file, std::uint64_t fileLe
     return entryBetween(piece, start, fileLength);
 }
 
+// The entry made of the lines from `start` up to `stop`, read on its own.
+std::optional<std::string> readEntry(InputFile& file, std::uint64_t fileLength, std::uint64_t start,
+                                     std::uint64_t stop)
+{
+    const Piece piece(file, start, stop, fileLength);
+    if (!piece.complete())
+        return std::nullopt;
+    return entryBetween(piece, start, stop);
+}
+
+struct DelimiterLine {
+    std::uint64_t start;
+    std::uint64_t next; // after its line break
+};
+
+// Finds the lines that hold only '%', a block at a time, as the full read
+// would split the file: after CR LF, a lone CR, a lone LF or the byte-order mark.
+class DelimiterScan {
+public:
+    DelimiterScan(InputFile& file, std::uint64_t length, Pacer& pacer)
+        : file_(file), length_(length), pacer_(pacer)
+    {
+        const std::optional<std::string> head = readFileRange(file, 0, kByteOrderMark.size());
+        if (head && *head == kByteOrderMark)
+            firstLine_ = kByteOrderMark.size();
+    }
+
+    // The first delimiter line that starts at or after `from`; nothing at
+    // the end of the file, and nothing once a read failed or the caller
+    // asked to stop (ended() then tells).
+    std::optional<DelimiterLine> next(std::uint64_t from)
+    {
+        for (std::uint64_t q = from; q < length_ && !ended_;) {
+            // One byte before the block and two after it tell where its lines begin and end.
+            const std::uint64_t begin = q > 0 ? q - 1 : 0;
+            const std::uint64_t end = std::min(length_, q + kWalkBlock + 2);
+            const std::uint64_t stop = std::min(length_, q + kWalkBlock);
+            const std::optional<std::string> bytes =
+                readFileRange(file_, begin, static_cast<std::size_t>(end - begin));
+            if (!bytes || bytes->size() != end - begin || !pacer_.read(bytes->size())) {
+                ended_ = true;
+                break;
+            }
+            const auto at = [&](std::uint64_t position) { return (*bytes)[position - begin]; };
+            for (std::uint64_t x = q; x < stop; ++x) {
+                const void* hit = std::memchr(bytes->data() + (x - begin), '%', stop - x);
+                if (hit == nullptr)
+                    break;
+                x = begin + static_cast<std::uint64_t>(static_cast<const char*>(hit) - bytes->data());
+                const bool startsLine =
+                    x == firstLine_ || (x > 0 && (at(x - 1) == '\n' || at(x - 1) == '\r'));
+                if (!startsLine)
+                    continue;
+                if (x + 1 == length_)
+                    return DelimiterLine{x, length_};
+                if (at(x + 1) == '\n')
+                    return DelimiterLine{x, x + 2};
+                if (at(x + 1) == '\r')
+                    return DelimiterLine{x, x + 2 < length_ && at(x + 2) == '\n' ? x + 3 : x + 2};
+            }
+            q = stop;
+        }
+        return std::nullopt;
+    }
+    bool ended() const { return ended_; }
+
+private:
+    InputFile& file_;
+    std::uint64_t length_;
+    Pacer& pacer_;
+    std::uint64_t firstLine_ = 0;
+    bool ended_ = false;
+};
+
+// From byte `from` on, round the collection once, to the first entry that
+// fits the reach: the draw when the random bytes all landed in entries too
+// long or blank.
+std::optional<std::string> walkToEntry(InputFile& file, std::uint64_t length, std::uint64_t from,
+                                       Pacer& pacer)
+{
+    DelimiterScan scan(file, length, pacer);
+    // Unknown until a delimiter line is passed, unless the walk starts the file.
+    std::optional<std::uint64_t> entryStart = from == 0 ? std::optional<std::uint64_t>(0) : std::nullopt;
+    std::uint64_t position = from;
+    bool wrapped = false;
+    for (;;) {
+        const std::optional<DelimiterLine> line = scan.next(position);
+        if (scan.ended())
+            return std::nullopt;
+        const std::uint64_t entryEnd = line ? line->start : length;
+        if (entryStart && entryEnd > *entryStart && entryEnd - *entryStart <= kReach) {
+            if (!pacer.read(entryEnd - *entryStart))
+                return std::nullopt;
+            if (auto entry = readEntry(file, length, *entryStart, entryEnd))
+                return entry;
+        }
+        // Round once: back at the start, the walk ends with the entry it began in.
+        if (wrapped && (!line || line->start >= from))
+            return std::nullopt;
+        if (line) {
+            entryStart = line->next;
+            position = line->next;
+        } else {
+            wrapped = true;
+            entryStart = 0;
+            position = 0;
+        }
+    }
+}
+
 std::uint64_t scaled(std::uint64_t count, RandomSource& random)
 {
     const auto k = static_cast<std::uint64_t>(static_cast<double>(count) * random.next());
     return std::min(k, count - 1);
 }
 
+// Random entries of the index, then, when none could be taken, the ones
+// after the last of them. Nothing when the index turns out stale.
+std::optional<std::string> drawIndexed(InputFile& file, std::uint64_t length, StrfileIndex& index,
+                                       RandomSource& random, Pacer& pacer)
+{
+    std::string entry;
+    std::uint32_t k = 0;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        k = static_cast<std::uint32_t>(scaled(index.count(), random));
+        const IndexedDraw result = readIndexedEntry(file, length, index, k, entry, pacer);
+        if (result == IndexedDraw::Entry)
+            return entry;
+        if (result == IndexedDraw::Mismatch || pacer.stopped())
+            return std::nullopt;
+    }
+    for (std::uint32_t walked = 1; walked < index.count(); ++walked) {
+        k = k + 1 == index.count() ? 0 : k + 1;
+        const IndexedDraw result = readIndexedEntry(file, length, index, k, entry, pacer);
+        if (result == IndexedDraw::Entry)
+            return entry;
+        // Each step reads two offsets of the index, too.
+        if (result == IndexedDraw::Mismatch || !pacer.read(8))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> drawSaying(FileReading& files, const std::filesystem::path& collection,
-                                      RandomSource& random)
+                                      RandomSource& random, const std::function<bool()>& keepGoing)
 {
     const OpenedFile opened = files.open(collection.native());
     if (!opened.file)
@@ -205,22 +374,20 @@ std::optional<std::string> drawSaying(FileReading& files, const std::filesystem:
     if (length == 0)
         return std::nullopt;
 
-    if (auto index = StrfileIndex::open(files, StrfileIndex::besides(collection), length)) {
-        std::string entry;
-        for (int draw = 0; draw < kDraws; ++draw) {
-            const auto k = static_cast<std::uint32_t>(scaled(index->count(), random));
-            const IndexedDraw result = readIndexedEntry(file, length, *index, k, entry);
-            if (result == IndexedDraw::Entry)
-                return entry;
-            if (result == IndexedDraw::Mismatch)
-                break;
-        }
+    Pacer pacer(keepGoing);
+    if (auto index = StrfileIndex::open(files, StrfileIndex::besides(collection), file)) {
+        if (auto entry = drawIndexed(file, length, *index, random, pacer))
+            return entry;
+        if (pacer.stopped())
+            return std::nullopt;
     }
+    std::uint64_t p = 0;
     for (int draw = 0; draw < kDraws; ++draw) {
-        if (auto entry = entryAroundByte(file, length, scaled(length, random)))
+        p = scaled(length, random);
+        if (auto entry = entryAroundByte(file, length, p))
             return entry;
     }
-    return std::nullopt;
+    return walkToEntry(file, length, p, pacer);
 }
 
 } // namespace velunor

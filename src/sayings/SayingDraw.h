@@ -8,18 +8,27 @@
 // edited after the index was written) makes the draw give up on the index.
 // Without an index, a random byte is drawn and the entry it lies in is taken,
 // so a long entry is likelier than a short one.
+//
+// An entry too long for the bounded read, or a blank one, is replaced by
+// another draw. When a few draws find nothing (a collection of one huge
+// entry and a few short ones), the draw walks on from the last one through
+// the whole collection to the next entry it can take: nothing is drawn only
+// when the collection holds no entry that fits the bounds.
 
 #include "services/Services.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace velunor {
 
 // The entry as raw bytes, its lines joined by LF; nothing when no entry
-// could be found within the bounds of the read.
+// could be found within the bounds of the read. The walk through a large
+// collection calls `keepGoing` after each few hundred KiB; when it returns
+// false, the draw stops and gives nothing.
 std::optional<std::string> drawSaying(FileReading& files, const std::filesystem::path& collection,
-                                      RandomSource& random);
+                                      RandomSource& random, const std::function<bool()>& keepGoing = {});
 
 } // namespace velunor

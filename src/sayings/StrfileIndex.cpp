@@ -12,6 +12,10 @@ constexpr std::uint64_t kHeaderSize = 24;
 // Entries kept in file order, nothing rotated, no comment lines: the only
 // layout that a draw by offset can read as it stands.
 constexpr std::uint32_t kPlainFlags = 0;
+// strfile starts the first entry after the '%' lines that begin a collection.
+// An index is only believed when those bytes are '%' lines, and no more of
+// them are read than this.
+constexpr std::uint32_t kLongestLeadingDelimiters = 4 << 10;
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at)
 {
@@ -35,6 +39,21 @@ bool fitsCollection(const StrfileHeader& header, std::uint64_t collectionLength)
         header.flags == kPlainFlags && header.delimiter == '%';
 }
 
+// Only "%\n" lines, as strfile skips them before the first entry.
+bool onlyDelimiterLines(InputFile& collection, std::uint32_t length)
+{
+    if (length % 2 != 0 || length > kLongestLeadingDelimiters)
+        return false;
+    const std::optional<std::string> bytes = readExactly(collection, 0, length);
+    if (!bytes)
+        return false;
+    for (std::size_t at = 0; at < bytes->size(); at += 2) {
+        if (bytes->compare(at, 2, "%\n") != 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::filesystem::path StrfileIndex::besides(const std::filesystem::path& collection)
@@ -45,8 +64,9 @@ std::filesystem::path StrfileIndex::besides(const std::filesystem::path& collect
 }
 
 std::optional<StrfileIndex> StrfileIndex::open(FileReading& files, const std::filesystem::path& indexFile,
-                                               std::uint64_t collectionLength)
+                                               InputFile& collection)
 {
+    const std::uint64_t collectionLength = collection.size();
     StrfileIndex index;
     index.file_ = files.open(indexFile.native()).file;
     if (!index.file_)
@@ -67,9 +87,13 @@ std::optional<StrfileIndex> StrfileIndex::open(FileReading& files, const std::fi
     if (!fitsCollection(header, collectionLength) ||
         indexLength != kHeaderSize + 4 * (std::uint64_t(header.count) + 1))
         return std::nullopt;
-    // The first entry starts the file and the last offset ends it: a
-    // collection that grew or shrank since the index was written fails here.
-    if (index.offset(0) != 0u || index.offset(header.count) != collectionLength)
+    // The first entry starts the file (after its leading '%' lines) and the
+    // last offset ends it: a collection that grew or shrank since the index
+    // was written fails here.
+    const std::optional<std::uint32_t> first = index.offset(0);
+    if (!first || index.offset(header.count) != collectionLength || *first >= collectionLength)
+        return std::nullopt;
+    if (*first != 0 && !onlyDelimiterLines(collection, *first))
         return std::nullopt;
     return index;
 }

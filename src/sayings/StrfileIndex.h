@@ -3,6 +3,7 @@
 // header of six big-endian 32-bit words (version, count, longest, shortest,
 // flags, delimiter in the first byte of the last word), then count + 1
 // big-endian 32-bit offsets: where each entry starts, and the end of the file.
+// A collection that begins with '%' lines has its first entry after them.
 // An index is only believed when every field fits the collection; it is read
 // piecewise, so a draw costs the same on any size.
 
@@ -35,10 +36,10 @@ class StrfileIndex {
 public:
     static std::filesystem::path besides(const std::filesystem::path& collection);
 
-    // The index when its header and its first and last offsets fit a
-    // collection of `collectionLength` bytes; nothing otherwise.
+    // The index when its header and its first and last offsets fit the
+    // collection; nothing otherwise.
     static std::optional<StrfileIndex> open(FileReading& files, const std::filesystem::path& indexFile,
-                                            std::uint64_t collectionLength);
+                                            InputFile& collection);
 
     const StrfileHeader& header() const { return header_; }
     std::uint32_t count() const { return header_.count; }

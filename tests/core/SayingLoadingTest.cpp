@@ -1,6 +1,10 @@
 #include "core/Options.h"
+#include "core/ShownExcerpt.h"
+#include "platform/LocalFiles.h"
 #include "sayings/SayingEntries.h"
+#include "sayings/StrfileIndex.h"
 #include "support/FormFixture.h"
+#include "support/NamedRows.h"
 #include "support/StrfileWriter.h"
 
 #include <set>
@@ -148,6 +152,174 @@ TEST_F(SayingLoading, AStaleIndexNeverShowsAFragment)
         EXPECT_TRUE(whole.contains(shown)) << shown;
     }
 }
+
+// A saying of 100 MiB: one line without a break, or a verse of a million lines.
+constexpr std::size_t kHuge = std::size_t(100) << 20;
+
+std::string hugeSaying(bool manyLines)
+{
+    if (!manyLines)
+        return std::string(kHuge, 'x');
+    const std::string line = std::string(79, 'v') + '\n';
+    std::string text;
+    text.reserve(kHuge);
+    while (text.size() + line.size() < kHuge)
+        text += line;
+    return text + "Ende";
+}
+
+struct CollectionRow {
+    const char* name;
+    std::string (*bytes)();
+    bool index;
+    bool indexBelieved;
+    std::set<std::string> shown; // what the quick start may show; none: no entry at all
+    std::size_t entries;         // of the full read
+};
+
+class QuickStartOnOddCollections : public SayingLoading, public testing::WithParamInterface<CollectionRow> {};
+
+// Whatever the random numbers, the quick start shows a short saying when
+// there is one, and no entry at all when there is none.
+TEST_P(QuickStartOnOddCollections, NeverComesBackEmptyWhileThereIsAShortSaying)
+{
+    const CollectionRow& row = GetParam();
+    {
+        const std::string bytes = row.bytes();
+        collection = folder.write("sammlung", bytes);
+        if (row.index)
+            folder.write("sammlung.dat", strfileIndexFor(bytes));
+    }
+    {
+        const OpenedFile opened = localFiles().open(collection);
+        ASSERT_TRUE(opened.file);
+        EXPECT_EQ(
+            StrfileIndex::open(localFiles(), StrfileIndex::besides(collection), *opened.file).has_value(),
+            row.indexBelieved);
+    }
+    for (const double r : {0.0, 0.25, 0.5, 0.75, 0.999}) {
+        random.queue.clear();
+        random.fallback = r;
+        load(LoadMode::QuickStart);
+        if (row.shown.empty()) {
+            EXPECT_EQ(form->lines().size(), 0u) << r;
+        } else {
+            EXPECT_EQ(form->lines().size(), 1u) << r;
+            EXPECT_TRUE(row.shown.contains(form->model().Text1.text()))
+                << r << ": " << form->model().Text1.text();
+        }
+    }
+    load(LoadMode::WholeFile);
+    EXPECT_EQ(form->lines().size(), row.entries);
+}
+
+std::string hugeBetweenShortOnes()
+{
+    return "Kurz.\n%\n" + hugeSaying(false) + "\n%\nAuch kurz.\n";
+}
+// The '%' line first makes it a collection without an index, too.
+std::string hugeFirst()
+{
+    return "%\n" + hugeSaying(false) + "\n%\n%\nKurz.\n";
+}
+std::string leadingPercent()
+{
+    return "%\n%\nEins\n%\nZwei\n\t-- B\n%\n";
+}
+std::string onlyPercent()
+{
+    return "%\n%\n%\n";
+}
+std::string onlyPercentAndBlanks()
+{
+    return "%\n \n%\n\t\n\n%\n%";
+}
+
+const CollectionRow kOddCollections[] = {
+    {"huge between short ones", hugeBetweenShortOnes, false, false, {"Kurz.", "Auch kurz."}, 3},
+    {"huge between short ones, indexed", hugeBetweenShortOnes, true, true, {"Kurz.", "Auch kurz."}, 3},
+    {"huge saying first", hugeFirst, false, false, {"Kurz."}, 2},
+    {"huge saying first, indexed", hugeFirst, true, true, {"Kurz."}, 2},
+    {"leading percent", leadingPercent, false, false, {"Eins", "Zwei\r\n\t-- B"}, 2},
+    {"leading percent, indexed", leadingPercent, true, true, {"Eins", "Zwei\r\n\t-- B"}, 2},
+    // strfile writes no entry for them, and the index is not believed.
+    {"only percent", onlyPercent, false, false, {}, 0},
+    {"only percent, indexed", onlyPercent, true, false, {}, 0},
+    {"only percent and blanks", onlyPercentAndBlanks, false, false, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(SayingLoading, QuickStartOnOddCollections, testing::ValuesIn(kOddCollections),
+                         RowName{});
+
+TEST_F(SayingLoading, AQuickStartThatWalksThroughAHugeSayingLetsTheWindowAnswerAndEscStopsIt)
+{
+    collection = folder.write("riesig", "Kurz.\n%\n" + hugeSaying(false) + "\n%\nAuch kurz.\n");
+    random.fallback = 0.5;
+    events.yields = 0;
+    load(LoadMode::QuickStart);
+    EXPECT_GT(events.yields, 10);
+    EXPECT_EQ(form->model().Text1.text(), "Auch kurz.");
+
+    events.onYield = [&] { form->Form_KeyUp(Key::Escape, NoShift); };
+    load(LoadMode::QuickStart);
+    EXPECT_EQ(form->model().panel1.text, "Abgebrochen...");
+    EXPECT_EQ(form->lines().size(), 0u);
+    EXPECT_FALSE(form->model().busy);
+}
+
+struct HugeRow {
+    const char* name;
+    bool manyLines;
+};
+
+class HugeSaying : public SayingLoading, public testing::WithParamInterface<HugeRow> {};
+
+TEST_P(HugeSaying, TheFullReadLetsTheWindowAnswerWhileReadingItAndEscCancels)
+{
+    std::size_t hugeSize = 0;
+    {
+        const std::string huge = hugeSaying(GetParam().manyLines);
+        hugeSize = huge.size();
+        collection = folder.write("riesig", "Kurz.\n%\n" + huge + "\n%\nAuch kurz.\n");
+    }
+    // The window answers about once per MiB of the saying.
+    std::vector<std::size_t> entriesAtYield;
+    events.onYield = [&] { entriesAtYield.push_back(form->lines().size()); };
+    load(LoadMode::WholeFile);
+    EXPECT_EQ(form->lines().size(), 3u);
+    EXPECT_GE(std::count(entriesAtYield.begin(), entriesAtYield.end(), 1u), 90);
+    EXPECT_EQ(form->lines().at(2).size(), hugeSize);
+
+    int yields = 0;
+    events.onYield = [&] {
+        if (++yields == 20)
+            form->Form_KeyUp(Key::Escape, NoShift);
+    };
+    load(LoadMode::WholeFile);
+    EXPECT_EQ(yields, 20);
+    EXPECT_EQ(form->model().panel1.text, "Abgebrochen...");
+    EXPECT_EQ(form->lines().size(), 1u);
+    EXPECT_FALSE(form->model().busy);
+}
+
+// Stepping onto it shows the beginning the view can lay out, cut as the view cuts.
+TEST_P(HugeSaying, SteppingOntoItShowsABoundedBeginning)
+{
+    const bool manyLines = GetParam().manyLines;
+    collection = folder.write("riesig", "Kurz.\n%\n" + hugeSaying(manyLines) + "\n%\n");
+    random.fallback = 0.0;
+    load(LoadMode::WholeFile);
+    ASSERT_EQ(form->model().Text1.text(), "Kurz.");
+    form->CommandVor_Click();
+    const std::string shown = form->model().Text1.text();
+    const char letter = manyLines ? 'v' : 'x';
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), letter), std::ptrdiff_t(kMaximumShownCharacters));
+    EXPECT_TRUE(shown.ends_with(std::string(1, letter) + std::string(kCutMark))) << shown.substr(0, 100);
+    if (manyLines)
+        EXPECT_TRUE(shown.starts_with(std::string(79, 'v') + "\r\n" + std::string(79, 'v') + "\r\n"));
+}
+
+const HugeRow kHugeSayings[] = {{"one line", false}, {"many lines", true}};
+INSTANTIATE_TEST_SUITE_P(SayingLoading, HugeSaying, testing::ValuesIn(kHugeSayings), RowName{});
 
 } // namespace
 } // namespace velunor::test

@@ -4,6 +4,7 @@
 #include "sayings/SayingDraw.h"
 #include "sayings/SayingEntries.h"
 #include "sayings/StrfileIndex.h"
+#include "support/NamedRows.h"
 #include "support/StrfileWriter.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
@@ -121,6 +122,16 @@ std::map<std::string, int> drawMany(const std::string& file, int draws, FileRead
     return counts;
 }
 
+// The index beside a collection, opened as the draw opens it.
+std::optional<StrfileIndex> openIndex(FileReading& files, const std::string& index,
+                                      const std::string& collection)
+{
+    const OpenedFile opened = files.open(collection);
+    if (!opened.file)
+        return std::nullopt;
+    return StrfileIndex::open(files, index, *opened.file);
+}
+
 std::set<std::string> keys(const std::map<std::string, int>& counts)
 {
     std::set<std::string> result;
@@ -200,7 +211,7 @@ TEST(StrfileIndex, ReadsTheHeaderAndTheSpanOfEachEntry)
 {
     test::TempFolder folder;
     const std::string index = folder.write("s.dat", test::strfileIndexFor(kCollection));
-    auto read = StrfileIndex::open(localFiles(), index, kCollection.size());
+    auto read = openIndex(localFiles(), index, folder.write("s", kCollection));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->count(), 4u);
     EXPECT_EQ(read->header().shortest, 6u);
@@ -225,26 +236,32 @@ TEST(StrfileIndex, AnyFieldThatDoesNotFitTheCollectionRejectsIt)
     const struct {
         const char* what;
         std::string bytes;
-        std::uint64_t length;
+        std::string collection = kCollection;
     } cases[] = {
-        {"version", withWord(0, 3), kCollection.size()},
-        {"count", withWord(4, 5), kCollection.size()},
-        {"count zero", withWord(4, 0), kCollection.size()},
-        {"longest beyond the file", withWord(8, 100000), kCollection.size()},
-        {"shortest above longest", withWord(12, 87), kCollection.size()},
-        {"shortest zero", withWord(12, 0), kCollection.size()},
-        {"flags (random order)", withWord(16, 1), kCollection.size()},
-        {"flags (rotated)", withWord(16, 4), kCollection.size()},
-        {"delimiter", withWord(20, 0x23000000), kCollection.size()},
-        {"first offset", withWord(24, 1), kCollection.size()},
-        {"last offset", withWord(good.size() - 4, 10), kCollection.size()},
-        {"file grew", good, kCollection.size() + 1},
-        {"cut off", good.substr(0, good.size() - 2), kCollection.size()},
-        {"only a header", good.substr(0, 20), kCollection.size()},
-        {"empty", "", kCollection.size()},
+        {"version", withWord(0, 3)},
+        {"count", withWord(4, 5)},
+        {"count zero", withWord(4, 0)},
+        {"longest beyond the file", withWord(8, 100000)},
+        {"shortest above longest", withWord(12, 87)},
+        {"shortest zero", withWord(12, 0)},
+        {"flags (random order)", withWord(16, 1)},
+        {"flags (rotated)", withWord(16, 4)},
+        {"delimiter", withWord(20, 0x23000000)},
+        {"first offset", withWord(24, 1)},
+        {"last offset", withWord(good.size() - 4, 10)},
+        {"file grew", good, kCollection + "\n"},
+        // As strfile writes it for a collection that begins with "%\n", but the collection begins otherwise.
+        {"first offset past text", withWord(24, 6)},
+        {"first offset inside a '%' line", test::strfileIndexFor("%\n" + kCollection.substr(2)),
+         "%%" + kCollection.substr(2)},
+        {"first offset odd", withWord(24, 1), "%\n" + kCollection.substr(2)},
+        {"cut off", good.substr(0, good.size() - 2)},
+        {"only a header", good.substr(0, 20)},
+        {"empty", ""},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(StrfileIndex::open(localFiles(), folder.write("s.dat", c.bytes), c.length)) << c.what;
+        EXPECT_FALSE(openIndex(localFiles(), folder.write("s.dat", c.bytes), folder.write("s", c.collection)))
+            << c.what;
 }
 
 TEST(SayingDraw, WithTheIndexEveryEntryIsEquallyLikelyWhateverItsLength)
@@ -339,7 +356,7 @@ TEST(SayingDraw, AnIndexWhoseOffsetsCannotBeReadGivesWayToTheByteDraw)
     // The header and the first and last offsets read, so the index opens;
     // the offsets between them fail.
     FailingBytes files(".dat", 28, 40);
-    auto opened = StrfileIndex::open(files, index, kCollection.size());
+    auto opened = openIndex(files, index, file);
     ASSERT_TRUE(opened);
     EXPECT_FALSE(opened->span(1));
 
@@ -357,6 +374,111 @@ TEST(SayingDraw, ACollectionThatCannotBeReadDrawsNothing)
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(drawSaying(files, file, random));
 }
+
+// strfile (Debian's fortune-mod) starts the first entry after the '%' lines
+// that begin a collection: 2 for one such line, 4 for two.
+TEST(StrfileIndex, AnIndexAsStrfileWritesItForLeadingPercentLinesIsBelieved)
+{
+    test::TempFolder folder;
+    for (const std::string& collection : {"%\n" + kCollection, "%\n%\n" + kCollection}) {
+        const std::string file = folder.write("sprueche", collection);
+        const std::string index = folder.write("sprueche.dat", test::strfileIndexFor(collection));
+        auto read = openIndex(localFiles(), index, file);
+        ASSERT_TRUE(read) << collection;
+        const auto first = read->span(0);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->begin, collection.size() - kCollection.size());
+        // Equal shares show that the draw keeps to the index.
+        const auto counts = drawMany(file, 400);
+        EXPECT_EQ(keys(counts), std::set<std::string>(kEntries.begin(), kEntries.end()));
+        for (const auto& [entry, count] : counts)
+            EXPECT_EQ(count, 100) << entry;
+    }
+}
+
+// A long saying the bounded read cannot take is drawn again, from the index
+// or by byte, and a walk finds the short one where all draws land in the long one.
+TEST(SayingDraw, AnEntryTooLongForTheReadIsReplacedByAnotherDraw)
+{
+    test::TempFolder folder;
+    const std::string collection = "kurz\n%\n" + std::string(3 << 20, 'x') + "\n%\n";
+    const std::string file = folder.write("lang", collection);
+    for (const bool indexed : {false, true}) {
+        if (indexed)
+            folder.write("lang.dat", test::strfileIndexFor(collection));
+        for (const double r : {0.0, 0.5, 0.99}) {
+            test::QueuedRandom random;
+            random.fallback = r;
+            int calls = 0;
+            EXPECT_EQ(drawSaying(localFiles(), file, random, [&] { return ++calls > 0; }), "kurz")
+                << indexed << " " << r;
+        }
+    }
+    // The walk asks the caller whether to go on, and stops when told.
+    std::filesystem::remove(folder.path() / "lang.dat");
+    test::QueuedRandom random;
+    random.fallback = 0.5;
+    int calls = 0;
+    EXPECT_FALSE(drawSaying(localFiles(), file, random, [&] { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(SayingEntries, ALineOfMegabytesIsTakenOverNotCopied)
+{
+    std::string line(2 << 20, 'x');
+    const char* bytes = line.data();
+    SayingSplitter splitter;
+    splitter.takeLine(std::move(line));
+    ASSERT_TRUE(splitter.addLine("%"));
+    EXPECT_EQ(splitter.takeEntry().data(), bytes);
+
+    // A long line after others is appended to them.
+    splitter.addLine("erste");
+    splitter.takeLine(std::string(10, 'y'));
+    ASSERT_TRUE(splitter.finish());
+    EXPECT_EQ(splitter.entry(), "erste\n" + std::string(10, 'y'));
+}
+
+struct BeginningRow {
+    const char* name;
+    std::string entry;
+    std::string text;
+    SayingBeginning::Cut cut;
+};
+
+class SayingBeginningCut : public testing::TestWithParam<BeginningRow> {};
+
+// At most 6 characters in at most 3 lines.
+TEST_P(SayingBeginningCut, DecodesNoMoreThanIsShown)
+{
+    const SayingBeginning shown = decodeSayingBeginning(GetParam().entry, 6, 3);
+    EXPECT_EQ(shown.text, GetParam().text);
+    EXPECT_EQ(shown.cut, GetParam().cut);
+}
+
+std::string repeated(std::string_view text, int times)
+{
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
+using Cut = SayingBeginning::Cut;
+const BeginningRow kBeginnings[] = {
+    {"short, as decodeSaying", "Gr\xfc\xdf\n\t\xc3\xbc", "Grüß\n\tü", Cut::None},
+    {"long line", std::string(1000, 'a'), "aaaaaa", Cut::InLine},
+    {"long UTF-8 line stays UTF-8", "\xc3\xbc\xe2\x82\xac" + std::string(1000, 'u'), "ü€uuuu", Cut::InLine},
+    // 28 bytes are read of it: nine characters and the first byte of the tenth.
+    {"UTF-8 sequence at the cut", repeated("\xe2\x82\xac", 20), "€€€€€€", Cut::InLine},
+    {"long Windows-1252 line", std::string(1000, '\xfc'), "üüüüüü", Cut::InLine},
+    {"characters end in a later line", "abcd\nefgh", "abcd\nef", Cut::InLine},
+    {"characters end with a line", "abcdef\nx", "abcdef\n", Cut::InLine},
+    {"empty lines count as lines", "\n\n\n\n", "\n\n", Cut::AfterLine},
+    {"too many lines", "a\nb\nc\nd", "a\nb\nc", Cut::AfterLine},
+    {"exactly the limits", "ab\ncd\nef", "ab\ncd\nef", Cut::None},
+};
+INSTANTIATE_TEST_SUITE_P(SayingEntries, SayingBeginningCut, testing::ValuesIn(kBeginnings), test::RowName{});
 
 } // namespace
 } // namespace velunor
