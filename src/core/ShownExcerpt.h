@@ -3,7 +3,9 @@
 // megabyte without break opportunities or a few ten thousand paragraphs, and
 // the window answers nothing meanwhile; the view therefore shows a bounded
 // beginning, followed by "…". The document itself stays whole: copy and mail
-// take all of it.
+// take all of it. Only a saying longer than the view shows is decoded no
+// further than that (decoding megabytes at every step would stall the window),
+// so copy and mail take its shown beginning.
 
 #include "rtf/RichDocument.h"
 

@@ -60,24 +60,28 @@ std::optional<std::string> desktopFolderIn(std::string_view line, const std::opt
     return folder;
 }
 
+// An XDG base folder: the variable when it holds an absolute path, else its
+// default below the home folder.
+std::optional<std::string> baseFolder(const EnvironmentLookup& environment, std::string_view variable,
+                                      std::string_view belowHome)
+{
+    if (auto folder = absoluteVariable(environment, variable))
+        return folder;
+    if (auto home = absoluteVariable(environment, "HOME"))
+        return joinPath(*home, belowHome);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> configFolder(const EnvironmentLookup& environment)
 {
-    if (auto config = absoluteVariable(environment, "XDG_CONFIG_HOME"))
-        return config;
-    if (auto home = absoluteVariable(environment, "HOME"))
-        return joinPath(*home, ".config");
-    return std::nullopt;
+    return baseFolder(environment, "XDG_CONFIG_HOME", ".config");
 }
 
 std::optional<std::string> cacheFolder(const EnvironmentLookup& environment)
 {
-    if (auto cache = absoluteVariable(environment, "XDG_CACHE_HOME"))
-        return cache;
-    if (auto home = absoluteVariable(environment, "HOME"))
-        return joinPath(*home, ".cache");
-    return std::nullopt;
+    return baseFolder(environment, "XDG_CACHE_HOME", ".cache");
 }
 
 std::optional<std::string> desktopFolder(const EnvironmentLookup& environment)
