@@ -32,6 +32,16 @@ std::string readFailed(std::string_view path)
     return "Lesefehler: " + std::string(path);
 }
 
+std::string keptAs(std::string_view backup)
+{
+    return "Bisherige Datei gesichert als " + std::string(backup);
+}
+
+std::string backupFailed(std::string_view path)
+{
+    return std::string(path) + " bleibt, wie sie ist: keine Sicherungskopie möglich.";
+}
+
 std::string withProductName(std::string_view text)
 {
     return std::string(text) + "  " + std::string(kProductName);

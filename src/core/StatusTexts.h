@@ -34,6 +34,10 @@ std::string unreadableFile(std::string_view path, int openError);
 std::string readFailed(std::string_view path);
 // The open command refuses the scratch file of the RTF quick start.
 std::string scratchFileChosen();
+// The sample file keeps the file it replaces: "Bisherige Datei gesichert als /pfad/…".
+std::string keptAs(std::string_view backup);
+// "/pfad/TIPP_DES_TAGES.TXT bleibt, wie sie ist: keine Sicherungskopie möglich."
+std::string backupFailed(std::string_view path);
 // The text with the product name after it, so that a printed window names the program.
 std::string withProductName(std::string_view text);
 

@@ -2,7 +2,7 @@
 
 #include "core/FrmTip.h"
 #include "core/ListedText.h"
-#include "files/BackupFolder.h"
+#include "files/BackupNames.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderCopy.h"
 

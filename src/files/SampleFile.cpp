@@ -1,8 +1,11 @@
 #include "files/SampleFile.h"
 
 #include "core/FrmTip.h"
+#include "core/StatusTexts.h"
 #include "encoding/TextEncoding.h"
+#include "files/BackupNames.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
 
 #include <array>
@@ -73,13 +76,24 @@ void BeispieltextErstellen(FrmTip& form)
 void mnuBeispieltext_Click(FrmTip& form)
 {
     const std::string path = form.programPath(kDefaultTextFile);
-    if (fileExists(path) &&
-        form.services().dialogs.message(
-            std::string(kDefaultTextFile) + " ist schon vorhanden.\r\nDatei überschreiben?", kProductName,
-            MessageButtons::OkCancel, MessageIcon::None) != MessageAnswer::Ok)
-        return;
+    std::string backup;
+    if (fileExists(path)) {
+        if (form.services().dialogs.message(
+                std::string(kDefaultTextFile) + " ist schon vorhanden.\r\nDatei überschreiben?", kProductName,
+                MessageButtons::OkCancel, MessageIcon::None) != MessageAnswer::Ok)
+            return;
+        // The user's own verses are kept beside the sample before it replaces them.
+        backup = form.programPath(
+            backupFileName(kDefaultTextFile, form.services().clock.now(), form.services().locale));
+        if (!copyFile(path, backup, form.services().log)) {
+            form.showStatus(status::backupFailed(path));
+            return;
+        }
+    }
     BeispieltextErstellen(form);
     form.openFile(path);
+    if (!backup.empty())
+        form.showStatus(status::keptAs(backup));
 }
 
 } // namespace velunor

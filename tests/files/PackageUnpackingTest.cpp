@@ -1,4 +1,4 @@
-#include "files/BackupFolder.h"
+#include "files/BackupNames.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
 
@@ -30,6 +30,15 @@ const BackupNameRow kBackupNames[] = {
      "Velunor_LE_Sicherungskopie Do 31-10-2024 23.59.58"},
 };
 INSTANTIATE_TEST_SUITE_P(BackupFolder, BackupFolderName, testing::ValuesIn(kBackupNames), RowName{});
+
+TEST(BackupFileName, MarksTheNameBeforeItsExtension)
+{
+    GermanLocale german;
+    const LocalTime time{2002, 12, 2, 1, 14, 5, 9};
+    EXPECT_EQ(backupFileName("TIPP_DES_TAGES.TXT", time, german),
+              "TIPP_DES_TAGES_Sicherungskopie Mo 02-12-2002 14.05.09.TXT");
+    EXPECT_EQ(backupFileName("zitate", time, german), "zitate_Sicherungskopie Mo 02-12-2002 14.05.09");
+}
 
 class Unpacking : public FormFixture {
 protected:

@@ -20,6 +20,11 @@ std::string shippedSample()
 class SampleFile : public FormFixture {
 protected:
     std::string samplePath() const { return programFile("TIPP_DES_TAGES.TXT"); }
+    // Named by the fake clock's time, Monday 2 December 2002, 14:05:09.
+    std::string backupPath() const
+    {
+        return programFile("TIPP_DES_TAGES_Sicherungskopie Mo 02-12-2002 14.05.09.TXT");
+    }
 };
 
 TEST_F(SampleFile, TheSampleIsTheEighteenVersesInWindows1252)
@@ -71,11 +76,26 @@ TEST_F(SampleFile, AnExistingFileIsReplacedOnlyAfterOk)
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::None);
     EXPECT_EQ(readFile(samplePath()), "\r\neigene Verse");
     EXPECT_EQ(random.reseeds, 0);
+    EXPECT_FALSE(std::filesystem::exists(backupPath())) << "Cancel changes nothing";
 
     dialogs.answers.push_back(MessageAnswer::Ok);
     form->menuClicked(MenuId::mnuBeispieltext);
     EXPECT_EQ(readFile(samplePath()), shippedSample());
     EXPECT_EQ(random.reseeds, 1);
+    EXPECT_EQ(readFile(backupPath()), "\r\neigene Verse") << "the user's verses are kept byte for byte";
+    EXPECT_EQ(form->model().panel1.text, "Bisherige Datei gesichert als " + backupPath());
+}
+
+TEST_F(SampleFile, WithoutABackupTheFileStaysAsItIs)
+{
+    folder.write("TIPP_DES_TAGES.TXT", "\r\neigene Verse");
+    std::filesystem::create_directory(backupPath()); // the copy cannot go there
+    dialogs.answers.push_back(MessageAnswer::Ok);
+    form->menuClicked(MenuId::mnuBeispieltext);
+    EXPECT_EQ(readFile(samplePath()), "\r\neigene Verse");
+    EXPECT_EQ(form->model().panel1.text,
+              samplePath() + " bleibt, wie sie ist: keine Sicherungskopie möglich.");
+    EXPECT_EQ(random.reseeds, 0);
 }
 
 } // namespace
