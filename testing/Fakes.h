@@ -175,9 +175,12 @@ struct FakeServices {
     Services services(std::string programFolder, Clipboard& clipboard = noClipboard(),
                       WindowPrinter& printer = noPrinter())
     {
-        return {settings,  clock,   random, events, locale, dialogs, shell, files, std::move(programFolder),
-                clipboard, printer, {},     {},     log};
+        return {
+            settings,  clock,   random, events, locale, dialogs,    shell, files, std::move(programFolder),
+            clipboard, printer, {},     {},     log,    cacheFolder};
     }
+
+    std::string cacheFolder; // tests give it a temporary folder
 
     MemorySettingsStore settings;
     FakeClock clock;
