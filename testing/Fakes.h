@@ -99,10 +99,12 @@ public:
     bool openWithDefaultApplication(std::string_view target) override;
     bool startProgram(std::string_view program, const std::vector<std::string>& arguments) override;
     bool hasProgram(std::string_view program) const override;
+    bool lastStartWasItself() const override { return itself; }
 
     std::vector<Start> starts;
     std::vector<std::string> installed{"xdg-open"}; // programs that hasProgram finds
     bool failing = false;                           // every start fails
+    bool itself = false;                            // a failing start would have run this program
 };
 
 // Keeps what was put on it; like the real one, each put replaces the content.
@@ -175,9 +177,12 @@ struct FakeServices {
     Services services(std::string programFolder, Clipboard& clipboard = noClipboard(),
                       WindowPrinter& printer = noPrinter())
     {
-        return {settings,  clock,   random, events, locale, dialogs, shell, files, std::move(programFolder),
-                clipboard, printer, {},     {},     log};
+        return {
+            settings,  clock,   random, events, locale, dialogs,    shell, files, std::move(programFolder),
+            clipboard, printer, {},     {},     log,    cacheFolder};
     }
+
+    std::string cacheFolder; // tests give it a temporary folder
 
     MemorySettingsStore settings;
     FakeClock clock;

@@ -5,10 +5,12 @@
 #include "platform/CommandLine.h"
 #include "platform/DisplayCheck.h"
 #include "platform/Environment.h"
+#include "platform/FileSystem.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/LocalFiles.h"
 #include "platform/ProcessShell.h"
 #include "platform/ProgramFolder.h"
+#include "platform/UserFolders.h"
 #include "ui/FirstTipProbe.h"
 #include "ui/GermanTranslation.h"
 #include "ui/MainWindow.h"
@@ -89,9 +91,11 @@ int main(int argc, char* argv[])
 
     const velunor::PreparedFolder programFolder =
         velunor::prepareProgramFolder(programDir.toStdString(), environment, velunor::localFiles(), log);
+    const std::optional<std::string> cache = velunor::cacheFolder(environment);
     velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell, velunor::localFiles(),
                              programFolder.path, clipboard, printer,
-                             QCoreApplication::applicationFilePath().toStdString(), environment, log});
+                             QCoreApplication::applicationFilePath().toStdString(), environment, log,
+                             cache ? velunor::joinPath(*cache, velunor::kProductName) : std::string()});
     if (!commandLine.file.empty())
         form.setStartFile(commandLine.file);
     velunor::MainWindow window(form);

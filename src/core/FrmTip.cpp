@@ -18,6 +18,11 @@ std::string FrmTip::programPath(std::string_view name) const
     return joinPath(services_.programFolder, name);
 }
 
+std::string FrmTip::scratchPath(std::string_view name) const
+{
+    return services_.cacheFolder.empty() ? std::string() : joinPath(services_.cacheFolder, name);
+}
+
 std::string FrmTip::timeStamp() const
 {
     return minuteSecondStamp(services_.clock.now());

@@ -87,7 +87,7 @@ constexpr std::array<MenuEntry, kMenuCount> kTable = {{
     {mnuInfo, "mnuInfo", K::Item, mnuHilfe, "Inf&o", ""},
     {mnuHomepage, "mnuHomepage", K::Item, mnuHilfe, kHomepage, ""},
     {mnuDateiOrdner, "mnuDateiOrdner", K::Item, mnuHilfe, "Datei-Ordner", ""},
-    {mnuProgrammOrdner, "mnuProgrammOrdner", K::Item, mnuHilfe, "Programm-Ordner   (Explorer)", ""},
+    {mnuProgrammOrdner, "mnuProgrammOrdner", K::Item, mnuHilfe, "Programm-Ordner   (Dateimanager)", ""},
     {LinieOrdner, "LinieOrdner", K::Separator, mnuHilfe, "-", ""},
     {mnuKatechismus, "mnuKatechismus", K::Item, mnuHilfe, "Der kleine Katechismus", ""},
 }};

@@ -7,6 +7,7 @@
 #include "core/Options.h"
 #include "core/StatusTexts.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
 #include "reading/FileContent.h"
 #include "rtf/FontSizeShift.h"
@@ -165,7 +166,9 @@ std::string FrmTip::quickStartRtfDocument(InputFile& input)
         return {};
     std::string document = rtf::writeDocument(RichDocument{std::move(paragraphs)});
     // Only a copy for other programs: the entries come from memory.
-    (void)replaceFileAtomically(programPath(std::string(kProductName) + ".rtf"), document, services_.log);
+    const std::string scratch = scratchPath(std::string(kProductName) + ".rtf");
+    if (!scratch.empty() && createFolders(services_.cacheFolder, services_.log))
+        (void)replaceFileAtomically(scratch, document, services_.log);
     return document;
 }
 

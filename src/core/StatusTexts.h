@@ -19,6 +19,9 @@ inline constexpr std::string_view kQuickTip = "QuickTipp";
 inline constexpr std::string_view kNoPosition = "?";
 inline constexpr std::string_view kNoEntries = "Die Datei enthält keine Einträge.";
 inline constexpr std::string_view kLaunchFailed = "FEHLER. Datei oder Programm nicht gefunden.";
+// The desktop would open the file with this program again.
+inline constexpr std::string_view kNoEditor =
+    "Kein anderes Programm zum Bearbeiten eingerichtet: die Datei würde wieder mit Velunor_LE geöffnet.";
 // Tool tips of panel 2: what it counts.
 inline constexpr std::string_view kCountsSeconds = "Sek. / Einstellung";
 inline constexpr std::string_view kCountsEntries = "Zeile / Zeilenanzahl";

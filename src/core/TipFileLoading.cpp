@@ -113,8 +113,8 @@ void FrmTip::showGuidance()
         "Beispieldatei unter [Datei] & [Öffnen Standard].",
         "Oder unter [Bearbeiten] mit Taste-F3 eine neue Textdatei mit einem beliebigen Namen erstellen.",
         "Ein Vers je Zeile. ",
-        "Die neu erstellte Textdatei im selben Verzeichnis (Ordner), in der auch dieses Programm \"" +
-            std::string(kProductName) + "\"(.exe) ist, ",
+        "Die neu erstellte Textdatei im selben Verzeichnis (Ordner), in dem \"" + std::string(kProductName) +
+            "\" seine Tippdateien hat, ",
         services_.programFolder + "/",
         "ablegen und im Menü [Datei] öffnen.",
         "Evtl. Beilage im selben Ordner neu entpacken oder von Internetseite runterladen (update).",

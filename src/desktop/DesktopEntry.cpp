@@ -60,6 +60,8 @@ std::string desktopEntryText(const DesktopEntry& entry)
     text += "Type=Application\n";
     text += "Name=" + entryValue(entry.name) + '\n';
     text += "Exec=" + entryValue(execArgument(entry.program)) + '\n';
+    // The session skips the entry once the program is removed.
+    text += "TryExec=" + entryValue(entry.program) + '\n';
     text += "Path=" + entryValue(entry.folder) + '\n';
     text += "Icon=" + entryValue(entry.icon) + '\n';
     text += "Terminal=false\n";

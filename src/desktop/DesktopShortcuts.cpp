@@ -6,7 +6,9 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
+#include "platform/LocalFiles.h"
 #include "platform/UserFolders.h"
+#include "reading/FileContent.h"
 
 namespace velunor {
 namespace {
@@ -26,6 +28,37 @@ std::optional<std::string> shortcutFile(FrmTip& form, Place place)
     return joinPath(*folder, std::string(kProductName) + ".desktop");
 }
 
+// Where the program notes that it made the desktop folder, so that removing
+// the symbol takes back only what the program put there.
+std::string madeFolderRecord(FrmTip& form)
+{
+    const std::string& cache = form.services().cacheFolder;
+    return cache.empty() ? std::string() : joinPath(cache, "desktop-folder-made");
+}
+
+void noteMadeFolder(FrmTip& form, const std::string& folder)
+{
+    const std::string record = madeFolderRecord(form);
+    Log& log = form.services().log;
+    if (!record.empty() && createFolders(form.services().cacheFolder, log))
+        (void)replaceFileAtomically(record, folder, log);
+}
+
+void removeMadeFolder(FrmTip& form, const std::string& folder)
+{
+    const std::string record = madeFolderRecord(form);
+    if (record.empty())
+        return;
+    const FileContent made = readFileContent(localFiles(), record);
+    if (made.error != 0 || made.bytes != folder)
+        return;
+    Log& log = form.services().log;
+    // Something the user put there since keeps the folder.
+    if (folderIsEmpty(folder))
+        (void)removeFile(folder, log);
+    (void)removeFile(record, log);
+}
+
 MenuId itemOf(Place place)
 {
     return place == Place::Desktop ? MenuId::mnuSymbolDesktop : MenuId::mnuSymbolAutostart;
@@ -43,11 +76,13 @@ void create(FrmTip& form, Place place)
         form.services().programFolder,
         fileExists(icon) ? icon : std::string(kStockIcon),
     };
-    // The autostart folder often does not exist until something is put there.
     Log& log = form.services().log;
     // The autostart folder often does not exist until something is put there;
     // a folder that cannot be made fails the write below, which tells why.
-    (void)createFolders(file->substr(0, file->rfind('/')), log);
+    const std::string folder = file->substr(0, file->rfind('/'));
+    const bool folderWasThere = folderExists(folder);
+    if (createFolders(folder, log) && !folderWasThere && place == Place::Desktop)
+        noteMadeFolder(form, folder);
     if (!replaceFileAtomically(*file, desktopEntryText(entry), log))
         return;
     // File managers run a launcher on the desktop only when it is executable.
@@ -58,8 +93,11 @@ void create(FrmTip& form, Place place)
 void toggle(FrmTip& form, Place place)
 {
     if (form.model().menu(itemOf(place)).checked) {
-        if (const auto file = shortcutFile(form, place))
+        if (const auto file = shortcutFile(form, place)) {
             (void)removeFile(*file, form.services().log);
+            if (place == Place::Desktop)
+                removeMadeFolder(form, file->substr(0, file->rfind('/')));
+        }
     } else {
         create(form, place);
     }

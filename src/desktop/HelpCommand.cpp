@@ -20,7 +20,9 @@ void mnuHilfe2_Click(FrmTip& form)
     model.timerRunning = !model.timerRunning && somethingToRun;
 
     const std::string page = form.programPath("Hilfe.htm");
-    bool failed = !copyFile(page, form.programPath(std::string(kProductName) + ".htm"), form.services().log);
+    const std::string copy = form.scratchPath(std::string(kProductName) + ".htm");
+    bool failed = copy.empty() || !createFolders(form.services().cacheFolder, form.services().log) ||
+        !copyFile(page, copy, form.services().log);
     if (fileExists(page)) {
         failed = !form.services().shell.openWithDefaultApplication(page) || failed;
         if (failed)

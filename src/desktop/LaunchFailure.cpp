@@ -7,7 +7,8 @@ namespace velunor {
 
 void reportLaunchFailure(FrmTip& form)
 {
-    form.showStatus(std::string(status::kLaunchFailed));
+    const bool itself = form.services().shell.lastStartWasItself();
+    form.showStatus(std::string(itself ? status::kNoEditor : status::kLaunchFailed));
 }
 
 } // namespace velunor

@@ -67,7 +67,8 @@ void mnuOeffnen_Click(FrmTip& form)
 void openChosenFile(FrmTip& form, const std::string& path)
 {
     // The RTF quick start rewrites this file whenever it likes.
-    if (toLower(path) == toLower(form.programPath(std::string(kProductName) + ".rtf"))) {
+    const std::string scratch = form.scratchPath(std::string(kProductName) + ".rtf");
+    if (!scratch.empty() && toLower(path) == toLower(scratch)) {
         form.showStatus(status::scratchFileChosen());
         return;
     }

@@ -41,6 +41,12 @@ bool folderExists(std::string_view path)
     return !path.empty() && std::filesystem::is_directory(toPath(path), error);
 }
 
+bool folderIsEmpty(std::string_view path)
+{
+    std::error_code error;
+    return folderExists(path) && std::filesystem::is_empty(toPath(path), error) && !error;
+}
+
 bool createFolders(std::string_view path, Log& log)
 {
     std::error_code error;

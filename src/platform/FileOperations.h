@@ -19,6 +19,9 @@ namespace velunor {
 
 bool folderExists(std::string_view path);
 
+// A folder that exists and holds nothing.
+bool folderIsEmpty(std::string_view path);
+
 // Creates the folder and any missing folders above it; true when it exists afterwards.
 [[nodiscard]] bool createFolders(std::string_view path, Log& log = noLog());
 

@@ -1,10 +1,15 @@
 #include "platform/ProcessShell.h"
 
 #include "platform/ErrnoText.h"
+#include "platform/FileSystem.h"
+#include "platform/LocalFiles.h"
+#include "reading/FileContent.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -69,7 +74,191 @@ int spawnDetached(const std::string& path, const std::vector<std::string>& argum
     return error;
 }
 
+// What a short query program prints on its standard output; nothing when it
+// cannot be run or does not succeed.
+std::optional<std::string> outputOf(const std::string& path, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> argv0{path};
+    argv0.insert(argv0.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : argv0)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int output[2];
+    if (::pipe2(output, O_CLOEXEC) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child;
+    const int error = ::posix_spawn(&child, path.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    std::string text;
+    if (error == 0) {
+        char buffer[4096];
+        ssize_t got;
+        // A handler list is short; more than this is no answer we can use.
+        while ((got = ::read(output[0], buffer, sizeof buffer)) > 0 && text.size() < 65536)
+            text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(output[0]);
+    if (error != 0)
+        return std::nullopt;
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return text;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string firstLine(const std::optional<std::string>& text)
+{
+    if (!text)
+        return {};
+    return std::string(trimmed(std::string_view(*text).substr(0, text->find('\n'))));
+}
+
+std::string dataFolder(const char* variable, std::string_view fallback)
+{
+    const char* value = std::getenv(variable);
+    return value && value[0] == '/' ? value : std::string(fallback);
+}
+
+// The file of a desktop entry, found as the desktop finds it: the user's
+// data folder first, then the system's.
+std::string desktopEntryFile(std::string_view id)
+{
+    const char* home = std::getenv("HOME");
+    std::string folders = dataFolder("XDG_DATA_HOME", home ? std::string(home) + "/.local/share" : "");
+    folders += ':' + dataFolder("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    std::string_view rest = folders;
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view folder = rest.substr(0, colon);
+        rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+        if (folder.empty())
+            continue;
+        const std::string file = joinPath(joinPath(folder, "applications"), id);
+        if (fileExists(file))
+            return file;
+    }
+    return {};
+}
+
+// The program an entry's Exec line starts, as written there.
+std::string execProgram(const std::string& entryFile)
+{
+    const FileContent content = readFileContent(localFiles(), entryFile);
+    if (content.error != 0)
+        return {};
+    std::string_view rest = content.bytes;
+    bool inMainGroup = false;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = trimmed(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        if (line.starts_with('['))
+            inMainGroup = line == "[Desktop Entry]";
+        else if (inMainGroup && line.starts_with("Exec=")) {
+            std::string_view command = trimmed(line.substr(5));
+            if (command.starts_with('"')) {
+                command.remove_prefix(1);
+                return std::string(command.substr(0, command.find('"')));
+            }
+            return std::string(command.substr(0, command.find(' ')));
+        }
+    }
+    return {};
+}
+
+// The desktop entries `gio mime` lists for a type, the default first.
+std::vector<std::string> handlersListed(std::string_view listing)
+{
+    std::vector<std::string> handlers;
+    while (!listing.empty()) {
+        const std::size_t end = listing.find('\n');
+        const std::string_view line = listing.substr(0, end);
+        listing = end == std::string_view::npos ? std::string_view{} : listing.substr(end + 1);
+        const std::string_view id = trimmed(line);
+        if (!line.empty() && (line[0] == ' ' || line[0] == '\t') && id.ends_with(".desktop") &&
+            std::find(handlers.begin(), handlers.end(), id) == handlers.end())
+            handlers.emplace_back(id);
+    }
+    return handlers;
+}
+
+// Whether a script names the program as a command (a word of its own, or
+// the end of a path), not merely as part of another name.
+bool namesProgram(std::string_view script, std::string_view name)
+{
+    constexpr std::string_view kBefore = " \t\n/\"'=";
+    constexpr std::string_view kAfter = " \t\n\"';&|";
+    for (std::size_t at = script.find(name); at != std::string_view::npos; at = script.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || kBefore.find(script[at - 1]) != std::string_view::npos) &&
+            (end == script.size() || kAfter.find(script[end]) != std::string_view::npos))
+            return true;
+    }
+    return false;
+}
+
+constexpr std::string_view kOwnEntry = "org.velunor_le.Velunor_LE.desktop";
+
 } // namespace
+
+ProcessShell::ProcessShell(Log& log, std::string self) : log_(log), self_(std::move(self))
+{
+    if (self_.empty()) {
+        std::error_code error;
+        self_ = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    }
+}
+
+// The same file, or a script that names this program (a wrapper that starts it).
+bool ProcessShell::isItself(const std::string& path) const
+{
+    if (path.empty() || self_.empty())
+        return false;
+    std::error_code error;
+    if (std::filesystem::equivalent(path, self_, error))
+        return true;
+    OpenedFile opened = localFiles().open(path);
+    const std::optional<std::string> head = opened.file ? readFileRange(*opened.file, 0, 4096) : std::nullopt;
+    return head && head->starts_with("#!") && namesProgram(*head, fileName(self_));
+}
+
+bool ProcessShell::entryIsItself(const std::string& desktopEntry) const
+{
+    if (desktopEntry == kOwnEntry)
+        return true;
+    const std::string file = desktopEntryFile(desktopEntry);
+    return !file.empty() && isItself(findProgram(execProgram(file)));
+}
+
+bool ProcessShell::openWithOtherHandler(const std::string& target, const std::string& type,
+                                        const std::string& entry)
+{
+    if (const std::string gio = findProgram("gio"); !gio.empty()) {
+        const std::optional<std::string> listing = outputOf(gio, {"mime", type});
+        for (const std::string& handler : handlersListed(listing ? *listing : std::string()))
+            if (handler != entry && !entryIsItself(handler))
+                if (const std::string file = desktopEntryFile(handler); !file.empty())
+                    return startProgram(gio, {"launch", file, target});
+    }
+    log_.failure("No program but this one opens " + type + ": " + target + " not opened");
+    itself_ = true;
+    return false;
+}
 
 std::string findProgram(std::string_view program)
 {
@@ -100,9 +289,15 @@ bool ProcessShell::hasProgram(std::string_view program) const
 
 bool ProcessShell::startProgram(std::string_view program, const std::vector<std::string>& arguments)
 {
+    itself_ = false;
     const std::string path = findProgram(program);
     if (path.empty()) {
         log_.failure("Cannot start " + std::string(program) + ": not found on the PATH");
+        return false;
+    }
+    if (isItself(path)) {
+        log_.failure("Not started: " + path + " is this program itself");
+        itself_ = true;
         return false;
     }
     if (const int error = spawnDetached(path, arguments); error != 0) {
@@ -114,9 +309,22 @@ bool ProcessShell::startProgram(std::string_view program, const std::vector<std:
 
 bool ProcessShell::openWithDefaultApplication(std::string_view target)
 {
+    itself_ = false;
     if (target.empty())
         return false;
-    return startProgram("xdg-open", {std::string(target)});
+    const std::string document(target);
+    // Only a document's handler can be this program; folders and addresses go straight on.
+    if (std::error_code error;
+        document.starts_with('/') && std::filesystem::is_regular_file(document, error)) {
+        if (const std::string mime = findProgram("xdg-mime"); !mime.empty()) {
+            const std::string type = firstLine(outputOf(mime, {"query", "filetype", document}));
+            const std::string entry =
+                type.empty() ? std::string() : firstLine(outputOf(mime, {"query", "default", type}));
+            if (!entry.empty() && entryIsItself(entry))
+                return openWithOtherHandler(document, type, entry);
+        }
+    }
+    return startProgram("xdg-open", {document});
 }
 
 } // namespace velunor

@@ -1,7 +1,10 @@
 #pragma once
 // Starts programs as detached processes with an argument list: no shell ever
 // sees a path or a text, so blanks, quotes, ';', '$' or a leading '-' in them
-// reach the program unchanged as one argument.
+// reach the program unchanged as one argument. A start that would run this
+// program itself (the same executable, a script that starts it, or the
+// desktop's default handler being this program) is refused, and a document
+// goes to the desktop's next handler for its type instead.
 
 #include "services/Log.h"
 #include "services/Shell.h"
@@ -12,15 +15,24 @@ namespace velunor {
 
 class ProcessShell final : public Shell {
 public:
-    // A program that cannot be started is logged.
-    explicit ProcessShell(Log& log = noLog()) : log_(log) {}
+    // A program that cannot be started is logged. `self` is this program's
+    // executable; empty: the running one.
+    explicit ProcessShell(Log& log = noLog(), std::string self = {});
 
     bool openWithDefaultApplication(std::string_view target) override;
     bool startProgram(std::string_view program, const std::vector<std::string>& arguments) override;
     bool hasProgram(std::string_view program) const override;
+    bool lastStartWasItself() const override { return itself_; }
 
 private:
+    bool isItself(const std::string& path) const;
+    bool entryIsItself(const std::string& desktopEntry) const;
+    // The next handler of the document's type that is not this program, started through gio.
+    bool openWithOtherHandler(const std::string& target, const std::string& type, const std::string& entry);
+
     Log& log_;
+    std::string self_;
+    bool itself_ = false;
 };
 
 // The full path of a program on the PATH, or of the path itself when it names

@@ -101,6 +101,9 @@ struct Services {
     std::string programFile{}; // the running program; empty: the product name in the program folder
     EnvironmentLookup environment{};
     Log& log = noLog();
+    // The program's own cache folder, where scratch files go so that the tip
+    // folder holds only the user's files; empty: no scratch files are written.
+    std::string cacheFolder{};
 };
 
 } // namespace velunor

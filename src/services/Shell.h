@@ -19,6 +19,9 @@ public:
     virtual bool startProgram(std::string_view program, const std::vector<std::string>& arguments) = 0;
     // Whether a program of this name can be found.
     virtual bool hasProgram(std::string_view program) const = 0;
+    // Whether the last start was refused because the program it would have
+    // run is this program itself, with no other to take its place.
+    virtual bool lastStartWasItself() const = 0;
 };
 
 } // namespace velunor

@@ -90,7 +90,8 @@ TEST_F(RtfLoading, QuickStartShowsTheFirstAndOneRandomParagraph)
     EXPECT_EQ(entryText(2), "Dritter Vers");
     EXPECT_EQ(form->model().Text1.text(), "Dritter Vers");
     EXPECT_EQ(form->model().panel2.text, "QuickTipp");
-    EXPECT_TRUE(std::filesystem::exists(programFile("Velunor_LE.rtf")));
+    EXPECT_TRUE(std::filesystem::exists(scratchFile("Velunor_LE.rtf")));
+    EXPECT_FALSE(std::filesystem::exists(programFile("Velunor_LE.rtf"))) << "the tip folder is the user's";
 }
 
 std::string rtfFixture(const std::string& name)
@@ -153,7 +154,7 @@ TEST_F(RtfLoading, AFileWithoutAnyParagraphSaysSo)
 TEST_F(RtfLoading, QuickStartDoesNotShowAStaleScratchFile)
 {
     // A folder in the scratch file's place: the scratch file cannot be written.
-    std::filesystem::create_directory(programFile("Velunor_LE.rtf"));
+    std::filesystem::create_directories(scratchFile("Velunor_LE.rtf"));
     random.queue = {drawing(kThreeVerses, kThreeVerses.find("Zweiter")), 0.99};
     load(kThreeVerses, LoadMode::QuickStart);
     EXPECT_EQ(form->model().Text1.text(), "Zweiter Versgrößer");

@@ -52,6 +52,8 @@ TEST(DesktopEntry, TheWholeFileForAProgramPathWithBlanksAndQuotes)
               "Name=Velunor_LE\n"
               R"(Exec="/home/anna/Mein \\"Vers\\" \\$Ordner/Velunor_LE")"
               "\n"
+              R"(TryExec=/home/anna/Mein "Vers" $Ordner/Velunor_LE)"
+              "\n"
               R"(Path=/home/anna/Mein "Vers" $Ordner)"
               "\n"
               "Icon=accessories-text-editor\n"

@@ -16,13 +16,14 @@ protected:
     void pressF1() { form->menuClicked(MenuId::mnuHilfe2); }
 };
 
-TEST_F(Help, ThePageOpensInTheBrowserAndIsCopiedUnderTheProductName)
+TEST_F(Help, ThePageOpensInTheBrowserAndIsCopiedUnderTheProductNameIntoTheCache)
 {
     const std::string page = folder.write("Hilfe.htm", "<html>Hilfe</html>");
     form->model().panel1.text = "vorher";
     pressF1();
     EXPECT_EQ(shell.starts, (std::vector<Start>{{"open", {page}}}));
-    EXPECT_EQ(readFile(programFile("Velunor_LE.htm")), "<html>Hilfe</html>");
+    EXPECT_EQ(readFile(scratchFile("Velunor_LE.htm")), "<html>Hilfe</html>");
+    EXPECT_FALSE(std::filesystem::exists(programFile("Velunor_LE.htm"))) << "the tip folder is the user's";
     EXPECT_EQ(form->model().panel1.text, "vorher");
 }
 
@@ -63,13 +64,13 @@ TEST_F(Help, AMissingPageShowsTheBuiltInHelp)
     EXPECT_EQ(form->model().Text1.fontSize(), 10);
     EXPECT_EQ(form->model().checkBoxValue, CheckState::Unchecked);
     EXPECT_EQ(form->model().panel1.text, programFile("Hilfe.htm") + " Nicht gefunden!");
-    EXPECT_FALSE(std::filesystem::exists(programFile("Velunor_LE.htm")));
+    EXPECT_FALSE(std::filesystem::exists(scratchFile("Velunor_LE.htm")));
 }
 
 TEST_F(Help, ACopyThatCannotBeMadeIsReportedButThePageStillOpens)
 {
-    // A folder in the place of the copy stops it as a read-only program folder would.
-    std::filesystem::create_directory(programFile("Velunor_LE.htm"));
+    // A folder in the place of the copy stops it as a read-only cache folder would.
+    std::filesystem::create_directories(scratchFile("Velunor_LE.htm"));
     const std::string page = folder.write("Hilfe.htm", "<html/>");
     pressF1();
     EXPECT_EQ(shell.starts, (std::vector<Start>{{"open", {page}}}));

@@ -15,7 +15,8 @@ protected:
     std::string expectedEntry(std::string_view exec, std::string_view icon = "accessories-text-editor") const
     {
         return "[Desktop Entry]\nType=Application\nName=Velunor_LE\nExec=" + std::string(exec) +
-            "\nPath=" + folder.string() + "\nIcon=" + std::string(icon) + "\nTerminal=false\n";
+            "\nTryExec=" + programFileName + "\nPath=" + folder.string() + "\nIcon=" + std::string(icon) +
+            "\nTerminal=false\n";
     }
 };
 
@@ -60,6 +61,29 @@ TEST_F(Shortcuts, TheAutostartItemCreatesItsFolderAndLeavesTheDesktopAlone)
     click(MenuId::mnuSymbolAutostart);
     EXPECT_FALSE(fs::exists(autostartFile()));
     EXPECT_TRUE(fs::exists(desktopFile()));
+}
+
+TEST_F(Shortcuts, RemovingTheSymbolTakesBackOnlyAnEmptyDesktopFolderTheProgramMade)
+{
+    const fs::path desktop = desktopFile().parent_path();
+    click(MenuId::mnuSymbolDesktop); // makes ~/Desktop
+    click(MenuId::mnuSymbolDesktop);
+    EXPECT_FALSE(fs::exists(desktop));
+
+    // Made by the program, but the user has put something there since.
+    click(MenuId::mnuSymbolDesktop);
+    home.write("Desktop/Notiz.txt", "meins");
+    click(MenuId::mnuSymbolDesktop);
+    EXPECT_FALSE(fs::exists(desktopFile()));
+    EXPECT_TRUE(fs::exists(desktop / "Notiz.txt"));
+
+    // The user's own folder stays even when empty, also on a later round.
+    fs::remove(desktop / "Notiz.txt");
+    for (int round = 0; round < 2; ++round) {
+        click(MenuId::mnuSymbolDesktop);
+        click(MenuId::mnuSymbolDesktop);
+        EXPECT_TRUE(fs::is_directory(desktop)) << round;
+    }
 }
 
 TEST_F(Shortcuts, TheFoldersFollowTheXdgSettings)

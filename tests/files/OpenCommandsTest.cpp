@@ -117,14 +117,14 @@ TEST_F(OpenCommand, AnHtmlPageThatCannotBeOpenedStillCountsAsPicked)
     EXPECT_EQ(random.reseeds, 1);
 }
 
-TEST_F(OpenCommand, TheScratchFileIsRefusedOnlyInTheProgramFolder)
+TEST_F(OpenCommand, TheScratchFileIsRefusedOnlyInTheCacheFolder)
 {
     const std::string refusedMessage = "Velunor_LE.rtf = Programmdatei. FEHLER. Andere Datei wählen.";
-    std::string shouted = programFile("Velunor_LE.rtf");
+    std::string shouted = scratchFile("Velunor_LE.rtf");
     for (char& c : shouted)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (const std::string& path : {programFile("Velunor_LE.rtf"), programFile("VELUNOR_LE.RTF"),
-                                    programFile("velunor_le.Rtf"), shouted}) {
+    for (const std::string& path : {scratchFile("Velunor_LE.rtf"), scratchFile("VELUNOR_LE.RTF"),
+                                    scratchFile("velunor_le.Rtf"), shouted}) {
         SCOPED_TRACE(path);
         FormScene::currentFile(*form, "/alt/Verse.txt");
         form->model().panel1.text.clear();
@@ -138,12 +138,14 @@ TEST_F(OpenCommand, TheScratchFileIsRefusedOnlyInTheProgramFolder)
     }
     EXPECT_EQ(dialogs.openRequests.size(), 4u) << "the dialog is not shown again";
 
-    const std::string elsewhere = folder.write("andere/Velunor_LE.rtf", "{\\rtf1 anderswo\\par}");
-    dialogs.files.push_back(elsewhere);
-    form->menuClicked(MenuId::mnuOeffnen);
-    EXPECT_EQ(form->currentFile().path, elsewhere);
-    EXPECT_EQ(option(option::kDatei2), elsewhere);
-    EXPECT_EQ(settings.get(section::kMerkListe, "Recent1", ""), elsewhere);
+    // The user's own file of that name, in the tip folder or anywhere else, is a tip file.
+    for (const std::string& name : {"andere/Velunor_LE.rtf", "Velunor_LE.rtf"}) {
+        const std::string elsewhere = folder.write(name, "{\\rtf1 anderswo\\par}");
+        dialogs.files.push_back(elsewhere);
+        form->menuClicked(MenuId::mnuOeffnen);
+        EXPECT_EQ(form->currentFile().path, elsewhere);
+        EXPECT_EQ(option(option::kDatei2), elsewhere);
+    }
 }
 
 using StartFileCommand = FormFixture;

@@ -29,7 +29,13 @@ protected:
         return option(stored.name);
     }
 
+    std::string scratchFile(std::string_view name) const
+    {
+        return (cache.path() / "Velunor_LE" / std::string(name)).string();
+    }
+
     TempFolder folder;
+    TempFolder cache;
     FakeClipboard clipboard;
     FakePrinter printer;
     std::unique_ptr<TipWindow> form;
