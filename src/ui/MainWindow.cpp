@@ -589,14 +589,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
         // Enter presses the focused button or flat label; elsewhere the window's
-        // default button "Be&enden".
+        // default button "Be&enden". The read-only view is where focus starts:
+        // a multi-line view keeps Enter for itself, and it does nothing there.
         if (widget && widget == keyReceiver() &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             if (auto* button = qobject_cast<QPushButton*>(widget))
                 button->click();
             else if (auto* flat = qobject_cast<ClickableLabel*>(widget))
                 flat->click();
-            else
+            else if (widget != text1_)
                 forward([this] { form_.controlClicked(ControlId::cmdOK); });
             return true;
         }
