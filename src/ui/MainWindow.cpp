@@ -315,6 +315,8 @@ void MainWindow::load()
     form_.Form_Load(twips.toTwips(screenSize));
     render();
     show();
+    if (wantedOuter_ && frameSize() != frameApplied_)
+        applyWantedGeometry();
     layoutControls();
     // A larger font must not push the row past the edge of a new window.
     const int missing = rowFitWidth() - width();
@@ -406,7 +408,26 @@ void MainWindow::layoutControls()
 void MainWindow::rememberGeometry()
 {
     const Twips twips(logicalDpiX());
-    form_.model().geometry = twips.toTwips(frameGeometry());
+    form_.model().geometry = twips.toTwips(wantedOuter_ ? *wantedOuter_ : frameGeometry());
+}
+
+QSize MainWindow::frameSize() const
+{
+    return isVisible() ? frameGeometry().size() - size() : QSize();
+}
+
+// The stored size is the outer one, frame included. The frame is known only
+// once the window is shown (on X11 only once the window manager has framed
+// it), so the size is applied again whenever the frame turns out other than
+// the one it was applied with; else the frame would be added on each start.
+void MainWindow::applyWantedGeometry()
+{
+    const QRect outer = *wantedOuter_;
+    frameApplied_ = frameSize();
+    // Wayland lets no program place its windows; the size still applies.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        move(outer.topLeft());
+    resize(outer.size() - frameApplied_);
 }
 
 void MainWindow::render()
@@ -504,12 +525,8 @@ void MainWindow::render()
 
     if (model.geometryRevision != appliedGeometryRevision_) {
         appliedGeometryRevision_ = model.geometryRevision;
-        const QRect outer = twips.toPixels(model.geometry);
-        const QSize frame = frameGeometry().size() - size();
-        // Wayland lets no program place its windows; the size still applies.
-        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-            move(outer.topLeft());
-        resize(outer.size() - frame);
+        wantedOuter_ = twips.toPixels(model.geometry);
+        applyWantedGeometry();
     }
 }
 
@@ -620,6 +637,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    if (wantedOuter_ && isVisible()) {
+        if (frameSize() != frameApplied_)
+            applyWantedGeometry();
+        else if (size() != wantedOuter_->size() - frameApplied_)
+            wantedOuter_.reset(); // resized by the user or the window manager
+    }
     rememberGeometry();
     layoutControls();
 }
@@ -627,6 +650,12 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
+    if (wantedOuter_ && isVisible()) {
+        if (frameSize() != frameApplied_)
+            applyWantedGeometry();
+        else if (frameGeometry().topLeft() != wantedOuter_->topLeft())
+            wantedOuter_.reset(); // moved by the user or the window manager
+    }
     rememberGeometry();
 }
 
