@@ -235,12 +235,18 @@ void MainWindow::buildControls()
     QFont arrowFont(QStringLiteral("MS Sans Serif"));
     arrowFont.setPointSizeF(13.5);
 
-    // The heading is set in the arrow labels' large font. Those labels are
-    // measured at start even while hidden, so that font is loaded anyway; a
-    // heading font of its own would cost a further font lookup (about a
-    // millisecond) before the first tip can show.
+    // The heading reads as one: bold and larger than any desktop text above
+    // the entry (the menu bar), whatever font size the desktop uses.
     auto* heading = new QLabel(picture);
-    heading->setFont(arrowFont);
+    QFont headingFont = QApplication::font();
+    headingFont.setBold(true);
+    if (const QFont menuFont = QApplication::font(menuBar()); headingFont.pointSizeF() > 0) {
+        const double desktop = std::max(headingFont.pointSizeF(), menuFont.pointSizeF());
+        headingFont.setPointSizeF(std::max(arrowFont.pointSizeF(), 1.25 * desktop));
+    } else {
+        headingFont.setPixelSize(std::max(headingFont.pixelSize(), menuFont.pixelSize()) * 5 / 4 + 1);
+    }
+    heading->setFont(headingFont);
 
     text1_ = new QTextEdit(picture);
     text1_->setReadOnly(true);
