@@ -6,7 +6,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMimeData>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -22,6 +24,11 @@ ClipboardViewerWindow::ClipboardViewerWindow(QWidget* parent) : QWidget(parent, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content_);
     resize(420, 280);
+    // A small window of its own: it closes as dialogs and document windows do.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &ClipboardViewerWindow::showClipboard);
     showClipboard();

@@ -235,12 +235,18 @@ void MainWindow::buildControls()
     QFont arrowFont(QStringLiteral("MS Sans Serif"));
     arrowFont.setPointSizeF(13.5);
 
-    // The heading is set in the arrow labels' large font. Those labels are
-    // measured at start even while hidden, so that font is loaded anyway; a
-    // heading font of its own would cost a further font lookup (about a
-    // millisecond) before the first tip can show.
+    // The heading reads as one: bold and larger than any desktop text above
+    // the entry (the menu bar), whatever font size the desktop uses.
     auto* heading = new QLabel(picture);
-    heading->setFont(arrowFont);
+    QFont headingFont = QApplication::font();
+    headingFont.setBold(true);
+    if (const QFont menuFont = QApplication::font(menuBar()); headingFont.pointSizeF() > 0) {
+        const double desktop = std::max(headingFont.pointSizeF(), menuFont.pointSizeF());
+        headingFont.setPointSizeF(std::max(arrowFont.pointSizeF(), 1.25 * desktop));
+    } else {
+        headingFont.setPixelSize(std::max(headingFont.pixelSize(), menuFont.pixelSize()) * 5 / 4 + 1);
+    }
+    heading->setFont(headingFont);
 
     text1_ = new QTextEdit(picture);
     text1_->setReadOnly(true);
@@ -315,6 +321,8 @@ void MainWindow::load()
     form_.Form_Load(twips.toTwips(screenSize));
     render();
     show();
+    if (wantedOuter_ && frameSize() != frameApplied_)
+        applyWantedGeometry();
     layoutControls();
     // A larger font must not push the row past the edge of a new window.
     const int missing = rowFitWidth() - width();
@@ -406,7 +414,26 @@ void MainWindow::layoutControls()
 void MainWindow::rememberGeometry()
 {
     const Twips twips(logicalDpiX());
-    form_.model().geometry = twips.toTwips(frameGeometry());
+    form_.model().geometry = twips.toTwips(wantedOuter_ ? *wantedOuter_ : frameGeometry());
+}
+
+QSize MainWindow::frameSize() const
+{
+    return isVisible() ? frameGeometry().size() - size() : QSize();
+}
+
+// The stored size is the outer one, frame included. The frame is known only
+// once the window is shown (on X11 only once the window manager has framed
+// it), so the size is applied again whenever the frame turns out other than
+// the one it was applied with; else the frame would be added on each start.
+void MainWindow::applyWantedGeometry()
+{
+    const QRect outer = *wantedOuter_;
+    frameApplied_ = frameSize();
+    // Wayland lets no program place its windows; the size still applies.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        move(outer.topLeft());
+    resize(outer.size() - frameApplied_);
 }
 
 void MainWindow::render()
@@ -504,12 +531,8 @@ void MainWindow::render()
 
     if (model.geometryRevision != appliedGeometryRevision_) {
         appliedGeometryRevision_ = model.geometryRevision;
-        const QRect outer = twips.toPixels(model.geometry);
-        const QSize frame = frameGeometry().size() - size();
-        // Wayland lets no program place its windows; the size still applies.
-        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-            move(outer.topLeft());
-        resize(outer.size() - frame);
+        wantedOuter_ = twips.toPixels(model.geometry);
+        applyWantedGeometry();
     }
 }
 
@@ -589,14 +612,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
         // Enter presses the focused button or flat label; elsewhere the window's
-        // default button "Be&enden".
+        // default button "Be&enden". The read-only view is where focus starts:
+        // a multi-line view keeps Enter for itself, and it does nothing there.
         if (widget && widget == keyReceiver() &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             if (auto* button = qobject_cast<QPushButton*>(widget))
                 button->click();
             else if (auto* flat = qobject_cast<ClickableLabel*>(widget))
                 flat->click();
-            else
+            else if (widget != text1_)
                 forward([this] { form_.controlClicked(ControlId::cmdOK); });
             return true;
         }
@@ -619,6 +643,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    if (wantedOuter_ && isVisible()) {
+        if (frameSize() != frameApplied_)
+            applyWantedGeometry();
+        else if (size() != wantedOuter_->size() - frameApplied_)
+            wantedOuter_.reset(); // resized by the user or the window manager
+    }
     rememberGeometry();
     layoutControls();
 }
@@ -626,6 +656,12 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
+    if (wantedOuter_ && isVisible()) {
+        if (frameSize() != frameApplied_)
+            applyWantedGeometry();
+        else if (frameGeometry().topLeft() != wantedOuter_->topLeft())
+            wantedOuter_.reset(); // moved by the user or the window manager
+    }
     rememberGeometry();
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -55,6 +56,8 @@ private:
     int rowFitWidth() const;
     void layoutControls();
     void rememberGeometry();
+    void applyWantedGeometry();
+    QSize frameSize() const;
     void renderText();
     QWidget* keyReceiver() const;
 
@@ -68,6 +71,10 @@ private:
     QTimer* timer_ = nullptr;
     std::uint64_t shownTextRevision_ = ~std::uint64_t{0};
     std::uint64_t appliedGeometryRevision_ = 0;
+    // The outer rectangle asked for, kept until the frame around the window
+    // is known and the window stands at it (or the user moves on).
+    std::optional<QRect> wantedOuter_;
+    QSize frameApplied_;
     bool started_ = false;
     bool iconSet_ = false;
     bool busyCursor_ = false;

@@ -9,7 +9,10 @@ class KeyboardTest : public QObject {
 
 private slots:
     void keysOnAFocusedControlActLikeAClick();
+    void enterElsewherePressesBeenden_data();
     void enterElsewherePressesBeenden();
+    void clipboardWindowClosesByKey_data();
+    void clipboardWindowClosesByKey();
     void tabFollowsTheScreen();
     void flatLabelsAnswerTheirAccessKeysAndShowTheirFocus();
     void screenReadersFindNamesAndAPressAction();
@@ -22,6 +25,7 @@ private slots:
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
 #include "ui/ClickableLabel.h"
+#include "ui/ClipboardViewerWindow.h"
 #include "ui/MainWindow.h"
 #include "window/TipWindow.h"
 
@@ -114,15 +118,50 @@ void KeyboardTest::keysOnAFocusedControlActLikeAClick()
     }
 }
 
+void KeyboardTest::enterElsewherePressesBeenden_data()
+{
+    QTest::addColumn<ControlId>("focused");
+    QTest::addColumn<bool>("quits");
+    // Focus starts in the view: the first Enter there must not end the program.
+    QTest::newRow("Textansicht") << ControlId::Text1 << false;
+    QTest::newRow("Kontrollkästchen") << ControlId::chkLoadTipsAtStartup << true;
+}
+
 void KeyboardTest::enterElsewherePressesBeenden()
 {
-    for (ControlId id : {ControlId::Text1, ControlId::chkLoadTipsAtStartup}) {
+    QFETCH(ControlId, focused);
+    QFETCH(bool, quits);
+    for (const auto& [key, modifier] :
+         {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
         Window w("1");
         QVERIFY(w.started);
-        QVERIFY(focus(w.control(id)));
-        QTest::keyClick(w.control(id), Qt::Key_Return);
-        QVERIFY(w.form.model().closeRequested);
+        QVERIFY(focus(w.control(focused)));
+        const auto before = w.form.entryIndex();
+        QTest::keyClick(w.control(focused), key, modifier);
+        QCOMPARE(w.form.model().closeRequested, quits);
+        QCOMPARE(w.window.isVisible(), !quits);
+        QCOMPARE(w.form.entryIndex(), before);
     }
+}
+
+void KeyboardTest::clipboardWindowClosesByKey_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("Esc") << QKeyCombination(Qt::Key_Escape);
+    QTest::newRow("Strg+W") << QKeyCombination(Qt::ControlModifier, Qt::Key_W);
+}
+
+void KeyboardTest::clipboardWindowClosesByKey()
+{
+    QFETCH(QKeyCombination, key);
+    ClipboardViewerWindow viewer;
+    viewer.show();
+    viewer.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    // The key reaches the window through its text, where focus is.
+    viewer.content()->setFocus();
+    QTest::keyClick(viewer.content(), key.key(), key.keyboardModifiers());
+    QTRY_VERIFY(!viewer.isVisible());
 }
 
 void KeyboardTest::tabFollowsTheScreen()

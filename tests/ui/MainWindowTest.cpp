@@ -17,6 +17,8 @@ private slots:
     void onePressOfAZoomKeyZoomsOnce();
     void aLongReadRepaintsAndEscCancelsIt();
     void theViewShowsABoundedBeginningOfLongContent();
+    void aSavedSizeComesBackToThePixel_data();
+    void aSavedSizeComesBackToThePixel();
 };
 
 } // namespace velunor
@@ -291,6 +293,50 @@ void MainWindowTest::theViewShowsABoundedBeginningOfLongContent()
     QCOMPARE(shown->lastBlock().text(), QStringLiteral("…"));
     QCOMPARE(shown->findBlockByNumber(int(kMaximumShownParagraphs - 1)).text(),
              QStringLiteral("Absatz %1").arg(kMaximumShownParagraphs));
+}
+
+// "Fensterposition" saves the outer size, frame included; a new window must
+// not add its frame to it once more on each start.
+void MainWindowTest::aSavedSizeComesBackToThePixel_data()
+{
+    QTest::addColumn<QSize>("saved");
+    QTest::newRow("600x420") << QSize(600, 420);
+    QTest::newRow("733x517") << QSize(733, 517); // within the 800x600 test screen
+}
+
+void MainWindowTest::aSavedSizeComesBackToThePixel()
+{
+    QFETCH(QSize, saved);
+    TempFolder folder;
+    FakeServices fakes; // its settings outlive each window
+    {
+        TipWindow form(fakes.services(folder.string()));
+        MainWindow window(form);
+        window.load();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(form.startPhase(), StartPhase::Idle);
+        QVERIFY(window.frameGeometry().size() != window.size()); // a frame to count twice
+        window.resize(saved - (window.frameGeometry().size() - window.size()));
+        QTRY_COMPARE(window.frameGeometry().size(), saved);
+        form.menuClicked(MenuId::mnuFensterposition);
+        QVERIFY(form.model().menu(MenuId::mnuFensterposition).checked);
+    }
+    for (int cycle = 1; cycle <= 10; ++cycle) {
+        TipWindow form(fakes.services(folder.string()));
+        MainWindow window(form);
+        window.load();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(form.startPhase(), StartPhase::Idle);
+        QVERIFY2(window.frameGeometry().size() == saved,
+                 qPrintable(QStringLiteral("Start %1: %2x%3")
+                                .arg(cycle)
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())));
+        // Saved again as it stands: off, then on.
+        form.menuClicked(MenuId::mnuFensterposition);
+        form.menuClicked(MenuId::mnuFensterposition);
+        QVERIFY(form.model().menu(MenuId::mnuFensterposition).checked);
+    }
 }
 
 } // namespace velunor

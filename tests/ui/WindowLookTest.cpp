@@ -16,6 +16,7 @@ private slots:
     void everyThemeAndSchemeKeepsTheTextReadable();
     void faintRtfColoursAreShownDarker();
     void captionsFitAtLargerFonts();
+    void theHeadingIsTheLargestTextAboveTheEntry();
     void aLongPathLosesItsMiddle();
 };
 
@@ -33,6 +34,7 @@ private slots:
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -283,6 +285,23 @@ void WindowLookTest::captionsFitAtLargerFonts()
                              qPrintable(where + " past the edge"));
             }
         }
+    }
+}
+
+void WindowLookTest::theHeadingIsTheLargestTextAboveTheEntry()
+{
+    for (const int points : {8, 10, 14, 24}) {
+        Desktop desktop(QApplication::palette(), QFont(QStringLiteral("DejaVu Sans"), points));
+        Window w("1", "0");
+        QVERIFY(w.started());
+        const QString where = QStringLiteral("%1 pt").arg(points);
+        const QFont heading = w.control(ControlId::Label1)->font();
+        QVERIFY2(heading.bold(), qPrintable(where));
+        QVERIFY2(heading.pointSizeF() >= 1.25 * points, qPrintable(where));
+        const int headingHeight = QFontMetrics(heading).capHeight();
+        for (const QWidget* other : {static_cast<QWidget*>(w.window.menuBar()),
+                                     w.control(ControlId::chkLoadTipsAtStartup), w.control(ControlId::cmdOK)})
+            QVERIFY2(QFontMetrics(other->font()).capHeight() < headingHeight, qPrintable(where));
     }
 }
 
