@@ -20,37 +20,47 @@ constexpr std::string_view kSayingsFilter = "Spruchsammlungen (ohne Endung)";
 // Where Debian's package fortunes-de puts its German collections.
 constexpr std::string_view kSayingsFolder = "/usr/share/games/fortunes/de";
 
-const std::vector<FileFilter>& openFilters()
+// The saying collections' filter, with Debian's folder when it is installed.
+FileFilter sayingsFilter()
 {
-    static const std::vector<FileFilter> filters{
-        {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"}, {"Nur-Textdatei (*.txt)", "*.txt"},
-        {"Richt Text Format (*.rtf)", "*.rtf"},     {"Altes Testament (* AT *.*)", "* AT *.*"},
-        {"Neues Testament (* NT *.*)", "* NT *.*"}, {"Paket, Texte (*entpacken*.exe)", "*entpacken*.exe"},
-        {std::string(kSayingsFilter), "*."},        {"Alle Dateien (*.*)", "*.*"},
+    return {std::string(kSayingsFilter), "*.",
+            folderExists(kSayingsFolder) ? std::string(kSayingsFolder) : ""};
+}
+
+std::vector<FileFilter> openFilters()
+{
+    return {
+        {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"},
+        {"Nur-Textdatei (*.txt)", "*.txt"},
+        {"Richt Text Format (*.rtf)", "*.rtf"},
+        {"Altes Testament (* AT *.*)", "* AT *.*"},
+        {"Neues Testament (* NT *.*)", "* NT *.*"},
+        {"Paket, Texte (*entpacken*.exe)", "*entpacken*.exe"},
+        sayingsFilter(),
+        {"Alle Dateien (*.*)", "*.*"},
     };
-    return filters;
 }
 
 // The same choice without packages, and the testament patterns without blanks.
-const std::vector<FileFilter>& startFileFilters()
+std::vector<FileFilter> startFileFilters()
 {
-    static const std::vector<FileFilter> filters{
+    return {
         {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"},
         {"Nur-Textdatei (*.txt)", "*.txt"},
         {"Richt Text Format (*.rtf)", "*.rtf"},
         {"Altes Testament (*AT*.*)", "*AT*.*"},
         {"Neues Testament (*NT*.*)", "*NT*.*"},
-        {std::string(kSayingsFilter), "*."},
+        sayingsFilter(),
         {"Alle Dateien (*.*)", "*.*"},
     };
-    return filters;
 }
 
 std::optional<std::string> pickFile(FrmTip& form, std::string_view title,
                                     const std::vector<FileFilter>& filters)
 {
-    const std::string_view startFolder = folderExists(kSayingsFolder) ? kSayingsFolder : std::string_view{};
-    std::optional<std::string> path = form.services().dialogs.openFile(title, filters, 1, startFolder);
+    // Where the tip files are; the dialog keeps to a folder the user went to.
+    std::optional<std::string> path =
+        form.services().dialogs.openFile(title, filters, 1, form.services().programFolder);
     if (path && path->empty())
         return std::nullopt;
     return path;

@@ -68,6 +68,9 @@ enum class MessageAnswer { Ok, Cancel };
 struct FileFilter {
     std::string description;
     std::string pattern; // patterns separated by ';', exactly as written
+    // Where such files lie, when elsewhere than the user's tip files: the
+    // dialog offers it as a place and goes there when the filter is chosen.
+    std::string folder{};
 };
 
 class Dialogs {

@@ -51,9 +51,25 @@ PatternFileDialog::PatternFileDialog(QWidget* parent, const QString& title, std:
     for (const FileFilter& filter : filters_)
         shownFilters_ << QString::fromStdString(filter.description + " (*)");
     setNameFilters(shownFilters_);
-    connect(this, &QFileDialog::filterSelected, this,
-            [this](const QString& shown) { usePatternsOf(positionOf(shown)); });
+    // A filter's own folder is a place in the side bar too.
+    QList<QUrl> places = sidebarUrls();
+    for (const FileFilter& filter : filters_)
+        if (!filter.folder.empty())
+            places << QUrl::fromLocalFile(QString::fromStdString(filter.folder));
+    setSidebarUrls(places);
+    connect(this, &QFileDialog::filterSelected, this, [this](const QString& shown) {
+        const int position = positionOf(shown);
+        usePatternsOf(position);
+        goToFolderOf(position);
+    });
     selectFilter(filterIndex);
+}
+
+void PatternFileDialog::goToFolderOf(int position)
+{
+    if (position >= 0 && static_cast<std::size_t>(position) < filters_.size() &&
+        !filters_[static_cast<std::size_t>(position)].folder.empty())
+        setDirectory(QString::fromStdString(filters_[static_cast<std::size_t>(position)].folder));
 }
 
 void PatternFileDialog::selectFilter(int filterIndex)

@@ -25,6 +25,8 @@ public:
 
 private:
     void usePatternsOf(int position);
+    // The user chose a filter whose files lie in a folder of their own.
+    void goToFolderOf(int position);
     int positionOf(const QString& shown) const;
 
     std::vector<FileFilter> filters_;

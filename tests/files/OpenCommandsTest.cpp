@@ -24,9 +24,7 @@ TEST_F(OpenCommand, TheDialogOffersTheFiltersWithTheFirstPreselected)
     const FakeDialogs::OpenRequest& request = dialogs.openRequests[0];
     EXPECT_EQ(request.title, "Öffnen");
     EXPECT_EQ(request.filterIndex, 1);
-    // Debian's German saying collections, when installed.
-    const std::string sayings = "/usr/share/games/fortunes/de";
-    EXPECT_EQ(request.startFolder, folderExists(sayings) ? sayings : "");
+    EXPECT_EQ(request.startFolder, folder.string()) << "where the tip files are";
     const std::vector<std::pair<std::string, std::string>> expected{
         {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"}, {"Nur-Textdatei (*.txt)", "*.txt"},
         {"Richt Text Format (*.rtf)", "*.rtf"},     {"Altes Testament (* AT *.*)", "* AT *.*"},
@@ -37,6 +35,10 @@ TEST_F(OpenCommand, TheDialogOffersTheFiltersWithTheFirstPreselected)
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(request.filters[i].description, expected[i].first);
         EXPECT_EQ(request.filters[i].pattern, expected[i].second);
+        // Debian's German saying collections are one click away, when installed.
+        const std::string sayings = "/usr/share/games/fortunes/de";
+        const bool sayingsFilter = expected[i].first == "Spruchsammlungen (ohne Endung)";
+        EXPECT_EQ(request.filters[i].folder, sayingsFilter && folderExists(sayings) ? sayings : "");
     }
 }
 

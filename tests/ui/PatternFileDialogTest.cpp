@@ -12,6 +12,7 @@ private slots:
     void aBlankIsPartOfThePattern();
     void theDialogReturnsThePickedPath();
     void collectionsAreListedWithoutTheirCompanions();
+    void aFilterWithAFolderOfItsOwnIsOneClickAway();
 };
 
 } // namespace velunor
@@ -140,6 +141,31 @@ void PatternFileDialogTest::collectionsAreListedWithoutTheirCompanions()
     filterBox->setFocus();
     QTest::keyClick(filterBox, Qt::Key_Down);
     QCOMPARE(filterBox->currentText(), QStringLiteral("Spruchsammlungen (ohne Endung)"));
+    QTRY_COMPARE(listed(dialog), (QStringList{"zitate"}));
+}
+
+void PatternFileDialogTest::aFilterWithAFolderOfItsOwnIsOneClickAway()
+{
+    TempFolder tips;
+    tips.write("Verse.txt", "");
+    TempFolder collections;
+    collections.write("zitate", "Ein Spruch.\n%\n");
+    std::vector<FileFilter> filters = kFilters;
+    filters[3].folder = collections.string();
+
+    PatternFileDialog dialog(nullptr, QStringLiteral("Öffnen"), filters, 1);
+    dialog.setDirectory(QString::fromStdString(tips.string()));
+    dialog.show();
+    QVERIFY(dialog.sidebarUrls().contains(QUrl::fromLocalFile(QString::fromStdString(collections.string()))));
+    QTRY_COMPARE(listed(dialog), (QStringList{"Verse.txt"}));
+
+    // Choosing the collections goes where they lie.
+    auto* filterBox = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(filterBox);
+    filterBox->setFocus();
+    QTest::keyClick(filterBox, Qt::Key_End);
+    QCOMPARE(filterBox->currentText(), QStringLiteral("Spruchsammlungen (ohne Endung)"));
+    QCOMPARE(dialog.directory().absolutePath(), QString::fromStdString(collections.string()));
     QTRY_COMPARE(listed(dialog), (QStringList{"zitate"}));
 }
 
