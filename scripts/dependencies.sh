@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libqt6svg6 libgl-dev qt6-gtk-platformtheme
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
-    qt6-translations-l10n desktop-file-utils appstream
+    qt6-translations-l10n desktop-file-utils appstream lintian
     xvfb xauth x11-utils xdotool xdg-utils
     fonts-dejavu-core fonts-liberation2
 )

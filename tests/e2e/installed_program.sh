@@ -36,10 +36,11 @@ id=org.velunor_le.Velunor_LE
 for file in bin/Velunor_LE share/Velunor_LE/TIPP_DES_TAGES.TXT share/Velunor_LE/TIPP_DES_TAGES.RTF \
     share/Velunor_LE/Hilfe.htm "share/Velunor_LE/kleiner katechismus.htm" \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/Velunor_LE.1; do
+    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/Velunor_LE.1.gz \
+    share/doc/velunor-le/copyright share/doc/velunor-le/changelog.gz; do
     [[ -f "$usr/$file" ]] || fail "$file not installed"
 done
-[[ -n "$(find "$usr/lib" -path '*/Velunor_LE/libvelunor_print.so')" ]] || fail "print module not installed"
+[[ -n "$(find "$usr/lib" -path '*/Velunor_LE/plugins/libvelunor_print.so')" ]] || fail "print module not installed"
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop entry not valid"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "AppStream data not valid"
 grep -qxF "Exec=Velunor_LE %f" "$usr/share/applications/$id.desktop" || fail "Exec line"
