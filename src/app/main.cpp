@@ -22,14 +22,34 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 #include <system_error>
 
 namespace {
 
 // The name of the desktop entry, the AppStream component and the icon.
 constexpr auto kApplicationId = "org.velunor_le.Velunor_LE";
+
+// Qt's platform plug-in gives up with a fatal message when its display does
+// not answer. Until the application stands, that message and the plug-in's
+// English warnings before it give way to the program's own German one.
+std::string unansweredDisplay;
+QtMessageHandler laterMessages = nullptr;
+
+void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::cerr << velunor::noDisplayText(unansweredDisplay);
+        std::_Exit(1);
+    }
+    if (context.category && std::string_view(context.category).starts_with("qt.qpa"))
+        return;
+    if (laterMessages)
+        laterMessages(type, context, message);
+}
 
 std::string workingFolder()
 {
@@ -65,7 +85,10 @@ int main(int argc, char* argv[])
 
     // The command line is ours alone: a file name must not be taken for a Qt option.
     int qtArgc = 1;
+    unansweredDisplay = velunor::unansweredDisplay(environment);
+    laterMessages = qInstallMessageHandler(startupMessages);
     QApplication application(qtArgc, argv);
+    qInstallMessageHandler(laterMessages);
     QApplication::setApplicationName(QStringLiteral("Velunor_LE"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     velunor::QtLog log;

@@ -1,7 +1,7 @@
 #pragma once
 // Whether a window can be shown at all. Qt's platform plug-in ends the process
-// with an English message when its display does not answer; the program asks
-// first and says it in German.
+// with an English message when its display does not answer; the program says
+// it in German instead.
 
 #include "services/Environment.h"
 
@@ -11,9 +11,12 @@
 
 namespace velunor {
 
-// Why no window can be shown, in German; nothing when an X11 or Wayland
-// display answers, or a Qt platform without a display server is chosen.
+// Why no window can be shown, in German, before anything is tried: nothing
+// when an X11 or Wayland display or a Qt platform of its own is named.
 std::optional<std::string> missingDisplay(const EnvironmentLookup& environment);
+
+// Why no window could be shown when the named display did not answer.
+std::string unansweredDisplay(const EnvironmentLookup& environment);
 
 // The message for standard error.
 std::string noDisplayText(std::string_view reason);

@@ -530,9 +530,19 @@ void MainWindow::render()
     }
 
     if (model.geometryRevision != appliedGeometryRevision_) {
+        // Only a restored size must come back to the pixel; the built-in one
+        // is applied without asking the window system for its frame, which
+        // would cost the start a round trip at every early move and resize.
+        const bool restored = appliedGeometryRevision_ != 0 || model.geometryRevision > 1;
         appliedGeometryRevision_ = model.geometryRevision;
-        wantedOuter_ = twips.toPixels(model.geometry);
-        applyWantedGeometry();
+        const QRect outer = twips.toPixels(model.geometry);
+        if (restored) {
+            wantedOuter_ = outer;
+            applyWantedGeometry();
+        } else {
+            move(outer.topLeft());
+            resize(outer.size());
+        }
     }
 }
 
