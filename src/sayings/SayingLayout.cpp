@@ -85,19 +85,19 @@ bool isAttribution(std::string_view line)
     return text.starts_with("--") || text.starts_with("—") || text.starts_with("–");
 }
 
-bool isIndented(std::string_view line)
-{
-    return !line.empty() && isBlank(line.front());
-}
-
+// Quotes and brackets before the first letter do not count.
 bool startsLowercase(std::string_view text)
 {
+    while (!text.empty() && std::string_view("\"'(").find(text.front()) != std::string_view::npos)
+        text.remove_prefix(1);
+    for (std::string_view quote : {"„", "‚", "»", "«"})
+        if (text.starts_with(quote))
+            text.remove_prefix(quote.size());
     if (text.empty())
         return false;
     const auto c = static_cast<unsigned char>(text.front());
     if (c >= 'a' && c <= 'z')
         return true;
-    // ä ö ü ß
     return text.starts_with("ä") || text.starts_with("ö") || text.starts_with("ü") || text.starts_with("ß");
 }
 
@@ -110,9 +110,9 @@ bool endsSentence(std::string_view line)
     return std::string_view(".!?:;\")").find(line.back()) != std::string_view::npos;
 }
 
-bool endsWithPunctuation(std::string_view line)
+std::size_t indentOf(std::string_view line)
 {
-    return endsSentence(line) || line.back() == ',' || line.ends_with("-");
+    return line.size() - trimmedLeft(line).size();
 }
 
 std::string_view firstWord(std::string_view text)
@@ -144,25 +144,31 @@ SayingLayout laySaying(std::string_view decoded)
         return result;
     }
 
-    auto isProse = [](std::string_view line) {
-        return !line.empty() && !isAttribution(line) && !isIndented(line);
-    };
+    auto isProse = [](std::string_view line) { return !line.empty() && !isAttribution(line); };
     std::size_t width = 0;
     for (std::string_view line : lines)
         if (isProse(line))
             width = std::max(width, codePoints(line));
 
     // Whether the break after `line` was the terminal's: the next word would
-    // not have fitted, or a sentence runs on into a line that could have been longer.
+    // not have fitted, or a sentence runs on into a line that could have been
+    // longer. A line that ends a sentence before a new one is the author's
+    // (verse); so is one that is indented less than the line before it, or
+    // more after a sentence has ended (a list).
     auto brokenForWidth = [&](std::string_view line, std::string_view next) {
-        if (width < kLeastTerminalWidth || !isProse(next))
+        if (width < kLeastTerminalWidth)
+            return false;
+        const bool lower = startsLowercase(trimmedLeft(next));
+        const bool runsOn = !endsSentence(line);
+        if (indentOf(next) < indentOf(line) || (indentOf(next) > indentOf(line) && !runsOn))
+            return false;
+        if (!runsOn && !lower)
             return false;
         const std::size_t length = codePoints(line);
-        // Verse: a line that ends with punctuation, then one that starts anew.
-        if (endsWithPunctuation(line) && !startsLowercase(next))
-            return false;
-        const bool nextFitsNot = length + 1 + codePoints(firstWord(next)) > width && length * 2 >= width;
-        return nextFitsNot || (startsLowercase(next) && !endsSentence(line) && length * 10 >= width * 6);
+        const bool nextFitsNot =
+            length + 1 + codePoints(firstWord(trimmedLeft(next))) > width && length * 2 >= width;
+        const bool bare = runsOn && line.back() != ',' && !line.ends_with(" -");
+        return nextFitsNot || ((lower || bare) && runsOn && length * 10 >= width * 6);
     };
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -180,7 +186,7 @@ SayingLayout laySaying(std::string_view decoded)
         } else if (i > 0) {
             result.text += '\n';
         }
-        result.text += line;
+        result.text += joined ? trimmedLeft(line) : line;
     }
     return result;
 }

@@ -38,11 +38,19 @@ const LayoutCase kCases[] = {
      "Das kommt mir nicht aus dem Sinn.",
      "Ich weiss nicht, was soll es bedeuten,\nDass ich so traurig bin;\nEin Maerchen aus alten Zeiten,\n"
      "Das kommt mir nicht aus dem Sinn."},
-    {"long verse lines ending in punctuation keep their breaks",
-     "Und wenn die Nacht sich ueber alle Berge und die dunklen Taeler legt,\n"
+    {"long verse lines that end a sentence keep their breaks",
+     "Und wenn die Nacht sich ueber alle Berge und die dunklen Taeler legt;\n"
      "Dann singen leise alle Voegel in den Waeldern ihre Lieder fuer uns.",
-     "Und wenn die Nacht sich ueber alle Berge und die dunklen Taeler legt,\n"
+     "Und wenn die Nacht sich ueber alle Berge und die dunklen Taeler legt;\n"
      "Dann singen leise alle Voegel in den Waeldern ihre Lieder fuer uns."},
+    {"a comma before a noun the line had no room for is joined",
+     "Einige Dinge sind unertraeglich, wenn sie mittelmaessig sind: Poesie,\nMusik, Malerei und Reden.",
+     "Einige Dinge sind unertraeglich, wenn sie mittelmaessig sind: Poesie, Musik, Malerei und Reden."},
+    {"a hanging indent continues the sentence",
+     "Dilbert: Warum hat es den Anschein, als seien die meisten Entscheidungen\n"
+     "         an meinem Arbeitsplatz durch betrunkene Lemuren getroffen worden?",
+     "Dilbert: Warum hat es den Anschein, als seien die meisten Entscheidungen "
+     "an meinem Arbeitsplatz durch betrunkene Lemuren getroffen worden?"},
     {"the attribution stays on its own line", kWrappedProse + "\n\t\t-- Otto Mustermann",
      kJoinedProse + "\n\t\t-- Otto Mustermann"},
     {"a dash attribution stays on its own line", kWrappedProse + "\n-- Otto Mustermann",
