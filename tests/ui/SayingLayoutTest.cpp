@@ -75,7 +75,7 @@ QStringList fragments(const QTextDocument& document)
         const QTextLayout* layout = block.layout();
         const QTextBlock next = block.next();
         if (layout->lineCount() < 2 || !next.isValid() || next.text().trimmed().isEmpty() ||
-            isAttribution(next.text()) || endsSentence(block.text().trimmed()))
+            isAttribution(block.text()) || isAttribution(next.text()) || endsSentence(block.text().trimmed()))
             continue;
         const QTextLine last = layout->lineAt(layout->lineCount() - 1);
         const QString shown = block.text().mid(last.textStart(), last.textLength()).trimmed();
