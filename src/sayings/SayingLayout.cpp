@@ -156,7 +156,8 @@ SayingLayout laySaying(std::string_view decoded)
     // (verse); so is one that is indented less than the line before it, or
     // more after a sentence has ended (a list).
     auto brokenForWidth = [&](std::string_view line, std::string_view next) {
-        if (width < kLeastTerminalWidth)
+        // A terminal breaks at blanks: a line of one word was broken by hand.
+        if (width < kLeastTerminalWidth || trimmedLeft(line).find(' ') == std::string_view::npos)
             return false;
         const bool lower = startsLowercase(trimmedLeft(next));
         const bool runsOn = !endsSentence(line);

@@ -121,8 +121,8 @@ void SayingLayoutTest::noLineIsAWordOrTwoCutFromAnother()
         total += inCollection;
     }
     qInfo() << entries << "entries," << total << "fragments";
-    // Not yet none: 55 lines are left, mostly in zitate (see VELUNOR_SHOW_FRAGMENTS=1).
-    QVERIFY2(total <= 55, qPrintable(QString::number(total)));
+    // Not yet none: 27 lines are left (VELUNOR_SHOW_FRAGMENTS=1 lists them).
+    QVERIFY2(total <= 27, qPrintable(QString::number(total)));
 }
 
 void SayingLayoutTest::drawingsKeepTheirColumns()
