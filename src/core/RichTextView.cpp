@@ -45,7 +45,16 @@ void RichTextView::setDocument(RichDocument document, bool rich)
 {
     document_ = std::move(document);
     rich_ = rich;
+    fixedWidth_ = false;
     wholeContentSelected_ = false;
+    changed();
+}
+
+void RichTextView::setFixedWidth(bool fixed)
+{
+    if (fixedWidth_ == fixed)
+        return;
+    fixedWidth_ = fixed;
     changed();
 }
 

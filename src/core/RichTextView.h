@@ -24,6 +24,11 @@ public:
     void setDocument(RichDocument document, bool rich);
     // True when the content came from rich text and keeps its own formatting.
     bool isRich() const { return rich_; }
+    // Plain content drawn in characters (ASCII art): shown in a fixed-width
+    // font and never wrapped, so that its columns stay aligned. New content
+    // starts without it.
+    bool fixedWidth() const { return fixedWidth_; }
+    void setFixedWidth(bool fixed);
 
     const std::string& fontName() const { return fontName_; }
     void setFontName(std::string_view name);
@@ -47,6 +52,7 @@ private:
 
     RichDocument document_;
     bool rich_ = false;
+    bool fixedWidth_ = false;
     std::string fontName_ = "Arial";
     double fontSize_ = 10;
     bool visible_ = true;

@@ -8,21 +8,24 @@
 #include "encoding/TextEncoding.h"
 #include "platform/FileSystem.h"
 #include "sayings/SayingEntries.h"
+#include "sayings/SayingLayout.h"
 #include "services/SettingsStore.h"
 
 namespace velunor {
 namespace {
 
 // A saying may be of megabytes: only what the view shows of it is decoded,
-// cut and marked as the view would cut it.
-std::string shownSaying(std::string_view entry)
+// cut and marked as the view would cut it, then laid out for the view.
+SayingLayout shownSaying(std::string_view entry)
 {
-    SayingBeginning shown = decodeSayingBeginning(entry, kMaximumShownCharacters, kMaximumShownParagraphs);
+    const SayingBeginning shown =
+        decodeSayingBeginning(entry, kMaximumShownCharacters, kMaximumShownParagraphs);
+    SayingLayout layout = laySaying(shown.text);
     if (shown.cut == SayingBeginning::Cut::AfterLine)
-        shown.text += '\n';
+        layout.text += '\n';
     if (shown.cut != SayingBeginning::Cut::None)
-        shown.text += kCutMark;
-    return std::move(shown.text);
+        layout.text += kCutMark;
+    return layout;
 }
 
 } // namespace
@@ -64,7 +67,13 @@ void FrmTip::DisplayCurrentTip()
         mode = sayings ? "Sprüche" : "Nur-Text";
         if (state_.Zeilenliste.contains(state_.Tippindex)) {
             const std::string_view entry = state_.Zeilenliste.at(state_.Tippindex);
-            model_.Text1.setText(sayings ? shownSaying(entry) : decodeLine(entry));
+            if (sayings) {
+                SayingLayout shown = shownSaying(entry);
+                model_.Text1.setText(std::move(shown.text));
+                model_.Text1.setFixedWidth(shown.fixedWidth);
+            } else {
+                model_.Text1.setText(decodeLine(entry));
+            }
         }
         if (model_.Text1.isEmpty())
             model_.Text1.setText("Leere Zeile");

@@ -3,6 +3,7 @@
 #include "core/ShownExcerpt.h"
 #include "settings/Contrast.h"
 
+#include <QFontDatabase>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -84,14 +85,17 @@ QTextBlockFormat blockFormat(const ParagraphFormat& format, double pixelsPerTwip
 
 void renderRichText(const RichTextView& view, QTextDocument& target)
 {
-    QFont base(QString::fromStdString(view.fontName()));
+    const bool fixedWidth = view.fixedWidth() && !view.isRich();
+    QFont base = fixedWidth ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
+                            : QFont(QString::fromStdString(view.fontName()));
     base.setPointSizeF(view.fontSize());
     target.clear();
     target.setDefaultFont(base);
     // Text without blanks (a long number, a line of NULs) wraps anywhere: kept
     // on one line it runs out of the view, and Qt lays such a line out slowly.
+    // A drawing keeps its lines whole, or its columns would fall apart.
     QTextOption option = target.defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(fixedWidth ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     target.setDefaultTextOption(option);
 
     // Paragraph indents are twips; the document lays out in pixels at 96 dpi.

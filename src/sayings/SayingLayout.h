@@ -1,0 +1,22 @@
+#pragma once
+// How a saying is shown. Collections are set for an 80-column terminal: their
+// prose lines are broken where the terminal would have wrapped them, which in
+// a narrower proportional view leaves a word or two on a line of its own.
+
+#include <string>
+#include <string_view>
+
+namespace velunor {
+
+struct SayingLayout {
+    std::string text;        // paragraphs, each ended by '\n' but the last
+    bool fixedWidth = false; // drawn with aligned columns: shown in a fixed-width font, unwrapped
+};
+
+// Lays out a decoded entry (lines ended by '\n'): lines that were broken only
+// for the terminal's width are joined into one paragraph; verse, blank lines,
+// attributions and indented lines keep their breaks. An entry drawn in
+// characters (ASCII art, aligned tables) is kept as it is, tabs expanded.
+SayingLayout laySaying(std::string_view decoded);
+
+} // namespace velunor
