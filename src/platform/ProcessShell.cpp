@@ -28,16 +28,31 @@ bool isExecutableFile(const std::filesystem::path& path)
     return std::filesystem::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
 }
 
+// The program and its arguments as posix_spawn takes them, valid while this lives.
+class ArgumentVector {
+public:
+    ArgumentVector(const std::string& path, const std::vector<std::string>& arguments) : strings_{path}
+    {
+        strings_.insert(strings_.end(), arguments.begin(), arguments.end());
+        for (std::string& argument : strings_)
+            pointers_.push_back(argument.data());
+        pointers_.push_back(nullptr);
+    }
+    ArgumentVector(const ArgumentVector&) = delete;
+    ArgumentVector& operator=(const ArgumentVector&) = delete;
+
+    char* const* data() const { return pointers_.data(); }
+
+private:
+    std::vector<std::string> strings_;
+    std::vector<char*> pointers_;
+};
+
 // Starts the program in a grandchild, so that it outlives us without leaving
 // a zombie behind, and returns the errno of a failed start, 0 once it runs.
 int spawnDetached(const std::string& path, const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> argv0{path};
-    argv0.insert(argv0.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : argv0)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    ArgumentVector argv(path, arguments);
 
     int status[2];
     if (::pipe2(status, O_CLOEXEC) != 0)
@@ -78,12 +93,7 @@ int spawnDetached(const std::string& path, const std::vector<std::string>& argum
 // cannot be run or does not succeed.
 std::optional<std::string> outputOf(const std::string& path, const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> argv0{path};
-    argv0.insert(argv0.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : argv0)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    ArgumentVector argv(path, arguments);
 
     int output[2];
     if (::pipe2(output, O_CLOEXEC) != 0)
