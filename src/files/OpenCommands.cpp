@@ -19,12 +19,15 @@ namespace {
 constexpr std::string_view kSayingsFilter = "Spruchsammlungen (ohne Endung)";
 // Where Debian's package fortunes-de puts its German collections.
 constexpr std::string_view kSayingsFolder = "/usr/share/games/fortunes/de";
+// The folder's own name, "de", tells a user nothing in the dialog's side bar.
+constexpr std::string_view kSayingsPlace = "Sprüche (fortunes-de)";
 
 // The saying collections' filter, with Debian's folder when it is installed.
 FileFilter sayingsFilter()
 {
-    return {std::string(kSayingsFilter), "*.",
-            folderExists(kSayingsFolder) ? std::string(kSayingsFolder) : ""};
+    if (!folderExists(kSayingsFolder))
+        return {std::string(kSayingsFilter), "*."};
+    return {std::string(kSayingsFilter), "*.", std::string(kSayingsFolder), std::string(kSayingsPlace)};
 }
 
 std::vector<FileFilter> openFilters()

@@ -71,6 +71,8 @@ struct FileFilter {
     // Where such files lie, when elsewhere than the user's tip files: the
     // dialog offers it as a place and goes there when the filter is chosen.
     std::string folder{};
+    // The folder's name in the dialog's side bar; its own name when empty.
+    std::string placeName{};
 };
 
 class Dialogs {

@@ -4,6 +4,7 @@
 #include "platform/LocalFiles.h"
 #include "sayings/SayingCollection.h"
 
+#include <QAbstractItemView>
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
 
@@ -53,16 +54,46 @@ PatternFileDialog::PatternFileDialog(QWidget* parent, const QString& title, std:
     setNameFilters(shownFilters_);
     // A filter's own folder is a place in the side bar too.
     QList<QUrl> places = sidebarUrls();
-    for (const FileFilter& filter : filters_)
-        if (!filter.folder.empty())
-            places << QUrl::fromLocalFile(QString::fromStdString(filter.folder));
+    QHash<QUrl, QString> placeNames;
+    for (const FileFilter& filter : filters_) {
+        if (filter.folder.empty())
+            continue;
+        const QUrl place = QUrl::fromLocalFile(QString::fromStdString(filter.folder));
+        places << place;
+        if (!filter.placeName.empty())
+            placeNames.insert(place, QString::fromStdString(filter.placeName));
+    }
     setSidebarUrls(places);
+    namePlaces(placeNames);
     connect(this, &QFileDialog::filterSelected, this, [this](const QString& shown) {
         const int position = positionOf(shown);
         usePatternsOf(position);
         goToFolderOf(position);
     });
     selectFilter(filterIndex);
+}
+
+// The side bar names a place after its folder and does so again whenever the
+// folder's entry in the file system model changes, so a name of our own is
+// set again after each such change.
+void PatternFileDialog::namePlaces(const QHash<QUrl, QString>& names)
+{
+    auto* sideBar = findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    if (names.isEmpty() || !sideBar || !sideBar->model())
+        return;
+    QAbstractItemModel* places = sideBar->model();
+    // The role under which Qt's side bar keeps each place's address.
+    constexpr int kPlaceUrlRole = Qt::UserRole + 1;
+    const auto name = [places, names] {
+        for (int row = 0; row < places->rowCount(); ++row) {
+            const QModelIndex place = places->index(row, 0);
+            const QString wanted = names.value(place.data(kPlaceUrlRole).toUrl());
+            if (!wanted.isEmpty() && place.data().toString() != wanted)
+                places->setData(place, wanted);
+        }
+    };
+    name();
+    connect(places, &QAbstractItemModel::dataChanged, this, name);
 }
 
 void PatternFileDialog::goToFolderOf(int position)

@@ -7,6 +7,8 @@
 #include "services/Services.h"
 
 #include <QFileDialog>
+#include <QHash>
+#include <QUrl>
 
 #include <vector>
 
@@ -25,6 +27,8 @@ public:
 
 private:
     void usePatternsOf(int position);
+    // Shows these places in the side bar by the given names.
+    void namePlaces(const QHash<QUrl, QString>& names);
     // The user chose a filter whose files lie in a folder of their own.
     void goToFolderOf(int position);
     int positionOf(const QString& shown) const;

@@ -152,12 +152,20 @@ void PatternFileDialogTest::aFilterWithAFolderOfItsOwnIsOneClickAway()
     collections.write("zitate", "Ein Spruch.\n%\n");
     std::vector<FileFilter> filters = kFilters;
     filters[3].folder = collections.string();
+    filters[3].placeName = "Sprüche (fortunes-de)";
 
     PatternFileDialog dialog(nullptr, QStringLiteral("Öffnen"), filters, 1);
     dialog.setDirectory(QString::fromStdString(tips.string()));
     dialog.show();
     QVERIFY(dialog.sidebarUrls().contains(QUrl::fromLocalFile(QString::fromStdString(collections.string()))));
     QTRY_COMPARE(listed(dialog), (QStringList{"Verse.txt"}));
+    // The place bears the name given for it, not its folder's name.
+    auto* sideBar = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    QVERIFY(sideBar);
+    QTRY_VERIFY(sideBar->model()
+                    ->match(sideBar->model()->index(0, 0), Qt::DisplayRole,
+                            QStringLiteral("Sprüche (fortunes-de)"), 1, Qt::MatchExactly)
+                    .size() == 1);
 
     // Choosing the collections goes where they lie.
     auto* filterBox = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
