@@ -14,6 +14,15 @@ std::string& DocumentBuilder::runText(const CharFormat& format)
     return run.text;
 }
 
+void DocumentBuilder::prependText(std::string_view text, const CharFormat& format)
+{
+    if (used_ == 0) {
+        runText(format) = text;
+        return;
+    }
+    scratch_[0].text.insert(0, text);
+}
+
 bool DocumentBuilder::hasText() const
 {
     for (std::size_t i = 0; i < used_; ++i) {

@@ -133,10 +133,11 @@ TEST(Reader, TextAsRealWritersWriteIt)
         // Lists: the bullet or number a writer puts before each item.
         {R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}}{\listtext\f1\'b7\tab}Punkt\par{\pntext 2.\tab}Zwei})",
          {"•\tPunkt", "2.\tZwei"}},
-        // The Symbol font: its letters are Greek, its bytes signs; other
-        // symbol fonts keep their private-use code points.
-        {R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}{\f2\fcharset2 Wingdings;}}\f1 abgDW\'a3\'b4\u61537?\f2\'e8})",
-         {"αβγΔΩ≤×α\uF0E8"}},
+        // The Symbol font: its letters are Greek, its bytes signs; Wingdings
+        // shows pictures; unknown symbol fonts keep their private-use code points.
+        {R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}{\f2\fcharset2 Wingdings;}{\f3\fcharset2 Marlett;}})"
+         R"(\f1 abgDW\'a3\'b4\u61537?\f2\'e8\f3\'e8})",
+         {"αβγΔΩ≤×α➔\uF0E8"}},
         // \* marks a destination only right after "{".
         {R"({\rtf1 {a\b0\*\cs7 Text} und {\*\cs8 weg}})", {"aText und "}},
         // Page and section breaks directly after a paragraph mark.
