@@ -94,7 +94,9 @@ std::string formatListNumber(int value, NumberStyle style)
 std::u32string LabelText::decoded(const FontTable& fonts, int font, int documentCodePage) const
 {
     const FontEntry* entry = fonts.find(font);
-    const SymbolFont symbols = entry != nullptr ? entry->symbols : SymbolFont::None;
+    // LibreOffice names OpenSymbol for its bullets without putting it in the
+    // font table: a label in a font the table lacks may hold its glyphs.
+    const SymbolFont symbols = entry != nullptr ? entry->symbols : SymbolFont::OpenSymbol;
     const int codePage = entry != nullptr && entry->codePage != 0 ? entry->codePage : documentCodePage;
     std::u32string result;
     result.reserve(chars_.size());

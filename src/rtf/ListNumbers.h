@@ -8,6 +8,12 @@ namespace velunor::rtf {
 
 class FontTable;
 
+// A list item's label, its separator included ("3.\t"); empty for none.
+struct ListLabel {
+    std::string text;
+    bool bullet = false; // the same for every item: no count in it
+};
+
 enum class NumberStyle {
     Decimal,
     UpperRoman,

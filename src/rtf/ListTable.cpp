@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace velunor::rtf {
 
@@ -96,7 +97,7 @@ void ListTable::setOverrideIndex(int ls)
         overrides_.try_emplace(overrideIndex_, overrideId_);
 }
 
-std::string ListTable::nextLabel(int index, int level, const FontTable& fonts, int documentCodePage)
+ListLabel ListTable::nextLabel(int index, int level, const FontTable& fonts, int documentCodePage)
 {
     const auto override = overrides_.find(index);
     if (override == overrides_.end())
@@ -114,7 +115,7 @@ std::string ListTable::nextLabel(int index, int level, const FontTable& fonts, i
     return label(items, level, fonts, documentCodePage);
 }
 
-std::string ListTable::label(List& list, int level, const FontTable& fonts, int documentCodePage) const
+ListLabel ListTable::label(const List& list, int level, const FontTable& fonts, int documentCodePage) const
 {
     const Level& format = list.levels[static_cast<std::size_t>(level)];
     if (format.style == NumberStyle::None)
@@ -125,6 +126,7 @@ std::string ListTable::label(List& list, int level, const FontTable& fonts, int 
     // The first character tells the length of the rest.
     const std::size_t length = std::min<std::size_t>(text[0], text.size() - 1);
     std::string result;
+    bool counted = false;
     for (std::size_t i = 1; i <= length; ++i) {
         const char32_t c = text[i];
         const bool slot = format.numberSlots.empty()
@@ -137,17 +139,18 @@ std::string ListTable::label(List& list, int level, const FontTable& fonts, int 
             const int counter = list.counters[c];
             const int value = counter != 0 ? counter - 1 : numbered.startAt;
             result += formatListNumber(value, numbered.style);
+            counted = true;
         } else if (c >= 0x20) {
             appendUtf8(result, c);
         }
     }
     if (result.empty())
-        return result;
+        return {};
     if (format.follow == 0)
         result += '\t';
     else if (format.follow == 1)
         result += ' ';
-    return result;
+    return {std::move(result), !counted};
 }
 
 } // namespace velunor::rtf

@@ -34,10 +34,10 @@ public:
     void setOverrideListId(int id);
     void setOverrideIndex(int ls);
 
-    // The label of the next item of list \ls `index` at level `level`, its
-    // separator included ("3.\t"); empty when the list is unknown or has no
-    // label. Counts the item whether or not its label is shown.
-    std::string nextLabel(int index, int level, const FontTable& fonts, int documentCodePage);
+    // The label of the next item of list \ls `index` at level `level`; empty
+    // when the list is unknown or has no label. Counts the item whether or
+    // not its label is shown.
+    ListLabel nextLabel(int index, int level, const FontTable& fonts, int documentCodePage);
 
 private:
     struct Level {
@@ -52,7 +52,7 @@ private:
         std::vector<Level> levels;
         std::array<int, kLevels> counters{}; // 0: not begun
     };
-    std::string label(List& list, int level, const FontTable& fonts, int documentCodePage) const;
+    ListLabel label(const List& list, int level, const FontTable& fonts, int documentCodePage) const;
 
     std::unordered_map<int, List> lists_;    // by \listid
     std::unordered_map<int, int> overrides_; // \ls to \listid

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace velunor::rtf {
 
-std::string OldStyleCounter::nextLabel(const OldStyleNumbering& numbering, const FontTable& fonts,
-                                       int documentCodePage)
+ListLabel OldStyleCounter::nextLabel(const OldStyleNumbering& numbering, const FontTable& fonts,
+                                     int documentCodePage)
 {
     const int level = numbering.level;
     if (level == OldStyleNumbering::kNoLabel || level < 1)
@@ -40,9 +41,10 @@ std::string OldStyleCounter::nextLabel(const OldStyleNumbering& numbering, const
     append(numbering.before);
     label += number;
     append(numbering.after);
-    if (!label.empty())
-        label += '\t';
-    return label;
+    if (label.empty())
+        return {};
+    label += '\t';
+    return {std::move(label), number.empty()};
 }
 
 } // namespace velunor::rtf

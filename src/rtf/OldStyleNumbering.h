@@ -29,11 +29,10 @@ struct OldStyleNumbering {
 // Counts the numbered paragraphs of a document.
 class OldStyleCounter {
 public:
-    // The label of the next paragraph numbered so, its tab included; empty
-    // when it shows none. A level goes on counting while its paragraphs keep
-    // one definition, also across paragraphs without numbers between them;
-    // an outline level restarts the levels below it.
-    std::string nextLabel(const OldStyleNumbering& numbering, const FontTable& fonts, int documentCodePage);
+    // The label of the next paragraph numbered so; empty when it shows none. A level goes on counting while
+    // its paragraphs keep one definition, also across paragraphs without numbers between them; an outline
+    // level restarts the levels below it.
+    ListLabel nextLabel(const OldStyleNumbering& numbering, const FontTable& fonts, int documentCodePage);
 
 private:
     std::array<int, OldStyleNumbering::kBody + 1> counters_{};

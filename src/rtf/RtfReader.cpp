@@ -219,6 +219,13 @@ void Reader::groupEnd()
     default:
         break;
     }
+    if (stack_.size() == labelGroupLevel_) {
+        labelGroupLevel_ = 0;
+        // Writers part the label from its group's words with a blank that
+        // no reader shows.
+        labelLength_ = builder_.textLength();
+        labelLength_ -= builder_.dropLeadingBlanks(labelLength_);
+    }
     if (stack_.size() == rtfLevel_) {
         // The document's own group ends here; what follows is not RTF.
         finish();
@@ -626,6 +633,7 @@ void Reader::documentWord(Keyword keyword, const Token& token)
         break;
     case Keyword::ListText:
         labelGiven_ = true;
+        labelGroupLevel_ = stack_.size();
         break;
     case Keyword::AlignLeft:
         paragraph.alignment = Alignment::Left;
@@ -965,23 +973,26 @@ void Reader::endParagraph()
         labelGiven_ = false;
         return;
     }
-    const std::string label = paragraphLabel();
-    if (!label.empty())
-        builder_.prependText(label, currentFormat());
+    labelParagraph();
     builder_.endParagraph(state().paragraph);
 }
 
-std::string Reader::paragraphLabel()
+void Reader::labelParagraph()
 {
     const GroupState& group = state();
-    std::string label;
+    ListLabel label;
     if (group.listIndex > 0)
         label = lists_.nextLabel(group.listIndex, group.listLevel, fonts_, documentCodePage_);
     else if (numberingActive_)
         label = oldStyleCounter_.nextLabel(numbering_, fonts_, documentCodePage_);
-    if (std::exchange(labelGiven_, false))
-        label.clear();
-    return label;
+    const bool given = std::exchange(labelGiven_, false);
+    const std::size_t givenLength = std::exchange(labelLength_, 0);
+    labelGroupLevel_ = 0;
+    if (label.text.empty() || (given && !label.bullet))
+        return;
+    if (given)
+        builder_.dropPrefix(givenLength);
+    builder_.prependText(label.text, currentFormat());
 }
 
 void Reader::finish()
@@ -989,9 +1000,7 @@ void Reader::finish()
     if (destination() == Destination::Document)
         flushSurrogate();
     if (builder_.hasText()) {
-        const std::string label = paragraphLabel();
-        if (!label.empty())
-            builder_.prependText(label, currentFormat());
+        labelParagraph();
         builder_.endParagraph(state().paragraph);
     }
 }

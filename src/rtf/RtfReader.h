@@ -119,7 +119,10 @@ private:
     bool listDefinitionCharacter(char32_t c);
     void listWord(Keyword keyword, int value);
     void numberingWord(Keyword keyword, const Token& token);
-    std::string paragraphLabel();
+    // Puts the generated label before the paragraph where it has none of
+    // its own, or where its own is a bullet (that writers spell in fonts
+    // and code pages the label does not name).
+    void labelParagraph();
     void footnoteMark();
     void unicode(std::int32_t value);
     void emitCodePoint(char32_t c);
@@ -170,7 +173,9 @@ private:
     OldStyleNumbering pendingNumbering_; // the \pn group being read
     OldStyleCounter oldStyleCounter_;
     bool numberingActive_ = false;
-    bool labelGiven_ = false; // the open paragraph holds a \listtext or \pntext
+    bool labelGiven_ = false;         // the open paragraph holds a \listtext or \pntext
+    std::size_t labelGroupLevel_ = 0; // stack size of the \listtext group being read
+    std::size_t labelLength_ = 0;     // bytes of text its label took
 
     CharState cachedState_;
     CharFormat cachedFormat_;
