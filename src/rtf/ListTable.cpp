@@ -51,10 +51,9 @@ void ListTable::setFont(int font)
 
 LabelText& ListTable::levelText()
 {
-    static thread_local LabelText discarded;
     if (pending_.levels.empty()) {
-        discarded.clear();
-        return discarded;
+        outsideLevel_.clear(); // text of a \leveltext outside any level
+        return outsideLevel_;
     }
     return pending_.levels.back().text;
 }

@@ -57,6 +57,7 @@ private:
     std::unordered_map<int, List> lists_;    // by \listid
     std::unordered_map<int, int> overrides_; // \ls to \listid
     List pending_;
+    LabelText outsideLevel_;
     int pendingId_ = 0;
     bool listOpen_ = false;
     int overrideId_ = 0;
