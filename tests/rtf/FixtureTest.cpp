@@ -169,7 +169,9 @@ TEST(Fixtures, EveryParagraphSurvivesWriteAndRead)
 {
     for (const char* name :
          {"wordpad.rtf", "word.rtf", "libreoffice.rtf", "textedit.rtf", "word2019_layout.rtf",
-          "word97_layout.rtf", "openoffice_layout.rtf", "abiword_layout.rtf", "libreoffice_lists.rtf"}) {
+          "word97_layout.rtf", "openoffice_layout.rtf", "abiword_layout.rtf", "libreoffice_lists.rtf",
+          "libreoffice_symbols.rtf", "libreoffice_symbols_listtable_only.rtf", "word2019_listtable_only.rtf",
+          "word97_pn_bullets.rtf"}) {
         for (const Paragraph& paragraph : read(loadFixture(name)).paragraphs) {
             const std::string written = writeParagraph(paragraph);
             const RichDocument again = read(written);
