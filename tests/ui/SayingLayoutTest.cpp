@@ -49,6 +49,7 @@ void render(const SayingLayout& layout, QTextDocument& document)
     RichTextView view;
     view.setText(layout.text);
     view.setFixedWidth(layout.fixedWidth);
+    view.setDrawnParagraphs(layout.drawnParagraphs);
     renderRichText(view, document);
     const double twips = WindowModel{}.control(ControlId::Text1).place.width;
     document.setTextWidth(twips * 96 / 1440);
@@ -97,14 +98,16 @@ private slots:
 
 void SayingLayoutTest::noLineIsAWordOrTwoCutFromAnother()
 {
-    const QStringList names =
-        QDir(kCollections).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
+    // Every collection, also those the package leaves without an index.
+    QStringList names = QDir(kCollections).entryList(QDir::Files, QDir::Name);
+    names.removeIf([](const QString& name) {
+        return name.endsWith(QStringLiteral(".dat")) || name.endsWith(QStringLiteral(".u8"));
+    });
     if (names.isEmpty())
         QSKIP("fortunes-de is not installed (/usr/share/games/fortunes/de)");
     qsizetype total = 0;
     qsizetype entries = 0;
-    for (QString name : names) {
-        name.chop(4);
+    for (const QString& name : names) {
         qsizetype inCollection = 0;
         for (const std::string& entry : entriesOf(kCollections + u'/' + name)) {
             QTextDocument document;
