@@ -1,6 +1,7 @@
 #include "sayings/SayingLayout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace velunor {
@@ -11,6 +12,7 @@ constexpr std::string_view kArtSymbols = "_|/\\`<>=*#~^{}[]@+";
 // breaks are the author's (verse, lists).
 constexpr std::size_t kLeastTerminalWidth = 50;
 constexpr std::size_t kTerminalWidth = 80;
+constexpr std::size_t kFillSlack = 4;
 
 std::size_t codePoints(std::string_view text)
 {
@@ -86,6 +88,11 @@ bool isAttribution(std::string_view line)
     return text.starts_with("--") || text.starts_with("—") || text.starts_with("–");
 }
 
+bool startsWithQuote(std::string_view text)
+{
+    return text.starts_with('"') || text.starts_with("„") || text.starts_with("»") || text.starts_with("“");
+}
+
 // Quotes and brackets before the first letter do not count.
 bool startsLowercase(std::string_view text)
 {
@@ -154,7 +161,7 @@ std::vector<std::size_t> cellStarts(std::string_view line)
             ++spaces;
             continue;
         }
-        const bool afterSentence = std::string_view(".!?:;,").find(before) != std::string_view::npos;
+        const bool afterSentence = std::string_view(".!?:;,\"')").find(before) != std::string_view::npos;
         if (before != 0 && (tab || spaces >= 3 || (spaces == 2 && !afterSentence)))
             starts.push_back(column);
         spaces = 0;
@@ -221,7 +228,8 @@ std::size_t labelValueColumn(std::string_view line)
 // Table rows: two or more lines close together whose columns are set apart by gaps,
 // and the lines beside them that line up with their columns: a line indented
 // to a column or deeper than the first, a label whose text starts at a
-// column, a line between two rows.
+// column, a line between two rows, an indented line that goes on with a row
+// ending in a comma.
 std::vector<LineKind> kindsOf(const std::vector<std::string_view>& lines)
 {
     const std::size_t count = lines.size();
@@ -247,9 +255,16 @@ std::vector<LineKind> kindsOf(const std::vector<std::string_view>& lines)
     auto alignedTo = [&](std::size_t i, std::size_t row) {
         if (!isRow(row))
             return false;
-        std::vector<std::size_t> anchors = cells[row];
-        if (const std::size_t rowIndent = indentColumns(lines[row]); rowIndent >= 2)
-            anchors.push_back(rowIndent);
+        // The columns of the whole table the row belongs to.
+        std::size_t top = row;
+        while (top > 0 && isRow(top - 1))
+            --top;
+        std::vector<std::size_t> anchors;
+        for (std::size_t r = top; isRow(r); ++r) {
+            anchors.insert(anchors.end(), cells[r].begin(), cells[r].end());
+            if (const std::size_t rowIndent = indentColumns(lines[r]); rowIndent >= 2)
+                anchors.push_back(rowIndent);
+        }
         if (anchors.empty())
             return false;
         auto isAnchor = [&](std::size_t column) {
@@ -257,6 +272,9 @@ std::vector<LineKind> kindsOf(const std::vector<std::string_view>& lines)
         };
         const std::size_t indent = indentColumns(lines[i]);
         const std::size_t label = labelValueColumn(lines[i]);
+        // A row whose entry runs on past a comma goes on in the indented line below it.
+        if (row + 1 == i && lines[row].ends_with(',') && indent >= 2 && indent > indentColumns(lines[row]))
+            return true;
         return (indent >= 2 &&
                 (isAnchor(indent) || indent >= *std::min_element(anchors.begin(), anchors.end()))) ||
             (label > 0 && isAnchor(label));
@@ -314,6 +332,12 @@ SayingLayout laySaying(std::string_view decoded)
             width = std::max(width, std::min(codePoints(lines[i]), kTerminalWidth));
     auto isLong = [&](std::string_view line) { return codePoints(line) * 4 >= width * 3; };
 
+    // Authors fill to a column a few short of their longest line.
+    auto nextFits = [&](std::size_t i) {
+        return codePoints(lines[i]) + 1 + codePoints(firstWord(trimmedLeft(lines[i + 1]))) + kFillSlack <=
+            width;
+    };
+
     // A run of lines the author filled to the width is prose: most of its
     // lines are long. In verse, short lines run on into the next.
     std::vector<bool> filled(lines.size(), false);
@@ -325,7 +349,7 @@ SayingLayout laySaying(std::string_view decoded)
         std::size_t proseBreaks = 0;
         std::size_t verseBreaks = 0;
         for (std::size_t i = first; i < last; ++i) {
-            if (isLong(lines[i]))
+            if (isLong(lines[i]) || !nextFits(i))
                 ++proseBreaks;
             else if (!endsSentence(lines[i]))
                 ++verseBreaks;
@@ -365,14 +389,16 @@ SayingLayout laySaying(std::string_view decoded)
             return false;
         const bool lower = startsLowercase(nextText);
         const bool runsOn = !endsSentence(line);
-        const bool nextFitted = codePoints(line) + 1 + codePoints(firstWord(nextText)) <= width;
+        const bool nextFitted = nextFits(i);
         // In verse only a line that reaches the terminal's right part runs
         // on, into a lower-case line that does too or whose first word would
         // not have fitted.
         if (!filled[i]) {
             auto reachesMargin = [&](std::string_view l) { return codePoints(l) * 4 >= kTerminalWidth * 3; };
-            return width >= kLeastTerminalWidth && isLong(line) && reachesMargin(line) && runsOn && lower &&
-                (reachesMargin(next) || !nextFitted);
+            if (width < kLeastTerminalWidth || !isLong(line) || !reachesMargin(line) || !runsOn)
+                return false;
+            const bool hangs = indentOf(next) >= indentOf(line) + 4;
+            return hangs || (lower && (reachesMargin(next) || !nextFitted));
         }
         // A terminal breaks at blanks: a line of one word was broken by hand,
         // unless the word (an address) fills most of the line.
@@ -382,9 +408,18 @@ SayingLayout laySaying(std::string_view decoded)
             return false;
         if (!runsOn && !lower)
             return false;
+        // A short line after a colon, ended by its author, is shown on its own.
+        const bool displayed = i + 2 < lines.size() && kinds[i + 2] == LineKind::Text && !isLong(next) &&
+            !endsSentence(next) && nextFits(i + 1);
+        if (line.ends_with(':') && displayed)
+            return false;
         // A line ended short was ended by its author, unless the next word
-        // would not have fitted.
-        if (!isLong(line) && nextFitted)
+        // would not have fitted, or a sentence broken off after a word goes
+        // on with a quotation ("..., sagte er" / "„Nein“").
+        const bool sentence = std::count(text.begin(), text.end(), ' ') >= 3;
+        const bool quotes = std::isalpha(static_cast<unsigned char>(line.back())) != 0 && sentence &&
+            startsWithQuote(nextText);
+        if (!isLong(line) && nextFitted && !quotes)
             return false;
         if (indentOf(next) > indentOf(line))
             return runsOn;
