@@ -279,18 +279,18 @@ std::vector<LineKind> kindsOf(const std::vector<std::string_view>& lines)
                 (isAnchor(indent) || indent >= *std::min_element(anchors.begin(), anchors.end()))) ||
             (label > 0 && isAnchor(label));
     };
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (kinds[i] != LineKind::Text)
-                continue;
-            const bool between = i > 0 && isRow(i - 1) && isRow(i + 1);
-            if (between || (i > 0 && alignedTo(i, i - 1)) || alignedTo(i, i + 1)) {
-                kinds[i] = LineKind::TableRow;
-                grown = true;
-            }
-        }
-    }
+    auto grow = [&](std::size_t i) {
+        const bool between = i > 0 && isRow(i - 1) && isRow(i + 1);
+        if (kinds[i] == LineKind::Text && (between || (i > 0 && alignedTo(i, i - 1)) || alignedTo(i, i + 1)))
+            kinds[i] = LineKind::TableRow;
+    };
+    // Down, up and down again: a table grows both ways in a bounded time.
+    for (std::size_t i = 0; i < count; ++i)
+        grow(i);
+    for (std::size_t i = count; i > 0; --i)
+        grow(i - 1);
+    for (std::size_t i = 0; i < count; ++i)
+        grow(i);
     for (std::size_t i = 0; i < count; ++i)
         if (kinds[i] == LineKind::Text && isAttribution(lines[i]))
             kinds[i] = LineKind::Attribution;
