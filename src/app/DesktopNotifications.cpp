@@ -30,15 +30,16 @@ std::optional<QDBusMessage> answer(QDBusConnection& bus, const QDBusMessage& cal
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(QDBusConnection bus) : bus_(std::move(bus))
+DesktopNotifications::DesktopNotifications(QDBusConnection bus) : bus_(std::move(bus)) {}
+
+DesktopNotifications::~DesktopNotifications()
 {
-    if (!bus_.isConnected())
+    if (!listening_)
         return;
-    // Connected before the first notification, so that no answer to it can come unheard.
-    bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
-                 SLOT(onActionInvoked(uint, QString)));
-    bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
-                 SLOT(onClosed(uint, uint)));
+    bus_.disconnect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                    SLOT(onActionInvoked(uint, QString)));
+    bus_.disconnect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                    SLOT(onClosed(uint, uint)));
 }
 
 std::optional<QStringList> DesktopNotifications::capabilities()
@@ -47,6 +48,16 @@ std::optional<QStringList> DesktopNotifications::capabilities()
         bus_, QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities")));
     if (!reply || reply->arguments().isEmpty())
         return std::nullopt;
+    // Heard from now on, before the first notification can be answered. Only a
+    // server that is there: listening to a name nobody owns leaves QtDBus
+    // asking the bus for its owner after the program has moved on.
+    if (!listening_) {
+        listening_ = true;
+        bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                     SLOT(onActionInvoked(uint, QString)));
+        bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                     SLOT(onClosed(uint, uint)));
+    }
     return reply->arguments().constFirst().toStringList();
 }
 

@@ -29,8 +29,10 @@ public:
     static constexpr int kCallTimeoutMs = 5000;
 
     explicit DesktopNotifications(QDBusConnection bus);
+    ~DesktopNotifications() override;
 
-    // What the server can show ("actions", "body-markup" ...); nothing without a server.
+    // What the server can show ("actions", "body-markup" ...); nothing without
+    // a server. Its signals are heard once it has answered.
     std::optional<QStringList> capabilities();
     // The new notification's id; nothing when the server refused it or did not answer.
     std::optional<uint> notify(const Notification& notification);
@@ -46,6 +48,7 @@ private slots:
 
 private:
     QDBusConnection bus_;
+    bool listening_ = false;
 };
 
 } // namespace velunor

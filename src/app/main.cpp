@@ -86,12 +86,21 @@ QString notificationIcon(velunor::FrmTip& form)
 
 velunor::GreetingOutcome greetByNotification(velunor::FrmTip& form)
 {
-    velunor::DesktopNotifications server(QDBusConnection::sessionBus());
-    velunor::GreetingSettings settings{notificationIcon(form), QString::fromLatin1(kApplicationId)};
-    if (qEnvironmentVariableIsSet(velunor::FirstTipProbe::kVariable))
-        settings.beforeSend = &velunor::FirstTipProbe::report;
-    velunor::NotificationGreeting greeting(form, server, std::move(settings));
-    return greeting.run();
+    // A connection of its own, closed before the window's application comes:
+    // nothing of the greeting outlives it.
+    const QString connectionName = QStringLiteral("velunor-notification");
+    velunor::GreetingOutcome outcome;
+    {
+        velunor::DesktopNotifications server(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName));
+        velunor::GreetingSettings settings{notificationIcon(form), QString::fromLatin1(kApplicationId)};
+        if (qEnvironmentVariableIsSet(velunor::FirstTipProbe::kVariable))
+            settings.beforeSend = &velunor::FirstTipProbe::report;
+        velunor::NotificationGreeting greeting(form, server, std::move(settings));
+        outcome = greeting.run();
+    }
+    QDBusConnection::disconnectFromBus(connectionName);
+    return outcome;
 }
 
 } // namespace
