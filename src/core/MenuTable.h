@@ -55,6 +55,7 @@ enum class MenuId {
     LinieHntergrund,
     mnuSymbolDesktop,
     mnuSymbolAutostart,
+    mnuMitteilung,
     LinieFenster,
     mnuFensterposition,
     Standard,
