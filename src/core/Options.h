@@ -118,6 +118,10 @@ inline constexpr NumberOption kSekunden{"Sekunden", "0"};
 inline constexpr SizeOption kNurTextSchriftgroesse{"Nur-Text Schriftgröße", "10"};
 // Half-points added to every size of an RTF entry; may be negative.
 inline constexpr SizeOption kRtfTextSchriftgroessePlus{"RTF-Text SchriftgrößePlus", "0"};
+// "1": a file opened shows its word of the day, the same all day.
+inline constexpr NumberOption kEinWortProTag{"Ein Wort pro Tag", "0"};
+// "1": no entry comes again before every entry of the file came once.
+inline constexpr NumberOption kOhneWiederholung{"Ohne Wiederholung", "0"};
 } // namespace option
 
 } // namespace velunor
