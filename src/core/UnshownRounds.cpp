@@ -13,6 +13,8 @@ namespace velunor {
 namespace {
 
 constexpr std::string_view kMagic = "Runde1";
+// Eight numbers of at most 20 digits: a longer state is a damaged one.
+constexpr std::size_t kMaxStateBytes = 256;
 
 template <class Number> bool readNumber(std::string_view& text, Number& value)
 {
@@ -78,8 +80,9 @@ std::optional<std::uint64_t> UnshownRounds::advance(const PathIdentity& file, st
     const FileLock lock(toPath(joinPath(folder_, "Runden.lock")));
     const std::string path = statePath(file);
     std::optional<RoundState> state;
-    if (const FileContent kept = readFileContent(files_, path); kept.error == 0)
-        state = parseRoundState(kept.bytes);
+    if (const OpenedFile kept = files_.open(path); kept.file)
+        if (const std::optional<std::string> text = readFileRange(*kept.file, 0, kMaxStateBytes))
+            state = parseRoundState(*text);
 
     const bool sameFile =
         state && state->count == count && state->size == file.size && state->modifiedNs == file.modifiedNs;
@@ -95,8 +98,8 @@ std::optional<std::uint64_t> UnshownRounds::advance(const PathIdentity& file, st
         state->day = *day;
         state->dayEntry = entry;
     }
-    // A state that cannot be kept costs the next start its place in the round, nothing more.
-    (void)replaceFileAtomically(toPath(path), roundStateText(*state), log_);
+    // A state that cannot be kept, or that a crash loses, costs a new round, nothing more.
+    (void)replaceFileAtomically(toPath(path), roundStateText(*state), log_, Durability::Unflushed);
     return entry;
 }
 
