@@ -58,7 +58,8 @@ void mnuMerken_Click(FrmTip& form)
 
     // A favourites file that cannot be read is not written over: it may hold entries.
     const FileContent existing = readFileContent(services.files, path);
-    if (existing.error != 0 && existing.error != ENOENT) {
+    const bool nothingThere = existing.error == ENOENT || existing.error == ENOTDIR;
+    if (existing.error != 0 && !nothingThere) {
         services.dialogs.message(std::string(name) + " kann nicht gelesen werden: " +
                                      faultText({existing.error}) + ".\r\nDer Eintrag wurde nicht gemerkt.",
                                  kProductName, MessageButtons::Ok, MessageIcon::Warning);
