@@ -1,7 +1,10 @@
 // The step of a round without repeats: one position of the keyed
 // permutation, for counts from a thousand to 2^40 entries. The time per
-// step stays flat whatever the count (BigO shows O(1)); the kept state is a
-// few numbers, so the step through the cache file is measured beside it.
+// step does not grow with the count; it follows the counter
+// domain_per_count, the mean number of Feistel passes a step walks (the
+// permutation's domain, the least power of four that holds the count, over
+// the count: 1 to just under 4). The kept state is a few numbers; a whole
+// step through its cache file is measured beside it.
 
 #include "core/KeyedPermutation.h"
 #include "core/UnshownRounds.h"
@@ -27,11 +30,16 @@ void BM_PermutationStep(benchmark::State& state)
             position = 0;
     }
     state.SetComplexityN(state.range(0));
+    double domain = 4;
+    while (domain < static_cast<double>(count))
+        domain *= 4;
+    state.counters["domain_per_count"] = domain / static_cast<double>(count);
 }
 BENCHMARK(BM_PermutationStep)
     ->Arg(1000)
     ->Arg(1'000'003)
     ->Arg(std::int64_t(1) << 30)
+    ->Arg(std::int64_t(1) << 40)
     ->Arg((std::int64_t(1) << 40) + 1)
     ->Complexity(benchmark::o1);
 

@@ -111,6 +111,20 @@ TEST_F(FavouriteCommands, AnUnwritableTipFolderLosesNothingAndSaysSo)
     EXPECT_EQ(readFile(tips), "Ein Vers\n");
 }
 
+TEST_F(FavouriteCommands, AFavouritesFileThatCannotBeReadIsNotWrittenOver)
+{
+    std::filesystem::create_directory(programFile("Favoriten.txt"));
+    std::filesystem::create_directory(programFile("Favoriten.txt/Inhalt"));
+    FormScene::loadMode(*form, LoadMode::WholeFile);
+    form->openFile(folder.write("Verse.txt", "Ein Vers\n"));
+    form->menuClicked(MenuId::mnuMerken);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Favoriten.txt kann nicht gelesen werden: Der Pfad ist ein Ordner.\r\n"
+              "Der Eintrag wurde nicht gemerkt.");
+    EXPECT_TRUE(std::filesystem::exists(programFile("Favoriten.txt/Inhalt")));
+}
+
 TEST_F(FavouriteCommands, NothingIsKeptWhileTheViewTellsAboutTheFile)
 {
     form->openFile(programFile("fehlt.txt"));
