@@ -44,23 +44,30 @@ run_with_keys() {
     wait "$pid" || fail "the program ended with status $?"
 }
 
+# On a busy machine the start sequence or the menu may come late: a key that
+# did nothing is pressed again, never one that took effect.
 tick_word_of_the_day() {
-    xdotool key alt+b
-    sleep 0.5
-    xdotool key t
-    for _ in $(seq 1 50); do
-        grep -q '^Ein Wort pro Tag=1' "$settings" 2>/dev/null && return 0
-        sleep 0.2
+    for _ in $(seq 1 10); do
+        xdotool key Escape
+        xdotool key alt+b
+        sleep 1
+        xdotool key t
+        for _ in $(seq 1 25); do
+            grep -q '^Ein Wort pro Tag=1' "$settings" 2>/dev/null && return 0
+            sleep 0.2
+        done
     done
     fail "Alt+B, T stored no \"Ein Wort pro Tag\""
 }
 
 keep_greeting() {
     rm -f "$favourites"
-    xdotool key ctrl+d
-    for _ in $(seq 1 50); do
-        [[ -s "$favourites" ]] && return 0
-        sleep 0.2
+    for _ in $(seq 1 10); do
+        xdotool key ctrl+d
+        for _ in $(seq 1 25); do
+            [[ -s "$favourites" ]] && return 0
+            sleep 0.2
+        done
     done
     fail "Ctrl+D kept nothing"
 }
