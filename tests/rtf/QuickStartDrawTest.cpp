@@ -228,7 +228,7 @@ std::string paragraphsOfLength(const std::vector<std::size_t>& lengths)
     const std::string opening = mark.substr(0, mark.find('\n') + 1);
     std::string body;
     for (std::size_t i = 0; i < lengths.size(); ++i)
-        body += opening + "Absatz " + std::to_string(i) + ": " + repeated(repeated("Wort ", 200) + "Gr\\u252\\'fc\\u223\\'dfe ", lengths[i]) + "}\n";
+        body += opening + "Absatz " + std::to_string(i) + ": " + "Gr\\u252\\'fc\\u223\\'dfe " + repeated("Wort ", lengths[i]) + "}\n";
     const std::size_t first = file.find("\\par ", file.find("Erster Absatz"));
     return withInserted(file.substr(0, file.rfind("\\par }")) + "\\par }", first, body);
 }
