@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkRoundTrip(*pick.paragraph);
 
     const std::string headerBytes(file.substr(0, *header));
-    const velunor::rtf::RtfFileView view{headerBytes, file.size(), [&](std::uint64_t offset, std::size_t length) {
+    const velunor::rtf::RtfFileView view{headerBytes, file.size(),
+                                         [&](std::uint64_t offset, std::size_t length) {
                                              return std::optional<std::string>(file.substr(offset, length));
                                          }};
     const std::uint64_t drawn = *header + (body.empty() ? 0 : number(data + 4) % body.size());

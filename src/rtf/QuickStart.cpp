@@ -31,7 +31,8 @@ std::size_t readingStart(const BodyWindow& window)
 // shorter one keeps the old one's bytes: "{\rtf" anywhere in the body.
 std::optional<std::size_t> secondDocument(std::string_view bytes)
 {
-    for (std::size_t at = bytes.find("{\\rtf"); at != std::string_view::npos; at = bytes.find("{\\rtf", at + 1)) {
+    for (std::size_t at = bytes.find("{\\rtf"); at != std::string_view::npos;
+         at = bytes.find("{\\rtf", at + 1)) {
         if (at == 0 || bytes[at - 1] != '\\')
             return at;
     }

@@ -17,7 +17,7 @@ namespace velunor::rtf {
 
 // The first window around a drawn byte: a quarter before it, for the start of
 // its paragraph and the formatting in force there, the rest after it.
-inline constexpr std::size_t kQuickStartWindowBytes = 64 * 1024;
+inline constexpr std::size_t kQuickStartWindowBytes = 16 * 1024;
 inline constexpr std::size_t kQuickStartBytesBefore = kQuickStartWindowBytes / 4;
 // Each side of the window grows eightfold while it lacks what the paragraph
 // needs, to at most this many bytes: a paragraph (pictures included) that

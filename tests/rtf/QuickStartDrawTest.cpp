@@ -113,7 +113,8 @@ std::string withPictureData(std::string rtf, int times, bool binary)
 // More paragraphs after the picture than the first window reaches.
 std::string withParagraphsAfterThePicture(const std::string& rtf)
 {
-    const std::string paragraphs = paragraphLines(rtf, "Vierter Absatz") + paragraphLines(rtf, "nfter Absatz");
+    const std::string paragraphs =
+        paragraphLines(rtf, "Vierter Absatz") + paragraphLines(rtf, "nfter Absatz");
     return withInserted(rtf, rtf.rfind("\\par }"), repeated(paragraphs, 24 << 10));
 }
 
@@ -131,7 +132,8 @@ std::string binaryPicture()
 std::string longFirstParagraph()
 {
     const std::string& file = pictureFile();
-    const std::string more = "}{\\loch\n" + repeated("und noch ein Satz im ersten Absatz, der kein Ende nimmt. ", 2000);
+    const std::string more =
+        "}{\\loch\n" + repeated("und noch ein Satz im ersten Absatz, der kein Ende nimmt. ", 2000);
     const std::string pictures = pictureGroups() + repeated(more, 90 << 10) + pictureGroups();
     return withInserted(file, file.find("}\n\\par ", file.find("Erster Absatz")), more + pictures);
 }
@@ -206,7 +208,8 @@ TEST_P(DrawnParagraph, IsTheFullLoadsParagraphAtEveryByteOfTheBody)
         const ParagraphAt at = paragraphAt(view, position);
         const auto holder = std::upper_bound(full.ends.begin(), full.ends.end(), position);
         if (holder == full.ends.end()) {
-            EXPECT_FALSE(at.paragraph) << "at " << position << ": " << at.paragraph->plainText().substr(0, 80);
+            EXPECT_FALSE(at.paragraph)
+                << "at " << position << ": " << at.paragraph->plainText().substr(0, 80);
             ASSERT_TRUE(at.textEnd) << "at " << position;
             EXPECT_GE(*at.textEnd, full.ends.back());
             EXPECT_LE(*at.textEnd, position);
@@ -214,7 +217,8 @@ TEST_P(DrawnParagraph, IsTheFullLoadsParagraphAtEveryByteOfTheBody)
         }
         const Paragraph& expected = full.paragraphs[static_cast<std::size_t>(holder - full.ends.begin())];
         ASSERT_TRUE(at.paragraph) << "at " << position << ": " << expected.plainText().substr(0, 80);
-        EXPECT_EQ(*at.paragraph, expected) << "at " << position << ": " << at.paragraph->plainText().substr(0, 80);
+        EXPECT_EQ(*at.paragraph, expected)
+            << "at " << position << ": " << at.paragraph->plainText().substr(0, 80);
     }
 }
 
@@ -228,7 +232,8 @@ std::string paragraphsOfLength(const std::vector<std::size_t>& lengths)
     const std::string opening = mark.substr(0, mark.find('\n') + 1);
     std::string body;
     for (std::size_t i = 0; i < lengths.size(); ++i)
-        body += opening + "Absatz " + std::to_string(i) + ": " + "Gr\\u252\\'fc\\u223\\'dfe " + repeated("Wort ", lengths[i]) + "}\n";
+        body += opening + "Absatz " + std::to_string(i) + ": " + "Gr\\u252\\'fc\\u223\\'dfe " +
+            repeated("Wort ", lengths[i]) + "}\n";
     const std::size_t first = file.find("\\par ", file.find("Erster Absatz"));
     return withInserted(file.substr(0, file.rfind("\\par }")) + "\\par }", first, body);
 }
@@ -251,7 +256,8 @@ TEST(QuickStart, EachParagraphIsDrawnAsOftenAsItsShareOfTheBody)
     std::vector<int> drawn(full.paragraphs.size());
     const double body = static_cast<double>(file.size() - header.size());
     for (int draw = 0; draw < kDraws; ++draw) {
-        const auto position = header.size() + static_cast<std::size_t>(body * (draw + uniform(random)) / kDraws);
+        const auto position =
+            header.size() + static_cast<std::size_t>(body * (draw + uniform(random)) / kDraws);
         const ParagraphAt at = paragraphAt(view, position);
         if (!at.paragraph)
             continue;
