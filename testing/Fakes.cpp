@@ -14,6 +14,7 @@ public:
     {}
 
     std::uint64_t size() const override { return file_->size(); }
+    std::optional<FileIdentity> identity() const override { return file_->identity(); }
 
     ReadResult readAt(std::uint64_t offset, std::span<char> buffer) override
     {

@@ -1,0 +1,14 @@
+#pragma once
+// The full read of a plain-text tip file: where each line lies, as
+// TipFileReader would hand the lines on, without keeping their text.
+
+#include "reading/IndexedFile.h"
+#include "services/FileReading.h"
+
+#include <string_view>
+
+namespace velunor {
+
+IndexedFile indexLines(FileReading& files, std::string_view path, const KeepIndexing& keepGoing);
+
+} // namespace velunor

@@ -1,0 +1,15 @@
+#pragma once
+// The full read of a saying collection: where each saying's text begins and
+// ends, found as SayingSplitter finds the sayings, without keeping their text.
+// Blank sayings are left out; a saying that a failed read cuts off too.
+
+#include "reading/IndexedFile.h"
+#include "services/FileReading.h"
+
+#include <string_view>
+
+namespace velunor {
+
+IndexedFile indexSayings(FileReading& files, std::string_view path, const KeepIndexing& keepGoing);
+
+} // namespace velunor
