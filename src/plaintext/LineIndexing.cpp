@@ -1,6 +1,5 @@
 #include "plaintext/LineIndexing.h"
 
-#include "reading/LineScanner.h"
 
 #include <string>
 
@@ -27,7 +26,8 @@ private:
 
 } // namespace
 
-IndexedFile indexLines(FileReading& files, std::string_view path, const KeepIndexing& keepGoing)
+IndexedFile indexLines(FileReading& files, std::string_view path, const KeepIndexing& keepGoing,
+                        std::size_t pieceBytes)
 {
     OpenedFile opened = files.open(path);
     if (!opened.file)
@@ -36,7 +36,7 @@ IndexedFile indexLines(FileReading& files, std::string_view path, const KeepInde
     auto entries = std::make_unique<FileEntries>(files, std::string(path), std::move(opened.file),
                                                  FileEntries::Layout::Lines);
     LineOffsets sink(entries->offsets());
-    LineScanner scanner;
+    LineScanner scanner(pieceBytes);
     const ScanEnd end = scanner.scan(file, sink, [&] { return keepGoing(sink.count()); });
     return {std::move(entries), end.error, end.stopped};
 }

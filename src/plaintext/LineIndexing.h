@@ -3,12 +3,15 @@
 // TipFileReader would hand the lines on, without keeping their text.
 
 #include "reading/IndexedFile.h"
+#include "reading/LineScanner.h"
 #include "services/FileReading.h"
 
 #include <string_view>
 
 namespace velunor {
 
-IndexedFile indexLines(FileReading& files, std::string_view path, const KeepIndexing& keepGoing);
+// `pieceBytes`: how much is read at a time.
+IndexedFile indexLines(FileReading& files, std::string_view path, const KeepIndexing& keepGoing,
+                        std::size_t pieceBytes = LineScanner::kPieceBytes);
 
 } // namespace velunor

@@ -52,15 +52,14 @@ template <class Sink> ScanEnd LineScanner::scan(InputFile& file, Sink& sink, con
     // A CR that ended the last piece: whether an LF follows is told by the next.
     bool crAtEnd = false;
     std::uint64_t crLineEnd = 0;
-    for (bool first = true;; first = false) {
+    char head[kByteOrderMark.size()];
+    if (const ReadResult read = file.readAt(0, head);
+        read.error == 0 && std::string_view(head, read.bytes) == kByteOrderMark)
+        position = lineBegin = kByteOrderMark.size();
+    for (;;) {
         const ReadResult read = file.readAt(position, std::span(data, pieceBytes_));
         const char* p = data;
         const char* const end = data + read.bytes;
-        if (first && read.bytes >= kByteOrderMark.size() &&
-            std::memcmp(data, kByteOrderMark.data(), kByteOrderMark.size()) == 0) {
-            p += kByteOrderMark.size();
-            lineBegin = kByteOrderMark.size();
-        }
         if (crAtEnd && p < end) {
             crAtEnd = false;
             if (*p == '\n')

@@ -1,6 +1,5 @@
 #include "sayings/SayingIndexing.h"
 
-#include "reading/LineScanner.h"
 #include "sayings/SayingEntries.h"
 
 #include <string>
@@ -66,7 +65,8 @@ private:
 
 } // namespace
 
-IndexedFile indexSayings(FileReading& files, std::string_view path, const KeepIndexing& keepGoing)
+IndexedFile indexSayings(FileReading& files, std::string_view path, const KeepIndexing& keepGoing,
+                        std::size_t pieceBytes)
 {
     OpenedFile opened = files.open(path);
     if (!opened.file)
@@ -75,7 +75,7 @@ IndexedFile indexSayings(FileReading& files, std::string_view path, const KeepIn
     auto entries = std::make_unique<FileEntries>(files, std::string(path), std::move(opened.file),
                                                  FileEntries::Layout::Spans);
     SayingSpans sink(entries->offsets());
-    LineScanner scanner;
+    LineScanner scanner(pieceBytes);
     const ScanEnd end = scanner.scan(file, sink, [&] { return keepGoing(sink.count()); });
     if (end.error == 0 && !end.stopped)
         sink.closeEntry();
