@@ -18,6 +18,8 @@ public:
 
     ReadResult readAt(std::uint64_t offset, std::span<char> buffer) override
     {
+        if (faults_.beforeRead)
+            faults_.beforeRead();
         faults_.largestRead = std::max(faults_.largestRead, buffer.size());
         // A file that ends before byte failAt has no such byte to fail at.
         if (file_->size() <= faults_.failAt)

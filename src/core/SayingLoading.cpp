@@ -34,8 +34,9 @@ bool FrmTip::loadSayings()
 
 bool FrmTip::readAllSayings()
 {
-    return takeIndexedFile(indexSayings(services_.files, state_.Buch.path,
-                                        [this](std::size_t entriesSoFar) { return keepIndexing(entriesSoFar); }));
+    return takeIndexedFile(indexSayings(services_.files, state_.Buch.path, [this](std::size_t entriesSoFar) {
+        return keepIndexing(entriesSoFar);
+    }));
 }
 
 bool FrmTip::appendSaying(std::string_view entry)

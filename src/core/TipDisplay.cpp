@@ -97,8 +97,9 @@ void FrmTip::DisplayCurrentTip()
 
     const double seconds = option::kSekunden.read(store);
     const bool startFileOn = option::kStartdateiEinAus.read(store) > 0;
-    showStatus(rereading_ ? std::string(status::kFileChangedReread)
-                          : status::entrySummary(fileName(state_.Buch.path), mode, zoom, seconds, startFileOn));
+    showStatus(rereading_
+                   ? std::string(status::kFileChangedReread)
+                   : status::entrySummary(fileName(state_.Buch.path), mode, zoom, seconds, startFileOn));
     model_.panel1.toolTip = state_.Buch.path;
     if (state_.StartTipp == LoadMode::QuickStart)
         model_.panel2.text = status::kQuickTip;

@@ -184,8 +184,9 @@ bool FrmTip::loadPlainText()
 {
     usePlainTextView();
     if (state_.StartTipp == LoadMode::WholeFile)
-        return takeIndexedFile(indexLines(services_.files, state_.Buch.path,
-                                          [this](std::size_t entriesSoFar) { return keepIndexing(entriesSoFar); }));
+        return takeIndexedFile(
+            indexLines(services_.files, state_.Buch.path,
+                       [this](std::size_t entriesSoFar) { return keepIndexing(entriesSoFar); }));
 
     TipFileReader reader(services_.files);
     reader.whileReadingLongLines([this] { return keepReadingLongLine(); });

@@ -1,6 +1,5 @@
 #include "plaintext/LineIndexing.h"
 
-
 #include <string>
 
 namespace velunor {
@@ -27,7 +26,7 @@ private:
 } // namespace
 
 IndexedFile indexLines(FileReading& files, std::string_view path, const KeepIndexing& keepGoing,
-                        std::size_t pieceBytes)
+                       std::size_t pieceBytes)
 {
     OpenedFile opened = files.open(path);
     if (!opened.file)

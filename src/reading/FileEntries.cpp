@@ -34,7 +34,11 @@ void joinLinesByLf(std::string& text)
 } // namespace
 
 FileEntries::FileEntries(FileReading& files, std::string path, std::unique_ptr<InputFile> file, Layout layout)
-    : files_(files), path_(std::move(path)), file_(std::move(file)), identity_(file_->identity()), layout_(layout)
+    : files_(files),
+      path_(std::move(path)),
+      file_(std::move(file)),
+      identity_(file_->identity()),
+      layout_(layout)
 {}
 
 std::size_t FileEntries::size() const

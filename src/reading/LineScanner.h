@@ -35,15 +35,15 @@ public:
     {}
 
     // Reads to the end of the file, asking `keepGoing` after each full piece.
-    template <class Sink>
-    ScanEnd scan(InputFile& file, Sink& sink, const std::function<bool()>& keepGoing);
+    template <class Sink> ScanEnd scan(InputFile& file, Sink& sink, const std::function<bool()>& keepGoing);
 
 private:
     std::size_t pieceBytes_;
     std::unique_ptr<char[]> buffer_;
 };
 
-template <class Sink> ScanEnd LineScanner::scan(InputFile& file, Sink& sink, const std::function<bool()>& keepGoing)
+template <class Sink>
+ScanEnd LineScanner::scan(InputFile& file, Sink& sink, const std::function<bool()>& keepGoing)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     char* const data = buffer_.get();

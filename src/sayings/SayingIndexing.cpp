@@ -66,7 +66,7 @@ private:
 } // namespace
 
 IndexedFile indexSayings(FileReading& files, std::string_view path, const KeepIndexing& keepGoing,
-                        std::size_t pieceBytes)
+                         std::size_t pieceBytes)
 {
     OpenedFile opened = files.open(path);
     if (!opened.file)

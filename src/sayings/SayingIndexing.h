@@ -13,6 +13,6 @@ namespace velunor {
 
 // `pieceBytes`: how much is read at a time.
 IndexedFile indexSayings(FileReading& files, std::string_view path, const KeepIndexing& keepGoing,
-                        std::size_t pieceBytes = LineScanner::kPieceBytes);
+                         std::size_t pieceBytes = LineScanner::kPieceBytes);
 
 } // namespace velunor

@@ -29,7 +29,8 @@ Lines readerLines(FileReading& files, const std::string& file, int& error)
 
 Lines indexedLines(FileReading& files, const std::string& file, std::size_t pieceBytes, int& error)
 {
-    const IndexedFile read = indexLines(files, file, [](std::size_t) { return true; }, pieceBytes);
+    const IndexedFile read = indexLines(
+        files, file, [](std::size_t) { return true; }, pieceBytes);
     EXPECT_FALSE(read.stopped);
     error = read.error;
     Lines lines;
@@ -56,8 +57,8 @@ TEST_P(LineIndexing, FindsTheLinesTheReaderFindsWhereverThePiecesEnd)
     test::FaultyFiles files;
     int error = 0;
     const Lines expected = readerLines(files, file, error);
-    for (const std::size_t piece : {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(5),
-                                    LineScanner::kPieceBytes}) {
+    for (const std::size_t piece :
+         {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(5), LineScanner::kPieceBytes}) {
         EXPECT_EQ(indexedLines(files, file, piece, error), expected) << piece;
         EXPECT_EQ(error, 0);
     }

@@ -1,6 +1,6 @@
+#include "sayings/SayingIndexing.h"
 #include "plaintext/TipFileReader.h"
 #include "sayings/SayingEntries.h"
-#include "sayings/SayingIndexing.h"
 #include "support/NamedRows.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
@@ -33,7 +33,8 @@ Sayings splitSayings(FileReading& files, const std::string& file)
 
 Sayings indexedSayings(FileReading& files, const std::string& file, std::size_t pieceBytes)
 {
-    const IndexedFile read = indexSayings(files, file, [](std::size_t) { return true; }, pieceBytes);
+    const IndexedFile read = indexSayings(
+        files, file, [](std::size_t) { return true; }, pieceBytes);
     Sayings sayings;
     for (std::int64_t i = 1; i <= std::int64_t(read.entries->size()); ++i)
         sayings.push_back(read.entries->at(i));
@@ -53,8 +54,8 @@ TEST_P(SayingIndexing, FindsTheSayingsTheSplitterFindsWhereverThePiecesEnd)
     const std::string file = folder.write("sammlung", GetParam().bytes);
     test::FaultyFiles files;
     const Sayings expected = splitSayings(files, file);
-    for (const std::size_t piece : {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(7),
-                                    LineScanner::kPieceBytes})
+    for (const std::size_t piece :
+         {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(7), LineScanner::kPieceBytes})
         EXPECT_EQ(indexedSayings(files, file, piece), expected) << piece;
 }
 
@@ -80,9 +81,11 @@ TEST(SayingIndexing, AFailedReadKeepsTheSayingsClosedBeforeIt)
     for (std::uint64_t failAt = 0; failAt < bytes.size(); ++failAt) {
         test::FaultyFiles files;
         files.failAt = failAt;
-        const IndexedFile read = indexSayings(files, file, [](std::size_t) { return true; }, 4);
+        const IndexedFile read = indexSayings(
+            files, file, [](std::size_t) { return true; }, 4);
         EXPECT_EQ(read.error, EIO);
-        const std::size_t closed = failAt >= bytes.find("%\ndrei") + 2 ? 2 : failAt >= bytes.find("%\nzwei") + 2;
+        const std::size_t closed =
+            failAt >= bytes.find("%\ndrei") + 2 ? 2 : failAt >= bytes.find("%\nzwei") + 2;
         EXPECT_EQ(read.entries->size(), closed) << failAt;
     }
 }
