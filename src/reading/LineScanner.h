@@ -19,6 +19,10 @@
 #include <memory>
 #include <string_view>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace velunor {
 
 struct ScanEnd {
@@ -41,6 +45,27 @@ private:
     std::size_t pieceBytes_;
     std::unique_ptr<char[]> buffer_;
 };
+
+// The first CR or LF in [p, end), or null. One pass for both bytes, 16 at a
+// time: two memchr calls would read each line twice.
+inline const char* firstLineBreak(const char* p, const char* end)
+{
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int found =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        if (found != 0)
+            return p + __builtin_ctz(static_cast<unsigned>(found));
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == '\n' || *p == '\r')
+            return p;
+    return nullptr;
+}
 
 template <class Sink>
 ScanEnd LineScanner::scan(InputFile& file, Sink& sink, const std::function<bool()>& keepGoing)
@@ -67,15 +92,8 @@ ScanEnd LineScanner::scan(InputFile& file, Sink& sink, const std::function<bool(
             sink.line(lineBegin, crLineEnd, position + std::uint64_t(p - data));
             lineBegin = position + std::uint64_t(p - data);
         }
-        // The next LF is looked for once and kept, so that a file of CR
-        // breaks is not searched to the end of the piece at each line.
-        const char* lf = nullptr;
         while (p < end) {
-            if (lf < p)
-                lf = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
-            const char* limit = lf ? lf : end;
-            const char* cr = static_cast<const char*>(std::memchr(p, '\r', std::size_t(limit - p)));
-            const char* stop = cr ? cr : lf;
+            const char* stop = firstLineBreak(p, end);
             if (!stop) {
                 sink.text(std::string_view(p, std::size_t(end - p)));
                 p = end;

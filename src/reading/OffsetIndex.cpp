@@ -1,18 +1,13 @@
 #include "reading/OffsetIndex.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace velunor {
 
-void OffsetIndex::push(std::uint64_t offset)
+void OffsetIndex::pushInNewBlock(std::uint64_t offset)
 {
-    if (blocks_.empty() || blocks_.back().count == kBlockOffsets ||
-        offset - blocks_.back().base > std::numeric_limits<std::uint32_t>::max()) {
-        blocks_.push_back({offset, size_, 0, std::make_unique_for_overwrite<std::uint32_t[]>(kBlockOffsets)});
-    }
-    Block& block = blocks_.back();
-    block.steps[block.count++] = static_cast<std::uint32_t>(offset - block.base);
+    blocks_.push_back({offset, size_, 1, std::make_unique_for_overwrite<std::uint32_t[]>(kBlockOffsets)});
+    blocks_.back().steps[0] = 0;
     ++size_;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -18,12 +19,26 @@ public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     // Not less than the offset before it.
-    void push(std::uint64_t offset);
+    void push(std::uint64_t offset)
+    {
+        if (!blocks_.empty()) {
+            Block& block = blocks_.back();
+            if (block.count < kBlockOffsets &&
+                offset - block.base <= std::numeric_limits<std::uint32_t>::max()) {
+                block.steps[block.count++] = static_cast<std::uint32_t>(offset - block.base);
+                ++size_;
+                return;
+            }
+        }
+        pushInNewBlock(offset);
+    }
     std::uint64_t operator[](std::size_t position) const;
     // The memory the blocks take.
     std::size_t bytes() const;
 
 private:
+    void pushInNewBlock(std::uint64_t offset);
+
     struct Block {
         std::uint64_t base;
         std::size_t first; // the position of its first offset
