@@ -1,10 +1,12 @@
 // Reading plain-text tip files: the quick start at log-on, and the full read
-// with and without handing the event loop its turn every 51 lines.
+// with and without handing the event loop its turn after each piece, against
+// wc -l on the same file.
 //
 // Counters: file_MiB the file's size; peak_per_file the most memory the
 // process held during the read beyond what it held before, over the size.
 
 #include "bench/BenchServices.h"
+#include "reading/LineScanner.h"
 #include "testing/Fakes.h"
 #include "testing/FormScene.h"
 #include "ui/QtServices.h"
@@ -13,6 +15,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <chrono>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
@@ -139,20 +143,72 @@ BENCHMARK(BM_QuickStartRtf)->Arg(1 << 10)->Arg(std::int64_t(1) << 30)->Unit(benc
 
 constexpr std::uint64_t kFullReadBytes = 200ull << 20; // about 2 million lines of ~100 bytes
 
+std::string fullReadFile()
+{
+    return makeTipFile("full.txt", kFullReadBytes, 100).string();
+}
+
+// Counts the lines of `file` with wc -l, its output dropped.
+void countLinesWithWc(const std::string& file)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string program = "wc", option = "-l", path = file;
+    char* argv[] = {program.data(), option.data(), path.data(), nullptr};
+    pid_t pid;
+    if (posix_spawnp(&pid, "wc", &actions, nullptr, argv, environ) == 0)
+        waitpid(pid, nullptr, 0);
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The yardstick in this process and on this machine's present load: the
+// fastest of five runs of wc -l on the full-read file.
+double wcLinesSeconds()
+{
+    static const double seconds = [] {
+        const std::string file = fullReadFile();
+        double best = 1e9;
+        for (int run = 0; run < 5; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            countLinesWithWc(file);
+            best = std::min(best, secondsSince(start));
+        }
+        return best;
+    }();
+    return seconds;
+}
+
+// Counters: per_wc_l the fastest read over the fastest wc -l on the same
+// file; index_per_file what the entries' offsets and the read buffer take,
+// over the file's size.
 void fullRead(benchmark::State& state, EventLoop& events)
 {
-    const auto file = makeTipFile("full.txt", kFullReadBytes, 100);
+    const std::string file = fullReadFile();
+    const double yardstick = wcLinesSeconds();
     BenchForm window(events);
     double peak = 0;
+    double fastest = 1e9;
     for (auto _ : state) {
         test::FormScene::dropEntries(window.form);
         const PeakMemory memory;
+        const auto start = std::chrono::steady_clock::now();
         load(window.form, file, LoadMode::WholeFile);
+        fastest = std::min(fastest, secondsSince(start));
         peak = std::max(peak, memory.peakAboveStart());
     }
+    const FileEntries* offsets = window.form.lineOffsets();
+    const double indexBytes = offsets ? double(offsets->offsetBytes() + LineScanner::kPieceBytes) : 0.0;
     state.counters["lines"] = static_cast<double>(window.form.lines().size());
     state.counters["file_MiB"] = static_cast<double>(kFullReadBytes) / (1 << 20);
     state.counters["peak_per_file"] = peak / static_cast<double>(kFullReadBytes);
+    state.counters["index_per_file"] = indexBytes / static_cast<double>(kFullReadBytes);
+    state.counters["per_wc_l"] = fastest / yardstick;
 }
 
 // The yields go to a real Qt event loop on the offscreen platform.
@@ -161,32 +217,23 @@ void BM_FullRead(benchmark::State& state)
     ThrottledEventLoop events([] {});
     fullRead(state, events);
 }
-BENCHMARK(BM_FullRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FullRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_FullReadNoYield(benchmark::State& state)
 {
     test::FakeEventLoop events;
     fullRead(state, events);
 }
-BENCHMARK(BM_FullReadNoYield)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FullReadNoYield)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The yardstick: counting the lines of the same file with wc -l.
+// The yardstick on its own: counting the lines of the same file with wc -l.
 void BM_WcLines(benchmark::State& state)
 {
-    const std::string file = makeTipFile("full.txt", kFullReadBytes, 100).string();
-    for (auto _ : state) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        std::string program = "wc", option = "-l", path = file;
-        char* argv[] = {program.data(), option.data(), path.data(), nullptr};
-        pid_t pid;
-        if (posix_spawnp(&pid, "wc", &actions, nullptr, argv, environ) == 0)
-            waitpid(pid, nullptr, 0);
-        posix_spawn_file_actions_destroy(&actions);
-    }
+    const std::string file = fullReadFile();
+    for (auto _ : state)
+        countLinesWithWc(file);
 }
-BENCHMARK(BM_WcLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WcLines)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 } // namespace velunor::bench

@@ -2,10 +2,12 @@
 // lines as a plain reference does, with the usual buffer and with one of a
 // few bytes (so that lines longer than the buffer and line breaks across its
 // edge are everyday), seeking must land on whole lines, and every line must
-// decode to valid UTF-8.
+// decode to valid UTF-8. The full read's offsets must give back the same
+// lines, read in pieces of the usual size and of a few bytes.
 
 #include "core/EntryList.h"
 #include "encoding/TextEncoding.h"
+#include "plaintext/LineIndexing.h"
 #include "plaintext/TipFileReader.h"
 #include "platform/LocalFiles.h"
 
@@ -64,7 +66,7 @@ velunor::EntryList readAll(velunor::TipFileReader& reader)
     return lines;
 }
 
-void expectLines(const velunor::EntryList& lines, const std::vector<std::string>& expected)
+void expectLines(const velunor::EntrySource& lines, const std::vector<std::string>& expected)
 {
     if (lines.size() != expected.size())
         __builtin_trap();
@@ -92,6 +94,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!small.open(scratchFile().string()))
         __builtin_trap();
     expectLines(readAll(small), expected);
+
+    for (const std::size_t piece : {velunor::LineScanner::kPieceBytes, smallBuffer - 3}) {
+        const velunor::IndexedFile indexed = velunor::indexLines(
+            velunor::localFiles(), scratchFile().string(), [](std::size_t) { return true; }, piece);
+        if (!indexed.entries || indexed.error != 0)
+            __builtin_trap();
+        expectLines(*indexed.entries, expected);
+    }
 
     // A seek anywhere, then a skip, must leave the reader at the start of a line.
     for (velunor::TipFileReader* r : {&reader, &small}) {

@@ -14,9 +14,12 @@ public:
     {}
 
     std::uint64_t size() const override { return file_->size(); }
+    std::optional<FileIdentity> identity() const override { return file_->identity(); }
 
     ReadResult readAt(std::uint64_t offset, std::span<char> buffer) override
     {
+        if (faults_.beforeRead)
+            faults_.beforeRead();
         faults_.largestRead = std::max(faults_.largestRead, buffer.size());
         // A file that ends before byte failAt has no such byte to fail at.
         if (file_->size() <= faults_.failAt)

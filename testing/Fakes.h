@@ -169,6 +169,8 @@ public:
     std::uint64_t failAt = UINT64_MAX;
     int error = EIO;
     int openError = 0;
+    // Runs before each read, as a writer busy with the file meanwhile would.
+    std::function<void()> beforeRead;
     mutable std::uint64_t bytesRead = 0; // by every file opened through this
     mutable std::size_t largestRead = 0; // the largest buffer a read was handed
 };

@@ -25,6 +25,7 @@ struct FormScene {
     static void dropEntries(FrmTip& form)
     {
         form.state_.Zeilenliste.clear();
+        form.state_.Zeilenindex.reset();
         form.state_.Absatzliste.clear();
     }
 };

@@ -12,7 +12,13 @@ constexpr std::size_t kMaximumLength = std::numeric_limits<std::uint32_t>::max()
 
 } // namespace
 
-std::string_view EntryList::at(std::int64_t index) const
+EntryRead EntryList::read(std::int64_t index, std::string& text) const
+{
+    text.assign(view(index));
+    return EntryRead::Done;
+}
+
+std::string_view EntryList::view(std::int64_t index) const
 {
     if (!contains(index))
         return {};

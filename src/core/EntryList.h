@@ -1,8 +1,10 @@
 #pragma once
-// An ordered, 1-based list of texts, as the window keeps the entries of a tip
-// file. A full read of a large file holds millions of lines, so the texts are
+// An ordered, 1-based list of texts in memory, as the window keeps the
+// paragraphs of an RTF file and the entry a quick start drew. Many texts are
 // packed into large blocks instead of one allocation each, and the index grows
-// in pieces instead of doubling: memory stays close to the file's own size.
+// in pieces instead of doubling: memory stays close to the texts' own size.
+
+#include "reading/EntrySource.h"
 
 #include <cstdint>
 #include <deque>
@@ -12,14 +14,13 @@
 
 namespace velunor {
 
-class EntryList {
+class EntryList final : public EntrySource {
 public:
-    std::size_t size() const { return spans_.size(); }
-    bool empty() const { return spans_.empty(); }
+    std::size_t size() const override { return spans_.size(); }
+    EntryRead read(std::int64_t index, std::string& text) const override;
 
-    // Entry `index` (1-based); an empty text when there is no such entry.
-    std::string_view at(std::int64_t index) const;
-    bool contains(std::int64_t index) const { return index >= 1 && index <= std::int64_t(size()); }
+    // Entry `index` (1-based) where it lies; an empty text when there is no such entry.
+    std::string_view view(std::int64_t index) const;
 
     void append(std::string_view text);
     // Takes a long text over with its memory instead of copying it.

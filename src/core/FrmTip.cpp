@@ -156,7 +156,7 @@ void FrmTip::showOptionsInStatus(double seconds, bool startFileOn)
 
 void FrmTip::showPosition()
 {
-    if (const EntryList* list = activeEntries())
+    if (const EntrySource* list = activeEntries())
         model_.panel2.text = status::position(state_.Tippindex, list->size());
 }
 
@@ -188,7 +188,7 @@ void FrmTip::CommandZurueck_Click()
 
 void FrmTip::step(int direction)
 {
-    if (const EntryList* list = activeEntries()) {
+    if (const EntrySource* list = activeEntries()) {
         const auto count = static_cast<std::int64_t>(list->size());
         state_.Tippindex += direction;
         if (state_.Tippindex > count)

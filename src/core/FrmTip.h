@@ -10,9 +10,12 @@
 #include "core/ProductName.h"
 #include "core/WindowHooks.h"
 #include "core/WindowModel.h"
+#include "reading/FileEntries.h"
+#include "reading/IndexedFile.h"
 #include "services/Services.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace velunor {
@@ -52,8 +55,14 @@ public:
     LoadMode loadMode() const { return state_.StartTipp; }
     ActiveList activeList() const { return state_.Fensterumstellung; }
     StartPhase startPhase() const { return state_.Start; }
-    const EntryList& lines() const { return state_.Zeilenliste; }
+    const EntrySource& lines() const
+    {
+        return state_.Zeilenindex ? static_cast<const EntrySource&>(*state_.Zeilenindex) : state_.Zeilenliste;
+    }
     const EntryList& paragraphs() const { return state_.Absatzliste; }
+    // Where the entries of the last full read of a plain-text file or saying
+    // collection lie in the file; none after a quick start or another kind.
+    const FileEntries* lineOffsets() const { return state_.Zeilenindex.get(); }
     std::int64_t entryIndex() const { return state_.Tippindex; }
 
     // Window events.
@@ -108,6 +117,7 @@ private:
     //   Buch               the current tip file, with its kind
     //   Fensterumstellung  which entry list is active
     //   Zeilenliste        the entries of a plain-text file or saying collection
+    //                      (Zeilenindex after a full read)
     //   Absatzliste        the paragraphs of an RTF file, each a document of its own
     //   Tippindex          the shown entry, counted from 1
     //   StartTipp          whether a load reads one entry or the whole file
@@ -126,9 +136,12 @@ private:
         LoadMode StartTipp = LoadMode::QuickStart;
         bool SearchFlag = false;
         int Zaehler = 0;
-        // Lines as the file holds them, decoded when one is shown: a full read
-        // of a large file then costs little more than reading it.
+        // The entry a quick start drew, as the file holds it.
         EntryList Zeilenliste;
+        // After a full read in its place: where each entry lies in the file,
+        // read and decoded when one is shown, so that a full read of a large
+        // file costs little more than counting its lines.
+        std::unique_ptr<FileEntries> Zeilenindex;
         EntryList Absatzliste;
         std::int64_t Tippindex = 0;
         int SekundenSoll = 0;
@@ -147,6 +160,17 @@ private:
     // While a line of megabytes is read: lets the event loop run; false when
     // the user cancelled meanwhile.
     bool keepReadingLongLine();
+    // After each piece of a full read: shows the count and lets the event
+    // loop run; false when the user cancelled meanwhile.
+    bool keepIndexing(std::size_t entriesSoFar);
+    // Makes a full read's entries the list, and tells how the read ended;
+    // false when it was cancelled or failed.
+    bool takeIndexedFile(IndexedFile read);
+    // The file changed since its entries were taken: it is read again as
+    // "Aktualisieren" reads it, once; a file that changes again meanwhile is
+    // left for the user to read again.
+    void rereadChangedFile();
+    void showEntryReadFailure();
     void showCancelled(std::size_t entriesSoFar);
     // A read failure ends the load as a cancel does: the entries taken so far
     // stay, and the status line names the file that failed.
@@ -186,7 +210,7 @@ private:
     // the next one. False when the byte lay in the last line, which begins at `lastLine`.
     bool readLineAfterRandomByte(TipFileReader& reader, std::uint64_t lastLine, std::string_view& line);
     // Zeilenliste or Absatzliste as Fensterumstellung names it; none for any other value.
-    const EntryList* activeEntries() const;
+    const EntrySource* activeEntries() const;
     std::string quickStartRtfDocument(InputFile& input);
     // Shows entry Tippindex of Absatzliste with the stored size offset; returns the offset.
     int showRtfEntry();
@@ -217,6 +241,7 @@ private:
     FormState state_;
     DrawState draw_;
     std::string startFile_;
+    bool rereading_ = false; // a changed file is being read again
 };
 
 } // namespace velunor

@@ -154,7 +154,7 @@ int FrmTip::showRtfEntry()
     // Without paragraphs the view keeps what it says about the file.
     if (!state_.Absatzliste.contains(state_.Tippindex))
         return offset;
-    std::string entry(state_.Absatzliste.at(state_.Tippindex));
+    std::string entry(state_.Absatzliste.view(state_.Tippindex));
     if (offset != 0)
         entry = rtf::shiftFontSizes(entry, offset);
     model_.Text1.setDocument(rtf::read(entry), true);

@@ -4,9 +4,8 @@
 #include "core/FrmTip.h"
 
 #include "core/StatusTexts.h"
-#include "plaintext/TipFileReader.h"
 #include "sayings/SayingDraw.h"
-#include "sayings/SayingEntries.h"
+#include "sayings/SayingIndexing.h"
 
 namespace velunor {
 
@@ -29,50 +28,15 @@ bool FrmTip::loadSayings()
     } else if (!readAllSayings()) {
         return false;
     }
-    model_.panel2.text = status::entryCount(state_.Zeilenliste.size());
+    model_.panel2.text = status::entryCount(lines().size());
     return true;
 }
 
 bool FrmTip::readAllSayings()
 {
-    TipFileReader reader(services_.files);
-    reader.whileReadingLongLines([this] { return keepReadingLongLine(); });
-    reader.open(state_.Buch.path);
-    SayingSplitter splitter;
-    // A saying of megabytes is taken over, not copied.
-    const auto takeEntry = [&] {
-        state_.Zeilenliste.appendMoved(splitter.takeEntry());
-        return !yieldAndCheckCancel(state_.Zeilenliste.size());
-    };
-    // Entries let the window answer every 51; lines that make no entry yet
-    // (a saying of megabytes, a run of '%' lines) let it answer by the megabyte.
-    std::uint64_t sinceYield = 0;
-    std::string_view line;
-    while (!reader.atEnd() && reader.nextLine(line)) {
-        sinceYield += line.size() + 1;
-        std::string longLine = reader.takeLongLine();
-        const bool closed =
-            longLine.empty() ? splitter.addLine(line) : splitter.takeLine(std::move(longLine));
-        if (closed && !takeEntry())
-            return false;
-        if (sinceYield >= TipFileReader::kBufferSize) {
-            sinceYield = 0;
-            if (!keepReadingLongLine()) {
-                showCancelled(state_.Zeilenliste.size());
-                return false;
-            }
-        }
-    }
-    if (reader.stopped()) {
-        showCancelled(state_.Zeilenliste.size());
-        return false;
-    }
-    // The entry a failure cut off is not taken, as the line of a text file is not.
-    if (reader.error() != 0) {
-        showReadFailure(reader.error(), state_.Zeilenliste.size());
-        return false;
-    }
-    return !splitter.finish() || takeEntry();
+    return takeIndexedFile(indexSayings(services_.files, state_.Buch.path, [this](std::size_t entriesSoFar) {
+        return keepIndexing(entriesSoFar);
+    }));
 }
 
 bool FrmTip::appendSaying(std::string_view entry)

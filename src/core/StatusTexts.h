@@ -18,6 +18,11 @@ inline constexpr std::string_view kCancelled = "Abgebrochen...";
 inline constexpr std::string_view kQuickTip = "QuickTipp";
 inline constexpr std::string_view kNoPosition = "?";
 inline constexpr std::string_view kNoEntries = "Die Datei enthält keine Einträge.";
+// The file changed after it was read, and was read again before an entry was shown.
+inline constexpr std::string_view kFileChangedReread = "Datei wurde geändert – neu eingelesen.";
+// It changed again while it was read again.
+inline constexpr std::string_view kFileChanging =
+    "Die Datei wird gerade geändert. Später mit [Aktualisieren] neu einlesen.";
 inline constexpr std::string_view kLaunchFailed = "FEHLER. Datei oder Programm nicht gefunden.";
 // The desktop would open the file with this program again.
 inline constexpr std::string_view kNoEditor =

@@ -30,11 +30,11 @@ SayingLayout shownSaying(std::string_view entry)
 
 } // namespace
 
-const EntryList* FrmTip::activeEntries() const
+const EntrySource* FrmTip::activeEntries() const
 {
     switch (state_.Fensterumstellung) {
     case ActiveList::Zeilenliste:
-        return &state_.Zeilenliste;
+        return &lines();
     case ActiveList::Absatzliste:
         return &state_.Absatzliste;
     case ActiveList::None:
@@ -45,7 +45,7 @@ const EntryList* FrmTip::activeEntries() const
 
 void FrmTip::ZufallsTipp()
 {
-    if (const EntryList* list = activeEntries()) {
+    if (const EntrySource* list = activeEntries()) {
         // An empty list has no entry 1 to draw.
         state_.Tippindex = list->empty() ? 0 : drawEntry(list->size());
         showPosition();
@@ -64,8 +64,18 @@ void FrmTip::DisplayCurrentTip()
         state_.Fensterumstellung = ActiveList::Zeilenliste;
         const bool sayings = kind == TipKind::Sayings;
         mode = sayings ? "Sprüche" : "Nur-Text";
-        if (state_.Zeilenliste.contains(state_.Tippindex)) {
-            const std::string_view entry = state_.Zeilenliste.at(state_.Tippindex);
+        if (lines().contains(state_.Tippindex)) {
+            std::string entry;
+            switch (lines().read(state_.Tippindex, entry)) {
+            case EntryRead::Done:
+                break;
+            case EntryRead::FileChanged:
+                rereadChangedFile();
+                return;
+            case EntryRead::Failed:
+                showEntryReadFailure();
+                return;
+            }
             if (sayings) {
                 SayingLayout shown = shownSaying(entry);
                 model_.Text1.setText(std::move(shown.text));
@@ -87,10 +97,31 @@ void FrmTip::DisplayCurrentTip()
 
     const double seconds = option::kSekunden.read(store);
     const bool startFileOn = option::kStartdateiEinAus.read(store) > 0;
-    showStatus(status::entrySummary(fileName(state_.Buch.path), mode, zoom, seconds, startFileOn));
+    showStatus(rereading_
+                   ? std::string(status::kFileChangedReread)
+                   : status::entrySummary(fileName(state_.Buch.path), mode, zoom, seconds, startFileOn));
     model_.panel1.toolTip = state_.Buch.path;
     if (state_.StartTipp == LoadMode::QuickStart)
         model_.panel2.text = status::kQuickTip;
+}
+
+void FrmTip::rereadChangedFile()
+{
+    if (rereading_) {
+        showLastingStatus(std::string(status::kFileChanging));
+        model_.Text1.setText(std::string(status::kFileChanging));
+        return;
+    }
+    rereading_ = true;
+    einlesen();
+    rereading_ = false;
+}
+
+void FrmTip::showEntryReadFailure()
+{
+    services_.log.failure("Reading an entry of " + state_.Buch.path + " failed");
+    showLastingStatus(status::readFailed(state_.Buch.path));
+    model_.Text1.setText(status::readFailed(state_.Buch.path));
 }
 
 } // namespace velunor

@@ -7,6 +7,7 @@
 
 #include "core/Options.h"
 #include "core/StatusTexts.h"
+#include "plaintext/LineIndexing.h"
 #include "plaintext/TipFileReader.h"
 #include "platform/ErrnoText.h"
 #include "platform/FileSystem.h"
@@ -137,6 +138,7 @@ void FrmTip::LoadTips()
     showStatus(std::string(status::kReading));
     model_.panel2.text = status::kReadingProgress;
     state_.Zeilenliste.clear();
+    state_.Zeilenindex.reset();
     state_.Absatzliste.clear();
 
     bool cancelled = false;
@@ -156,7 +158,7 @@ void FrmTip::LoadTips()
     if (cancelled)
         return;
     draw_.wholeList = state_.StartTipp == LoadMode::WholeFile;
-    if (const EntryList* entries = activeEntries();
+    if (const EntrySource* entries = activeEntries();
         entries && entries->empty() && state_.Buch.kind != TipKind::None)
         showNoEntries();
     else if (state_.Buch.kind == TipKind::Rtf && state_.StartTipp == LoadMode::QuickStart)
@@ -196,25 +198,20 @@ void FrmTip::usePlainTextView()
 bool FrmTip::loadPlainText()
 {
     usePlainTextView();
+    if (state_.StartTipp == LoadMode::WholeFile)
+        return takeIndexedFile(
+            indexLines(services_.files, state_.Buch.path,
+                       [this](std::size_t entriesSoFar) { return keepIndexing(entriesSoFar); }));
 
     TipFileReader reader(services_.files);
     reader.whileReadingLongLines([this] { return keepReadingLongLine(); });
     reader.open(state_.Buch.path);
-    while (!reader.atEnd()) {
-        if (state_.StartTipp == LoadMode::QuickStart) {
-            readQuickStartLine(reader);
-        } else {
-            std::string_view line;
-            if (!reader.nextLine(line))
-                break;
-            appendLine(reader, line);
-        }
+    if (!reader.atEnd()) {
+        readQuickStartLine(reader);
         if (yieldAndCheckCancel(state_.Zeilenliste.size())) {
             reader.close();
             return false;
         }
-        if (state_.StartTipp == LoadMode::QuickStart)
-            break;
     }
     if (reader.stopped()) {
         showCancelled(state_.Zeilenliste.size());
@@ -291,6 +288,28 @@ bool FrmTip::keepReadingLongLine()
     state_.SearchFlag = true;
     services_.events.yield();
     return state_.SearchFlag;
+}
+
+bool FrmTip::keepIndexing(std::size_t entriesSoFar)
+{
+    model_.panel2.text = status::entryCount(entriesSoFar);
+    return keepReadingLongLine();
+}
+
+bool FrmTip::takeIndexedFile(IndexedFile read)
+{
+    state_.Zeilenindex = std::move(read.entries);
+    const std::size_t count = lines().size();
+    if (read.stopped) {
+        showCancelled(count);
+        return false;
+    }
+    if (read.error != 0) {
+        showReadFailure(read.error, count);
+        return false;
+    }
+    model_.panel2.text = status::entryCount(count);
+    return true;
 }
 
 void FrmTip::showCancelled(std::size_t entriesSoFar)

@@ -101,9 +101,11 @@ std::string markupEscaped(std::string_view text)
 
 std::optional<NotificationText> shownEntryNotification(FrmTip& form)
 {
-    const EntryList* entries = form.activeList() == ActiveList::Zeilenliste ? &form.lines()
-        : form.activeList() == ActiveList::Absatzliste                      ? &form.paragraphs()
-                                                                            : nullptr;
+    const EntrySource* entries = nullptr;
+    if (form.activeList() == ActiveList::Zeilenliste)
+        entries = &form.lines();
+    else if (form.activeList() == ActiveList::Absatzliste)
+        entries = &form.paragraphs();
     if (!entries || !entries->contains(form.entryIndex()))
         return std::nullopt;
     const std::string& path = form.currentFile().path;

@@ -34,7 +34,10 @@ std::optional<ShownEntry> shownEntry(const FrmTip& form)
         return ShownEntry{true, std::string(form.paragraphs().at(form.entryIndex()))};
     if (!rtfView && showsAsPlainText(file.kind) && form.activeList() == ActiveList::Zeilenliste &&
         form.lines().contains(form.entryIndex())) {
-        const std::string_view entry = form.lines().at(form.entryIndex());
+        // An entry of a file changed since it was read is not kept.
+        std::string entry;
+        if (form.lines().read(form.entryIndex(), entry) != EntryRead::Done)
+            return std::nullopt;
         std::string text = file.kind == TipKind::Sayings ? decodeSaying(entry) : decodeLine(entry);
         if (isBlankSaying(text))
             return std::nullopt;

@@ -40,6 +40,17 @@ public:
         return result;
     }
 
+    std::optional<FileIdentity> identity() const override
+    {
+        struct stat status {};
+        if (::fstat(fd_, &status) != 0)
+            return std::nullopt;
+        return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                            static_cast<std::uint64_t>(status.st_ino),
+                            static_cast<std::uint64_t>(status.st_size),
+                            std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+    }
+
 private:
     int fd_;
     std::uint64_t size_;

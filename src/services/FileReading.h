@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -16,6 +17,16 @@ struct ReadResult {
     int error = 0;         // the errno of a failed read
 };
 
+// Which file a path named and in what state: two equal identities name the
+// same bytes, unless a writer kept size and time to the nanosecond.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
 class InputFile {
 public:
     virtual ~InputFile() = default;
@@ -23,6 +34,8 @@ public:
     virtual std::uint64_t size() const = 0;
     // Fills as much of `buffer` as the file holds from `offset` on.
     virtual ReadResult readAt(std::uint64_t offset, std::span<char> buffer) = 0;
+    // The identity of the opened file as it is now; nothing when it cannot be told.
+    virtual std::optional<FileIdentity> identity() const = 0;
 };
 
 struct OpenedFile {
@@ -34,6 +47,12 @@ class FileReading {
 public:
     virtual ~FileReading() = default;
     virtual OpenedFile open(std::string_view path) = 0;
+    // The identity of the file the path names now; nothing when none opens there.
+    virtual std::optional<FileIdentity> identify(std::string_view path)
+    {
+        const OpenedFile opened = open(path);
+        return opened.file ? opened.file->identity() : std::nullopt;
+    }
 };
 
 } // namespace velunor

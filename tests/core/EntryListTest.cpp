@@ -15,12 +15,12 @@ TEST(EntryList, KeepsTextsInOrderAcrossBlocks)
     for (int i = 0; i < 100'000; ++i)
         list.append("Zeile " + std::to_string(i));
     ASSERT_EQ(list.size(), 100'003u);
-    EXPECT_EQ(list.at(1), "eins");
-    EXPECT_EQ(list.at(2), "");
-    EXPECT_EQ(list.at(3), big);
-    EXPECT_EQ(list.at(100'003), "Zeile 99999");
-    EXPECT_EQ(list.at(0), "");
-    EXPECT_EQ(list.at(100'004), "");
+    EXPECT_EQ(list.view(1), "eins");
+    EXPECT_EQ(list.view(2), "");
+    EXPECT_EQ(list.view(3), big);
+    EXPECT_EQ(list.view(100'003), "Zeile 99999");
+    EXPECT_EQ(list.view(0), "");
+    EXPECT_EQ(list.view(100'004), "");
     list.clear();
     EXPECT_TRUE(list.empty());
 }
@@ -35,11 +35,11 @@ TEST(EntryList, ALongTextIsTakenOverAndShortOnesStillPack)
     list.appendMoved(std::string("kurz"));
     list.append("danach");
     ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(list.at(1), "vorher");
-    EXPECT_EQ(list.at(2).data(), bytes); // not copied
-    EXPECT_EQ(list.at(2).size(), std::size_t(6) << 20);
-    EXPECT_EQ(list.at(3), "kurz");
-    EXPECT_EQ(list.at(4), "danach");
+    EXPECT_EQ(list.view(1), "vorher");
+    EXPECT_EQ(list.view(2).data(), bytes); // not copied
+    EXPECT_EQ(list.view(2).size(), std::size_t(6) << 20);
+    EXPECT_EQ(list.view(3), "kurz");
+    EXPECT_EQ(list.view(4), "danach");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <sys/stat.h>
@@ -22,7 +23,7 @@ protected:
     std::vector<std::string> entries() const
     {
         std::vector<std::string> list;
-        const EntryList& lines = form->lines();
+        const EntrySource& lines = form->lines();
         for (std::size_t i = 1; i <= lines.size(); ++i)
             list.push_back(decodeLine(lines.at(static_cast<std::int64_t>(i))));
         return list;
@@ -137,34 +138,46 @@ TEST_F(PlainTextLoading, FullReadTakesEveryLineInOrderAndDecodesEach)
     EXPECT_EQ(entries().size(), 4u) << "a reload reads each line once";
 }
 
-TEST_F(PlainTextLoading, FullReadYieldsEvery51LinesAndCountsAcrossLoads)
+// Lines of "Zeile <n>" with CR LF, about `bytes` long.
+std::string numberedLines(std::size_t bytes)
 {
     std::string text;
-    for (int i = 1; i <= 120; ++i)
+    for (int i = 1; text.size() < bytes; ++i)
         text += "Zeile " + std::to_string(i) + "\r\n";
+    return text;
+}
+
+// The lines a full read has found once it has read `bytes` of `text`.
+std::string linesWithin(const std::string& text, std::size_t bytes)
+{
+    return std::to_string(std::count(text.begin(), text.begin() + std::ptrdiff_t(bytes), '\n'));
+}
+
+TEST_F(PlainTextLoading, FullReadLetsTheWindowAnswerOncePerMebibyteShowingTheCountSoFar)
+{
+    const std::string text = numberedLines((7 << 20) / 2);
     const std::string file = folder.write("t.txt", text);
     std::vector<std::string> progress;
     events.onYield = [&] { progress.push_back(form->model().panel2.text); };
     load(file, LoadMode::WholeFile);
-    EXPECT_EQ(progress, (std::vector<std::string>{"51", "102"}));
-    EXPECT_EQ(FormScene::yieldCounter(*form), 120 - 102);
-    load(file, LoadMode::WholeFile);
-    EXPECT_EQ(progress.size(), 4u);
-    EXPECT_EQ(progress[2], "33") << "the count runs on from the last load";
+    EXPECT_EQ(progress,
+              (std::vector<std::string>{linesWithin(text, 1 << 20), linesWithin(text, 2 << 20),
+                                        linesWithin(text, 3 << 20)}));
+    EXPECT_EQ(form->lines().size(), std::size_t(std::count(text.begin(), text.end(), '\n')));
 }
 
 TEST_F(PlainTextLoading, EscDuringAFullReadKeepsWhatWasReadAndTheShownEntry)
 {
-    std::string text;
-    for (int i = 1; i <= 500; ++i)
-        text += "Zeile " + std::to_string(i) + "\r\n";
+    const std::string text = numberedLines(3 << 20);
     const std::string file = folder.write("t.txt", text);
     form->model().Text1.setText("vorher");
     events.onYield = [&] { form->Form_KeyUp(Key::Escape, NoShift); };
     load(file, LoadMode::WholeFile);
+    const std::string read = linesWithin(text, 1 << 20);
     EXPECT_EQ(form->model().panel1.text, "Abgebrochen...");
-    EXPECT_EQ(form->model().panel2.text, "51");
-    EXPECT_EQ(form->lines().size(), 51u);
+    EXPECT_EQ(form->model().panel2.text, read);
+    EXPECT_EQ(std::to_string(form->lines().size()), read);
+    EXPECT_EQ(entries().back(), "Zeile " + read);
     EXPECT_EQ(form->model().Text1.text(), "vorher");
     EXPECT_FALSE(form->model().busy);
     EXPECT_FALSE(form->model().timerRunning);

@@ -37,7 +37,7 @@ protected:
     std::vector<std::string> entries() const
     {
         std::vector<std::string> list;
-        const EntryList& stored = form->lines();
+        const EntrySource& stored = form->lines();
         for (std::size_t i = 1; i <= stored.size(); ++i)
             list.push_back(decodeSaying(stored.at(static_cast<std::int64_t>(i))));
         return list;
@@ -71,23 +71,32 @@ TEST_F(SayingLoading, FullReadTakesEveryEntryInOrder)
     EXPECT_EQ(form->model().Text1.text(), "Kurz und gut.");
 }
 
-TEST_F(SayingLoading, FullReadYieldsEvery51EntriesAndEscCancels)
+TEST_F(SayingLoading, FullReadLetsTheWindowAnswerOncePerMebibyteAndEscCancels)
 {
     std::string text;
-    for (int i = 1; i <= 120; ++i)
-        text += "Spruch " + std::to_string(i) + "\n\t-- Autor\n%\n";
+    int count = 0;
+    while (text.size() < (5 << 20) / 2)
+        text += "Spruch " + std::to_string(++count) + "\n\t-- Autor\n%\n";
     collection = folder.write("viele", text);
-    std::vector<std::string> progress;
-    events.onYield = [&] { progress.push_back(form->model().panel2.text); };
+    std::vector<std::size_t> progress;
+    events.onYield = [&] { progress.push_back(std::stoul(form->model().panel2.text)); };
     load(LoadMode::WholeFile);
-    EXPECT_EQ(progress, (std::vector<std::string>{"51", "102"}));
-    EXPECT_EQ(form->lines().size(), 120u);
+    // A saying is taken once the line break after its '%' is read.
+    const auto closedWithin = [&](std::size_t bytes) {
+        std::size_t closed = 0;
+        for (std::size_t at = text.find("\n%\n"); at + 2 < bytes; at = text.find("\n%\n", at + 1))
+            ++closed;
+        return closed;
+    };
+    EXPECT_EQ(progress, (std::vector<std::size_t>{closedWithin(1 << 20), closedWithin(2 << 20)}));
+    EXPECT_EQ(form->lines().size(), std::size_t(count));
+    EXPECT_EQ(form->lines().at(count), "Spruch " + std::to_string(count) + "\n\t-- Autor");
 
     form->model().Text1.setText("vorher");
     events.onYield = [&] { form->Form_KeyUp(Key::Escape, NoShift); };
     load(LoadMode::WholeFile);
     EXPECT_EQ(form->model().panel1.text, "Abgebrochen...");
-    EXPECT_LT(form->lines().size(), 120u);
+    EXPECT_EQ(form->lines().size(), progress[0]);
     EXPECT_EQ(form->model().Text1.text(), "vorher");
     EXPECT_FALSE(form->model().busy);
 }
@@ -281,9 +290,9 @@ TEST_P(HugeSaying, TheFullReadLetsTheWindowAnswerWhileReadingItAndEscCancels)
         hugeSize = huge.size();
         collection = folder.write("riesig", "Kurz.\n%\n" + huge + "\n%\nAuch kurz.\n");
     }
-    // The window answers about once per MiB of the saying.
+    // The window answers about once per MiB of the saying, counting the sayings read so far.
     std::vector<std::size_t> entriesAtYield;
-    events.onYield = [&] { entriesAtYield.push_back(form->lines().size()); };
+    events.onYield = [&] { entriesAtYield.push_back(std::stoul(form->model().panel2.text)); };
     load(LoadMode::WholeFile);
     EXPECT_EQ(form->lines().size(), 3u);
     EXPECT_GE(std::count(entriesAtYield.begin(), entriesAtYield.end(), 1u), 90);

@@ -23,6 +23,7 @@ public:
     {}
 
     std::uint64_t size() const override { return statedSize_; }
+    std::optional<FileIdentity> identity() const override { return std::nullopt; }
 
     ReadResult readAt(std::uint64_t offset, std::span<char> buffer) override
     {

@@ -92,6 +92,7 @@ private:
             : file_(std::move(file)), from_(from), to_(to)
         {}
         std::uint64_t size() const override { return file_->size(); }
+        std::optional<FileIdentity> identity() const override { return file_->identity(); }
         ReadResult readAt(std::uint64_t offset, std::span<char> buffer) override
         {
             if (offset < to_ && offset + buffer.size() > from_)
