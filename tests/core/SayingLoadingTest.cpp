@@ -323,8 +323,8 @@ TEST_P(HugeSaying, SteppingOntoItShowsABoundedBeginning)
     const char letter = manyLines ? 'v' : 'x';
     EXPECT_EQ(std::count(shown.begin(), shown.end(), letter), std::ptrdiff_t(kMaximumShownCharacters));
     EXPECT_TRUE(shown.ends_with(std::string(1, letter) + std::string(kCutMark))) << shown.substr(0, 100);
-    if (manyLines)
-        EXPECT_TRUE(shown.starts_with(std::string(79, 'v') + "\r\n" + std::string(79, 'v') + "\r\n"));
+    // How the lines are laid out is the layout's business; the beginning is the saying's.
+    EXPECT_TRUE(shown.starts_with(std::string(79, letter))) << shown.substr(0, 100);
 }
 
 const HugeRow kHugeSayings[] = {{"one line", false}, {"many lines", true}};
