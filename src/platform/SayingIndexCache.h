@@ -34,7 +34,7 @@ bool storeCachedIndex(std::string_view cacheFolder, const CollectionIdentity& co
 
 // After a full read: makes and keeps an index for a collection without a
 // strfile index that fits it, unless a sound one is kept already. The scan
-// calls `keepGoing` between pieces of 4 MiB and gives up when it returns false.
+// calls `keepGoing` between pieces of a few MiB and gives up when it returns false.
 void keepCachedIndex(FileReading& files, std::string_view cacheFolder,
                      const std::filesystem::path& collection, const std::function<bool()>& keepGoing = {});
 

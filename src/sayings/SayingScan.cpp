@@ -6,7 +6,6 @@
 namespace velunor {
 namespace {
 
-constexpr std::size_t kPiece = 4 << 20;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlankByte(char c)
@@ -16,14 +15,15 @@ bool isBlankByte(char c)
 
 } // namespace
 
-std::optional<std::vector<SayingSpan>> scanSayings(InputFile& file, const std::function<bool()>& keepGoing)
+std::optional<std::vector<SayingSpan>> scanSayings(InputFile& file, const std::function<bool()>& keepGoing,
+                                                   std::size_t pieceSize)
 {
     const std::uint64_t length = file.size();
     std::vector<SayingSpan> entries;
     // Each piece is read with the byte before it, which tells whether its
     // first byte begins a line, and the two after it, which end a '%' line
     // that begins in it.
-    std::vector<char> buffer(kPiece + 3);
+    std::vector<char> buffer(pieceSize + 3);
     std::uint64_t firstLine = 0;
     std::uint64_t entryBegin = 0;
     std::uint64_t checkedTo = 0; // the bytes of the entry before it are blank
@@ -40,8 +40,8 @@ std::optional<std::vector<SayingSpan>> scanSayings(InputFile& file, const std::f
         if (q > 0 && keepGoing && !keepGoing())
             return std::nullopt;
         const std::uint64_t begin = q > 0 ? q - 1 : 0;
-        const std::uint64_t end = std::min(length, q + kPiece + 2);
-        const std::uint64_t stop = std::min(length, q + kPiece);
+        const std::uint64_t end = std::min(length, q + pieceSize + 2);
+        const std::uint64_t stop = std::min(length, q + pieceSize);
         const auto size = static_cast<std::size_t>(end - begin);
         const ReadResult read = file.readAt(begin, std::span(buffer.data(), size));
         if (read.error != 0 || read.bytes != size)

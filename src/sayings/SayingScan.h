@@ -15,9 +15,13 @@
 
 namespace velunor {
 
+constexpr std::size_t kSayingScanPiece = 4 << 20;
+
 // Nothing when a read fails, the file is shorter than it was when opened,
-// or `keepGoing` (asked before each further 4 MiB) returns false.
+// or `keepGoing` (asked before each further piece) returns false. Tests
+// pass small pieces to try the edges between them.
 std::optional<std::vector<SayingSpan>> scanSayings(InputFile& file,
-                                                   const std::function<bool()>& keepGoing = {});
+                                                   const std::function<bool()>& keepGoing = {},
+                                                   std::size_t pieceSize = kSayingScanPiece);
 
 } // namespace velunor
