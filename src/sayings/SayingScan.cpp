@@ -23,7 +23,7 @@ std::optional<std::vector<SayingSpan>> scanSayings(InputFile& file, const std::f
     // Each piece is read with the byte before it, which tells whether its
     // first byte begins a line, and the two after it, which end a '%' line
     // that begins in it.
-    std::vector<char> buffer(pieceSize + 3);
+    std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(length, pieceSize + 3)));
     std::uint64_t firstLine = 0;
     std::uint64_t entryBegin = 0;
     std::uint64_t checkedTo = 0; // the bytes of the entry before it are blank

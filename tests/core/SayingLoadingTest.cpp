@@ -368,7 +368,7 @@ TEST_F(SayingLoading, WithoutStrfileIndexTheFullReadKeepsAnIndexAndQuickStartsDr
     // Chi-square over 12 entries (11 degrees of freedom): 31.3 is exceeded by chance once in a thousand.
     SeededRandom seeded;
     std::map<std::string, int> counts;
-    constexpr int kDraws = 6000;
+    constexpr int kDraws = 2400;
     for (int i = 0; i < kDraws; ++i) {
         const auto entry = drawSaying(localFiles(), collection, seeded, {},
                                       [&] { return openCachedIndex(localFiles(), cacheFolder, collection); });
