@@ -22,7 +22,9 @@
 #include <vector>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 
 extern char** environ;
 
@@ -93,9 +95,11 @@ std::filesystem::path withoutStrfileIndex(const std::filesystem::path& indexed)
     auto file = indexed;
     file += "_ohne_dat";
     std::error_code error;
-    if (!std::filesystem::exists(file, error) &&
-        !std::filesystem::create_hard_link(indexed, file, error).value())
-        std::filesystem::copy_file(indexed, file, error);
+    if (!std::filesystem::exists(file, error)) {
+        std::filesystem::create_hard_link(indexed, file, error);
+        if (error)
+            std::filesystem::copy_file(indexed, file, error);
+    }
     return file;
 }
 
@@ -138,8 +142,23 @@ BENCHMARK(BM_QuickStartFortune)
     ->Args({std::int64_t(1) << 30, 1})
     ->Unit(benchmark::kMicrosecond);
 
+struct Took {
+    double wall = 0; // seconds
+    double cpu = 0;  // user and system
+};
+
+Took bestOf(const Took& a, const Took& b)
+{
+    return {std::min(a.wall, b.wall), std::min(a.cpu, b.cpu)};
+}
+
+double seconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
 // How long strfile takes to index the file, best of `runs`; nothing when it cannot be run.
-std::optional<double> strfileSeconds(const std::filesystem::path& file, int runs)
+std::optional<Took> strfileTime(const std::filesystem::path& file, int runs)
 {
     const std::string source = file.string();
     const std::string output = (benchFolder() / "strfile_out.dat").string();
@@ -147,44 +166,61 @@ std::optional<double> strfileSeconds(const std::filesystem::path& file, int runs
     char program[] = "strfile";
     char* argv[] = {program, silent, const_cast<char*>(source.c_str()), const_cast<char*>(output.c_str()),
                     nullptr};
-    std::optional<double> best;
+    std::optional<Took> best;
     for (int run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
         pid_t pid = 0;
         int status = 0;
+        rusage usage{};
         if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0 ||
-            ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             return std::nullopt;
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best.value_or(took.count()), took.count());
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        const Took took{wall.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+        best = best ? bestOf(*best, took) : took;
     }
     return best;
 }
 
+double threadCpuSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // Making our index of a collection: the scan and the index's bytes, not the
-// write to disk. strfile indexes the same file in the same run.
+// write to disk. strfile indexes the same file in the same run; on a busy
+// machine the best of several runs of each, and their processor time, compare
+// more fairly than the mean.
 void BM_BuildSayingIndex(benchmark::State& state)
 {
     const auto bytes = static_cast<std::uint64_t>(state.range(0));
     const auto file = makeCollection("sprueche_" + std::to_string(bytes), bytes);
-    const std::optional<double> strfile = strfileSeconds(file, 3);
+    const std::optional<Took> strfile = strfileTime(file, 3);
     std::size_t entries = 0;
+    Took ours{1e9, 1e9};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuSeconds();
         const OpenedFile opened = localFiles().open(file.native());
         const auto spans = scanSayings(*opened.file);
         const std::string index = SayingIndex::write({}, *spans);
         entries = spans->size();
         benchmark::DoNotOptimize(index);
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        ours = bestOf(ours, {wall.count(), threadCpuSeconds() - cpuStart});
     }
     state.counters["file_MiB"] = static_cast<double>(bytes) / (1 << 20);
     state.counters["entries"] = static_cast<double>(entries);
+    state.counters["best_ms"] = ours.wall * 1e3;
     if (!strfile) {
         state.SetLabel("strfile not found (Debian: fortune-mod): no comparison");
         return;
     }
-    state.counters["strfile_ms"] = *strfile * 1e3;
-    state.counters["strfile_ratio"] =
-        benchmark::Counter(*strfile * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["strfile_best_ms"] = strfile->wall * 1e3;
+    state.counters["strfile_ratio"] = strfile->wall / ours.wall;
+    state.counters["strfile_cpu_ratio"] = strfile->cpu / ours.cpu;
 }
 BENCHMARK(BM_BuildSayingIndex)->Arg(256 << 20)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

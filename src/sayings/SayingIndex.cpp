@@ -21,6 +21,12 @@ void appendWord(std::string& out, std::uint64_t value)
         out += static_cast<char>((value >> shift) & 0xFF);
 }
 
+void storeWord(std::string& out, std::size_t at, std::uint64_t value)
+{
+    for (std::size_t i = 0; i < 8; ++i, value >>= 8)
+        out[at + i] = static_cast<char>(value & 0xFF);
+}
+
 std::uint64_t wordAt(std::string_view bytes, std::size_t at)
 {
     std::uint64_t value = 0;
@@ -73,17 +79,21 @@ std::string SayingIndex::write(const CollectionIdentity& collection, std::span<c
     std::string out = headerWords(collection, entries.size());
     const std::uint64_t headerSum = checksum(0, out);
     appendWord(out, headerSum);
-    out.reserve(kHeaderSize + entries.size() * kEntrySize + blockCount(entries.size()) * kSumSize);
+    // Filled in place: a table of millions of entries is written in a blink.
+    out.resize(kHeaderSize + entries.size() * kEntrySize + blockCount(entries.size()) * kSumSize);
+    std::size_t at = kHeaderSize;
     for (std::uint64_t number = 0; number * kEntriesPerBlock < entries.size(); ++number) {
-        const std::size_t blockStart = out.size();
+        const std::size_t blockStart = at;
+        const std::size_t first = static_cast<std::size_t>(number * kEntriesPerBlock);
         for (const SayingSpan& entry :
-             entries.subspan(number * kEntriesPerBlock)
-                 .first(
-                     std::min<std::size_t>(kEntriesPerBlock, entries.size() - number * kEntriesPerBlock))) {
-            appendWord(out, entry.begin);
-            appendWord(out, entry.end);
+             entries.subspan(first, std::min<std::size_t>(kEntriesPerBlock, entries.size() - first))) {
+            storeWord(out, at, entry.begin);
+            storeWord(out, at + 8, entry.end);
+            at += kEntrySize;
         }
-        appendWord(out, checksum(blockSeed(headerSum, number), std::string_view(out).substr(blockStart)));
+        const std::string_view block = std::string_view(out).substr(blockStart, at - blockStart);
+        storeWord(out, at, checksum(blockSeed(headerSum, number), block));
+        at += kSumSize;
     }
     return out;
 }

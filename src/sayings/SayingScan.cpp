@@ -20,6 +20,9 @@ std::optional<std::vector<SayingSpan>> scanSayings(InputFile& file, const std::f
 {
     const std::uint64_t length = file.size();
     std::vector<SayingSpan> entries;
+    // Room for entries of 64 bytes on average, up to 64 MiB: growing the
+    // list copies it, and fresh pages cost more than the scan itself.
+    entries.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length / 64, std::uint64_t(4) << 20)));
     // Each piece is read with the byte before it, which tells whether its
     // first byte begins a line, and the two after it, which end a '%' line
     // that begins in it.
