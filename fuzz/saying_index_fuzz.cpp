@@ -118,9 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::vector<std::string> entries = fullRead(file);
 
+    // Small pieces try the edges between them; no more than a few hundred, so that large inputs stay quick.
     constexpr std::size_t kPieces[] = {velunor::kSayingScanPiece, 1, 3, 64};
+    const std::size_t piece = std::max(kPieces[(mode >> 4) & 3], collection.size() / 256);
     const auto opened = velunor::localFiles().open(file.native());
-    const auto spans = velunor::scanSayings(*opened.file, {}, kPieces[(mode >> 4) & 3]);
+    const auto spans = velunor::scanSayings(*opened.file, {}, piece);
     if (!spans || spans->size() != entries.size())
         std::abort();
 
