@@ -113,8 +113,9 @@ std::optional<SayingIndex> SayingIndex::open(std::unique_ptr<InputFile> indexFil
     const std::uint64_t headerSum = checksum(0, expected);
     if (wordAt(*header, 56) != headerSum)
         return std::nullopt;
-    // No entry is shorter than a byte: a count beyond the collection's size is damage.
-    if (count > collection.size ||
+    // No entry is shorter than a byte of the collection or than 16 bytes of
+    // the index: a count beyond either is damage, and would overflow the sum.
+    if (count > collection.size || count > indexFile->size() / kEntrySize ||
         indexFile->size() != kHeaderSize + count * kEntrySize + blockCount(count) * kSumSize)
         return std::nullopt;
 
