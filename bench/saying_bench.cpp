@@ -1,18 +1,32 @@
-// The quick start on saying collections with their strfile index: drawing
-// one entry must cost the same on a collection of 1 KiB and of 1 GiB.
+// The quick start on saying collections, with strfile's index beside them or
+// with this program's own in the cache folder: drawing one entry must cost the
+// same on a collection of 1 KiB and of 1 GiB. And making our own index, against
+// strfile making its index of the same file.
 //
 // Counters: file_MiB the collection's size; drawn_share the share of draws
-// that gave an entry (1 when the index is used).
+// that gave an entry (1 when the index is used); strfile_ms the time strfile
+// took for the same file, and strfile_ratio how many times as long as our scan.
 
 #include "bench/BenchServices.h"
 #include "platform/LocalFiles.h"
+#include "platform/SayingIndexCache.h"
 #include "sayings/SayingDraw.h"
+#include "sayings/SayingScan.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+
+extern char** environ;
 
 namespace velunor::bench {
 namespace {
@@ -73,21 +87,142 @@ std::filesystem::path makeCollection(const std::string& name, std::uint64_t byte
     return file;
 }
 
+// The same collection under a name without a strfile index beside it (a
+// hard link, so that a GiB is not written twice), and our own index of it kept
+// in the bench's cache folder.
+std::filesystem::path withoutStrfileIndex(const std::filesystem::path& indexed)
+{
+    auto file = indexed;
+    file += "_ohne_dat";
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        std::filesystem::create_hard_link(indexed, file, error);
+        if (error)
+            std::filesystem::copy_file(indexed, file, error);
+    }
+    return file;
+}
+
+std::string cacheFolder()
+{
+    return (benchFolder() / "cache").string();
+}
+
+// Arguments: the collection's size; 0 draws through strfile's index, 1
+// through ours in the cache folder.
 void BM_QuickStartFortune(benchmark::State& state)
 {
     const auto bytes = static_cast<std::uint64_t>(state.range(0));
-    const auto file = makeCollection("sprueche_" + std::to_string(bytes), bytes);
+    auto file = makeCollection("sprueche_" + std::to_string(bytes), bytes);
+    const bool cached = state.range(1) == 1;
+    if (cached) {
+        file = withoutStrfileIndex(file);
+        keepCachedIndex(localFiles(), cacheFolder(), file);
+        if (!openCachedIndex(localFiles(), cacheFolder(), file)) {
+            state.SkipWithError("the cache folder took no index");
+            return;
+        }
+    }
+    const CachedIndexLookup lookup = [&] { return openCachedIndex(localFiles(), cacheFolder(), file); };
     SeededRandom random;
     std::size_t drawn = 0;
     for (auto _ : state) {
-        const auto entry = drawSaying(localFiles(), file, random);
+        const auto entry = drawSaying(localFiles(), file, random, {}, cached ? lookup : CachedIndexLookup());
         drawn += entry ? 1 : 0;
         benchmark::DoNotOptimize(entry);
     }
     state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size(file)) / (1 << 20);
     state.counters["drawn_share"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_QuickStartFortune)->Arg(1 << 10)->Arg(std::int64_t(1) << 30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuickStartFortune)
+    ->ArgNames({"bytes", "cached"})
+    ->Args({1 << 10, 0})
+    ->Args({std::int64_t(1) << 30, 0})
+    ->Args({1 << 10, 1})
+    ->Args({std::int64_t(1) << 30, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+struct Took {
+    double wall = 0; // seconds
+    double cpu = 0;  // user and system
+};
+
+Took bestOf(const Took& a, const Took& b)
+{
+    return {std::min(a.wall, b.wall), std::min(a.cpu, b.cpu)};
+}
+
+double seconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+// How long strfile takes to index the file, best of `runs`; nothing when it cannot be run.
+std::optional<Took> strfileTime(const std::filesystem::path& file, int runs)
+{
+    const std::string source = file.string();
+    const std::string output = (benchFolder() / "strfile_out.dat").string();
+    char silent[] = "-s";
+    char program[] = "strfile";
+    char* argv[] = {program, silent, const_cast<char*>(source.c_str()), const_cast<char*>(output.c_str()),
+                    nullptr};
+    std::optional<Took> best;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        int status = 0;
+        rusage usage{};
+        if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0 ||
+            ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return std::nullopt;
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        const Took took{wall.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+        best = best ? bestOf(*best, took) : took;
+    }
+    return best;
+}
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Making our index of a collection: the scan and the index's bytes, not the
+// write to disk. strfile indexes the same file in the same run; on a busy
+// machine the best of several runs of each, and their processor time, compare
+// more fairly than the mean.
+void BM_BuildSayingIndex(benchmark::State& state)
+{
+    const auto bytes = static_cast<std::uint64_t>(state.range(0));
+    const auto file = makeCollection("sprueche_" + std::to_string(bytes), bytes);
+    const std::optional<Took> strfile = strfileTime(file, 3);
+    std::size_t entries = 0;
+    Took ours{1e9, 1e9};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuSeconds();
+        const OpenedFile opened = localFiles().open(file.native());
+        const auto spans = scanSayings(*opened.file);
+        const std::string index = SayingIndex::write({}, *spans);
+        entries = spans->size();
+        benchmark::DoNotOptimize(index);
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        ours = bestOf(ours, {wall.count(), threadCpuSeconds() - cpuStart});
+    }
+    state.counters["file_MiB"] = static_cast<double>(bytes) / (1 << 20);
+    state.counters["entries"] = static_cast<double>(entries);
+    state.counters["best_ms"] = ours.wall * 1e3;
+    if (!strfile) {
+        state.SetLabel("strfile not found (Debian: fortune-mod): no comparison");
+        return;
+    }
+    state.counters["strfile_best_ms"] = strfile->wall * 1e3;
+    state.counters["strfile_ratio"] = strfile->wall / ours.wall;
+    state.counters["strfile_cpu_ratio"] = strfile->cpu / ours.cpu;
+}
+BENCHMARK(BM_BuildSayingIndex)->Arg(256 << 20)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace
 } // namespace velunor::bench

@@ -11,7 +11,7 @@ packages=(
     qt6-translations-l10n desktop-file-utils appstream lintian
     xvfb xauth x11-utils xdotool xdg-utils
     fonts-dejavu-core fonts-liberation2
-    fortunes-de
+    fortunes-de fortune-mod
 )
 
 missing=()

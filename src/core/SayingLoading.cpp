@@ -4,6 +4,7 @@
 #include "core/FrmTip.h"
 
 #include "core/StatusTexts.h"
+#include "platform/SayingIndexCache.h"
 #include "sayings/SayingDraw.h"
 #include "sayings/SayingIndexing.h"
 
@@ -15,10 +16,13 @@ bool FrmTip::loadSayings()
     if (state_.StartTipp == LoadMode::QuickStart) {
         // A draw that walks through a huge collection lets the window answer, and Esc stops it.
         bool stopped = false;
-        const auto entry = drawSaying(services_.files, state_.Buch.path, services_.random, [&] {
-            stopped = !keepReadingLongLine();
-            return !stopped;
-        });
+        const auto entry = drawSaying(
+            services_.files, state_.Buch.path, services_.random,
+            [&] {
+                stopped = !keepReadingLongLine();
+                return !stopped;
+            },
+            [&] { return openCachedIndex(services_.files, services_.cacheFolder, state_.Buch.path); });
         if (stopped) {
             showCancelled(0);
             return false;
@@ -27,6 +31,10 @@ bool FrmTip::loadSayings()
             return false;
     } else if (!readAllSayings()) {
         return false;
+    } else {
+        // Lets later quick starts draw each entry equally often.
+        keepCachedIndex(services_.files, services_.cacheFolder, state_.Buch.path,
+                        [this] { return keepReadingLongLine(); });
     }
     model_.panel2.text = status::entryCount(lines().size());
     return true;

@@ -2,6 +2,7 @@
 
 #include "reading/FileContent.h"
 #include "sayings/SayingEntries.h"
+#include "sayings/SayingIndex.h"
 #include "sayings/StrfileIndex.h"
 
 #include <algorithm>
@@ -98,6 +99,14 @@ public:
         return cut.next;
     }
 
+    // The byte at a file position; NUL outside the piece.
+    char byteAt(std::uint64_t position) const
+    {
+        if (position < begin_ || position - begin_ >= bytes_.size())
+            return '\0';
+        return bytes_[static_cast<std::size_t>(position - begin_)];
+    }
+
     bool startsWith(std::uint64_t position, std::string_view text) const
     {
         if (position < begin_ || position - begin_ > bytes_.size())
@@ -179,6 +188,60 @@ IndexedDraw readIndexedEntry(InputFile& file, std::uint64_t fileLength, StrfileI
     auto text = entryBetween(piece, span->begin, entryEnd);
     if (!text)
         return IndexedDraw::Passed;
+    entry = std::move(*text);
+    return IndexedDraw::Entry;
+}
+
+bool isLineBreak(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// Entry k as this program's own index places it: right after a '%' line
+// (or at the start of the file), up to the next '%' line or the end of the
+// file, with no '%' line and not only blanks between.
+IndexedDraw readCachedEntry(InputFile& file, std::uint64_t fileLength, SayingIndex& index, std::uint64_t k,
+                            std::string& entry, Pacer& pacer)
+{
+    const auto span = index.span(k);
+    if (!span || span->end > fileLength)
+        return IndexedDraw::Mismatch;
+    if (span->end - span->begin > kLongestIndexedSpan)
+        return IndexedDraw::Passed;
+    // Enough before it for "\n%\r\n" or a byte-order mark and "%\r\n", and after it for "%\r\n".
+    const std::uint64_t pieceBegin = span->begin - std::min<std::uint64_t>(span->begin, 6);
+    const Piece piece(file, pieceBegin, std::min(fileLength, span->end + 2), fileLength);
+    pacer.read(span->end - span->begin);
+    if (!piece.complete())
+        return IndexedDraw::Mismatch;
+    const auto byte = [&](std::uint64_t position) { return piece.byteAt(position); };
+    const auto startsLine = [&](std::uint64_t position) {
+        return position == 0 || (position == kByteOrderMark.size() && piece.startsWith(0, kByteOrderMark)) ||
+            isLineBreak(byte(position - 1));
+    };
+    if (span->begin > 0) {
+        const std::uint64_t b = span->begin;
+        // Not between the CR and the LF of one line break.
+        if (b < 2 || !isLineBreak(byte(b - 1)) || (byte(b - 1) == '\r' && byte(b) == '\n'))
+            return IndexedDraw::Mismatch;
+        const std::uint64_t mark = b >= 3 && piece.startsWith(b - 3, "%\r\n") ? b - 3 : b - 2;
+        if (byte(mark) != '%' || !startsLine(mark))
+            return IndexedDraw::Mismatch;
+    }
+    if (span->end < fileLength) {
+        const std::uint64_t e = span->end;
+        if (byte(e) != '%' || !isLineBreak(byte(e - 1)) || (e + 1 < fileLength && !isLineBreak(byte(e + 1))))
+            return IndexedDraw::Mismatch;
+    }
+    for (std::uint64_t position = span->begin; position < span->end;) {
+        const Piece::Line line = piece.lineAt(position);
+        if (!line.whole || line.next > span->end || isSayingDelimiter(line.text))
+            return IndexedDraw::Mismatch;
+        position = line.next;
+    }
+    auto text = entryBetween(piece, span->begin, span->end);
+    if (!text)
+        return IndexedDraw::Mismatch;
     entry = std::move(*text);
     return IndexedDraw::Entry;
 }
@@ -334,24 +397,25 @@ std::uint64_t scaled(std::uint64_t count, RandomSource& random)
     return std::min(k, count - 1);
 }
 
-// Random entries of the index, then, when none could be taken, the ones
+// Random entries of an index, then, when none could be taken, the ones
 // after the last of them. Nothing when the index turns out stale.
-std::optional<std::string> drawIndexed(InputFile& file, std::uint64_t length, StrfileIndex& index,
-                                       RandomSource& random, Pacer& pacer)
+template <typename ReadEntry>
+std::optional<std::string> drawIndexed(std::uint64_t count, const ReadEntry& readEntry, RandomSource& random,
+                                       Pacer& pacer)
 {
     std::string entry;
-    std::uint32_t k = 0;
-    for (int draw = 0; draw < kDraws; ++draw) {
-        k = static_cast<std::uint32_t>(scaled(index.count(), random));
-        const IndexedDraw result = readIndexedEntry(file, length, index, k, entry, pacer);
+    std::uint64_t k = 0;
+    for (int draw = 0; draw < kDraws && count > 0; ++draw) {
+        k = scaled(count, random);
+        const IndexedDraw result = readEntry(k, entry);
         if (result == IndexedDraw::Entry)
             return entry;
         if (result == IndexedDraw::Mismatch || pacer.stopped())
             return std::nullopt;
     }
-    for (std::uint32_t walked = 1; walked < index.count(); ++walked) {
-        k = k + 1 == index.count() ? 0 : k + 1;
-        const IndexedDraw result = readIndexedEntry(file, length, index, k, entry, pacer);
+    for (std::uint64_t walked = 1; walked < count; ++walked) {
+        k = k + 1 == count ? 0 : k + 1;
+        const IndexedDraw result = readEntry(k, entry);
         if (result == IndexedDraw::Entry)
             return entry;
         // Each step reads two offsets of the index, too.
@@ -364,7 +428,8 @@ std::optional<std::string> drawIndexed(InputFile& file, std::uint64_t length, St
 } // namespace
 
 std::optional<std::string> drawSaying(FileReading& files, const std::filesystem::path& collection,
-                                      RandomSource& random, const std::function<bool()>& keepGoing)
+                                      RandomSource& random, const std::function<bool()>& keepGoing,
+                                      const CachedIndexLookup& cachedIndex)
 {
     const OpenedFile opened = files.open(collection.native());
     if (!opened.file)
@@ -376,7 +441,19 @@ std::optional<std::string> drawSaying(FileReading& files, const std::filesystem:
 
     Pacer pacer(keepGoing);
     if (auto index = StrfileIndex::open(files, StrfileIndex::besides(collection), file)) {
-        if (auto entry = drawIndexed(file, length, *index, random, pacer))
+        const auto readEntry = [&](std::uint64_t k, std::string& entry) {
+            return readIndexedEntry(file, length, *index, static_cast<std::uint32_t>(k), entry, pacer);
+        };
+        if (auto entry = drawIndexed(index->count(), readEntry, random, pacer))
+            return entry;
+        if (pacer.stopped())
+            return std::nullopt;
+    } else if (auto cached = cachedIndex ? cachedIndex() : std::nullopt;
+               cached && cached->collection().size == length) {
+        const auto readEntry = [&](std::uint64_t k, std::string& entry) {
+            return readCachedEntry(file, length, *cached, k, entry, pacer);
+        };
+        if (auto entry = drawIndexed(cached->count(), readEntry, random, pacer))
             return entry;
         if (pacer.stopped())
             return std::nullopt;

@@ -2,8 +2,9 @@
 // The quick start for saying collections: one entry drawn at random with a
 // bounded read, whatever the size of the collection.
 //
-// With an index that fits the collection, each entry is equally likely and
-// the draw reads the index's header, two offsets and the entry itself. A
+// With an index that fits the collection (strfile's beside it, or else this
+// program's own from its cache), each entry is equally likely and the draw
+// reads the index's header, the entry's offsets and the entry itself. A
 // drawn entry that does not sit where the index says (the collection was
 // edited after the index was written) makes the draw give up on the index.
 // Without an index, a random byte is drawn and the entry it lies in is taken,
@@ -15,6 +16,7 @@
 // the whole collection to the next entry it can take: nothing is drawn only
 // when the collection holds no entry that fits the bounds.
 
+#include "sayings/SayingIndex.h"
 #include "services/Services.h"
 
 #include <filesystem>
@@ -24,11 +26,16 @@
 
 namespace velunor {
 
+// This program's own index of the collection, asked for only when no
+// strfile index fits; nothing when there is none that fits it as it is now.
+using CachedIndexLookup = std::function<std::optional<SayingIndex>()>;
+
 // The entry as raw bytes, its lines joined by LF; nothing when no entry
 // could be found within the bounds of the read. The walk through a large
 // collection calls `keepGoing` after each few hundred KiB; when it returns
 // false, the draw stops and gives nothing.
 std::optional<std::string> drawSaying(FileReading& files, const std::filesystem::path& collection,
-                                      RandomSource& random, const std::function<bool()>& keepGoing = {});
+                                      RandomSource& random, const std::function<bool()>& keepGoing = {},
+                                      const CachedIndexLookup& cachedIndex = {});
 
 } // namespace velunor

@@ -1,12 +1,16 @@
 #include "core/Options.h"
 #include "core/ShownExcerpt.h"
 #include "platform/LocalFiles.h"
+#include "platform/SayingIndexCache.h"
+#include "sayings/SayingDraw.h"
 #include "sayings/SayingEntries.h"
 #include "sayings/StrfileIndex.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
 #include "support/StrfileWriter.h"
 
+#include <filesystem>
+#include <map>
 #include <set>
 
 namespace velunor::test {
@@ -329,6 +333,79 @@ TEST_P(HugeSaying, SteppingOntoItShowsABoundedBeginning)
 
 const HugeRow kHugeSayings[] = {{"one line", false}, {"many lines", true}};
 INSTANTIATE_TEST_SUITE_P(SayingLoading, HugeSaying, testing::ValuesIn(kHugeSayings), RowName{});
+
+// Twelve entries from a line to 121 lines: a draw by byte would favour the long ones.
+std::string unevenCollection()
+{
+    std::string text;
+    for (int i = 0; i < 12; ++i) {
+        text += "Spruch " + std::to_string(i) + "\n";
+        for (int line = 0; line < i * i; ++line)
+            text += std::string(59, 'a') + "\n";
+        text += "%\n";
+    }
+    return text;
+}
+
+// A fixed sequence of numbers that look random.
+class SeededRandom final : public RandomSource {
+public:
+    double next() override
+    {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state_ >> 11) / 9007199254740992.0;
+    }
+    void reseed(std::uint64_t seed) override { state_ = seed; }
+
+private:
+    std::uint64_t state_ = 20021202;
+};
+
+TEST_F(SayingLoading, WithoutStrfileIndexTheFullReadKeepsAnIndexAndQuickStartsDrawEachEntryEquallyOften)
+{
+    collection = folder.write("ungleich", unevenCollection());
+    random.queue = {0.05}; // a byte in "Spruch 4", or entry 0 of 12
+    load(LoadMode::QuickStart);
+    EXPECT_TRUE(form->model().Text1.text().starts_with("Spruch 4")) << form->model().Text1.text();
+
+    load(LoadMode::WholeFile);
+    EXPECT_EQ(form->lines().size(), 12u);
+    random.queue = {0.05};
+    load(LoadMode::QuickStart);
+    EXPECT_EQ(form->model().Text1.text(), "Spruch 0");
+
+    // Chi-square over 12 entries (11 degrees of freedom): 31.3 is exceeded by chance once in a thousand.
+    SeededRandom seeded;
+    std::map<std::string, int> counts;
+    constexpr int kDraws = 2400;
+    for (int i = 0; i < kDraws; ++i) {
+        const auto entry = drawSaying(localFiles(), collection, seeded, {},
+                                      [&] { return openCachedIndex(localFiles(), cacheFolder, collection); });
+        ASSERT_TRUE(entry);
+        ++counts[entry->substr(0, entry->find('\n'))];
+    }
+    ASSERT_EQ(counts.size(), 12u);
+    const double expected = kDraws / 12.0;
+    double chiSquare = 0;
+    for (const auto& [entry, count] : counts)
+        chiSquare += (count - expected) * (count - expected) / expected;
+    EXPECT_LT(chiSquare, 31.3);
+}
+
+TEST_F(SayingLoading, ACacheFolderThatCannotBeWrittenCostsNothingButSpeed)
+{
+    cacheFolder = (std::filesystem::path(folder.write("datei", "")) / "Velunor_LE").string();
+    form = std::make_unique<TipWindow>(services());
+    collection = folder.write("ungleich", unevenCollection());
+    load(LoadMode::WholeFile);
+    EXPECT_EQ(form->lines().size(), 12u);
+    EXPECT_EQ(form->model().panel2.text, "1/12");
+    random.queue = {0.05};
+    load(LoadMode::QuickStart);
+    EXPECT_TRUE(form->model().Text1.text().starts_with("Spruch 4"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(log.failures.empty());
+}
 
 } // namespace
 } // namespace velunor::test

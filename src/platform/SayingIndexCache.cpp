@@ -1,0 +1,86 @@
+#include "platform/SayingIndexCache.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/FileOperations.h"
+#include "platform/FileSystem.h"
+#include "sayings/SayingScan.h"
+#include "sayings/StrfileIndex.h"
+
+#include <cstdio>
+
+#include <sys/stat.h>
+
+namespace velunor {
+namespace {
+
+std::uint64_t mixed(std::uint64_t value)
+{
+    value ^= value >> 33;
+    value *= 0xFF51AFD7ED558CCDULL;
+    value ^= value >> 33;
+    value *= 0xC4CEB9FE1A85EC53ULL;
+    return value ^ (value >> 33);
+}
+
+} // namespace
+
+std::optional<CollectionIdentity> collectionIdentity(const std::filesystem::path& file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return CollectionIdentity{static_cast<std::uint64_t>(status.st_dev),
+                              static_cast<std::uint64_t>(status.st_ino),
+                              static_cast<std::uint64_t>(status.st_size),
+                              std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+std::filesystem::path cachedIndexFile(std::string_view cacheFolder, const CollectionIdentity& collection)
+{
+    // One file per collection: a changed collection replaces its index.
+    char name[40];
+    std::snprintf(name, sizeof name, "spruchindex-%016llx",
+                  static_cast<unsigned long long>(mixed(collection.device) ^ mixed(~collection.inode)));
+    return joinPath(cacheFolder, name);
+}
+
+std::optional<SayingIndex> openCachedIndex(FileReading& files, std::string_view cacheFolder,
+                                           const std::filesystem::path& collection)
+{
+    if (cacheFolder.empty())
+        return std::nullopt;
+    const std::optional<CollectionIdentity> identity = collectionIdentity(collection);
+    if (!identity)
+        return std::nullopt;
+    return SayingIndex::open(files.open(cachedIndexFile(cacheFolder, *identity).native()).file, *identity);
+}
+
+bool storeCachedIndex(std::string_view cacheFolder, const CollectionIdentity& collection,
+                      std::span<const SayingSpan> entries)
+{
+    if (cacheFolder.empty() || !createFolders(cacheFolder))
+        return false;
+    return static_cast<bool>(replaceFileAtomically(cachedIndexFile(cacheFolder, collection),
+                                                   SayingIndex::write(collection, entries)));
+}
+
+void keepCachedIndex(FileReading& files, std::string_view cacheFolder,
+                     const std::filesystem::path& collection, const std::function<bool()>& keepGoing)
+{
+    if (cacheFolder.empty())
+        return;
+    const std::optional<CollectionIdentity> before = collectionIdentity(collection);
+    const OpenedFile opened = files.open(collection.native());
+    if (!before || !opened.file || opened.file->size() != before->size)
+        return;
+    if (StrfileIndex::open(files, StrfileIndex::besides(collection), *opened.file))
+        return;
+    if (auto kept = openCachedIndex(files, cacheFolder, collection); kept && kept->verify())
+        return;
+    const std::optional<std::vector<SayingSpan>> entries = scanSayings(*opened.file, keepGoing);
+    // A collection that changed while it was scanned is indexed at its next read.
+    if (entries && collectionIdentity(collection) == before)
+        storeCachedIndex(cacheFolder, *before, *entries);
+}
+
+} // namespace velunor

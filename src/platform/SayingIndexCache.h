@@ -1,0 +1,41 @@
+#pragma once
+// This program's own indexes of saying collections that have no strfile
+// index, kept in its cache folder (never beside the collection). An index is
+// found by the collection's device and inode and is believed only when it was
+// made for the file as it is now. The cache only ever saves time: a folder
+// that cannot be written, or an index that is damaged, leaves the draw to
+// read the collection without it, and no one is told.
+
+#include "sayings/SayingIndex.h"
+#include "services/FileReading.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace velunor {
+
+// The file's device, inode, size and modification time; nothing when it cannot be asked.
+std::optional<CollectionIdentity> collectionIdentity(const std::filesystem::path& file);
+
+// Where the index of that file is kept in the cache folder.
+std::filesystem::path cachedIndexFile(std::string_view cacheFolder, const CollectionIdentity& collection);
+
+// The kept index when it fits the collection as it is now.
+std::optional<SayingIndex> openCachedIndex(FileReading& files, std::string_view cacheFolder,
+                                           const std::filesystem::path& collection);
+
+// Keeps the entries found in the collection in that state; false when the
+// cache folder cannot take them.
+bool storeCachedIndex(std::string_view cacheFolder, const CollectionIdentity& collection,
+                      std::span<const SayingSpan> entries);
+
+// After a full read: makes and keeps an index for a collection without a
+// strfile index that fits it, unless a sound one is kept already. The scan
+// calls `keepGoing` between pieces of a few MiB and gives up when it returns false.
+void keepCachedIndex(FileReading& files, std::string_view cacheFolder,
+                     const std::filesystem::path& collection, const std::function<bool()>& keepGoing = {});
+
+} // namespace velunor
