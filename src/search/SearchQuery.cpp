@@ -1,0 +1,75 @@
+#include "search/SearchQuery.h"
+
+#include "encoding/TextEncoding.h"
+#include "search/CaseFolding.h"
+
+namespace velunor {
+namespace {
+
+// Appends the folded characters of valid UTF-8.
+void appendFolded(std::string_view utf8, std::u32string& out)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        char32_t c = lead;
+        std::size_t length = 1;
+        if (lead >= 0xF0) {
+            length = 4;
+            c = lead & 0x07;
+        } else if (lead >= 0xE0) {
+            length = 3;
+            c = lead & 0x0F;
+        } else if (lead >= 0xC0) {
+            length = 2;
+            c = lead & 0x1F;
+        }
+        if (i + length > utf8.size())
+            length = utf8.size() - i;
+        for (std::size_t k = 1; k < length; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += length;
+        out += foldCase(c);
+    }
+}
+
+std::u32string foldedText(std::string_view text)
+{
+    std::u32string out;
+    appendFolded(isValidUtf8(text) ? std::string(text) : windows1252ToUtf8(text), out);
+    return out;
+}
+
+} // namespace
+
+SearchQuery::SearchQuery(std::string_view text) : folded_(foldedText(text)), prefilter_(folded_) {}
+
+bool SearchQuery::foundIn(std::string_view entryBytes) const
+{
+    if (empty())
+        return false;
+    std::size_t begin = 0;
+    while (begin <= entryBytes.size()) {
+        std::size_t end = entryBytes.find_first_of("\r\n", begin);
+        if (end == std::string_view::npos)
+            end = entryBytes.size();
+        if (foundInLine(entryBytes.substr(begin, end - begin)))
+            return true;
+        begin = end + 1;
+    }
+    return false;
+}
+
+bool SearchQuery::foundInLine(std::string_view line) const
+{
+    // A line too short even for one byte a character is passed over undecoded.
+    if (line.size() < folded_.size())
+        return false;
+    line_.clear();
+    if (isValidUtf8(line))
+        appendFolded(line, line_);
+    else
+        appendFolded(windows1252ToUtf8(line), line_);
+    return line_.find(folded_) != std::u32string::npos;
+}
+
+} // namespace velunor
