@@ -10,10 +10,14 @@
 #include "core/ProductName.h"
 #include "core/WindowHooks.h"
 #include "core/WindowModel.h"
+#include "search/EntrySearch.h"
 #include "services/Services.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace velunor {
 
@@ -77,6 +81,14 @@ public:
     void CommandZurueck_Click();
     // Esc: a running load ends, and so does the auto-advance.
     void stopLoadAndAdvance();
+
+    // The find bar: opening it gives it the focus; closing it ends a running search.
+    void openFindBar();
+    void closeFindBar();
+    // Shows the next entry after the shown one (or the one before it) whose
+    // text holds `text`, going round past the end, and then tells in panel 1
+    // which of how many hits it is. At the greeting the whole file is read first.
+    void searchEntry(std::string text, SearchDirection direction);
 
     // Sets "RTF-Fenster" as the program or the user does. A change of state
     // switches to the file last opened of the box's kind.
@@ -185,6 +197,17 @@ private:
     // Shows entry Tippindex of Absatzliste with the stored size offset; returns the offset.
     int showRtfEntry();
 
+    struct SearchRequest {
+        std::string text;
+        SearchDirection direction;
+    };
+    void runSearch(const SearchRequest& request);
+    // The search over the active list; none when no list is active.
+    std::unique_ptr<EntrySearch> activeSearch();
+    // Panel 1 tells which hit the shown entry is, counting the hits unless
+    // the last search of the same text tells.
+    void showHitNumber(const SearchQuery& query, const SearchRequest& request, std::int64_t previous);
+
     // A quick-start draw that finds no whole line (it landed in the last line)
     // or no paragraph (it landed in an RTF file's tail) draws again this often.
     static constexpr int kQuickStartDraws = 8;
@@ -194,6 +217,24 @@ private:
     WindowModel model_;
     FormState state_;
     std::string startFile_;
+
+    // Loads that read their file to the end: a search knows by it that the list is new.
+    std::uint64_t completedLoads_ = 0;
+    bool searching_ = false;
+    // A search asked for while another one runs: that one ends and this one follows.
+    std::optional<SearchRequest> pendingSearch_;
+    // Which hit of how many the last search showed.
+    struct LastHit {
+        std::string text;
+        std::uint64_t load = 0;
+        std::int64_t entry = 0;
+        std::size_t number = 0;
+        std::size_t count = 0;
+    };
+    std::optional<LastHit> lastHit_;
+    // The RTF entries' text as the view shows it, made at the first search of a load.
+    std::vector<std::string> shownRtfTexts_;
+    std::uint64_t shownRtfTextsLoad_ = 0;
 };
 
 } // namespace velunor

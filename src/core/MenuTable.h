@@ -41,6 +41,7 @@ enum class MenuId {
     mnuKopieren,
     Linie1,
     mnuAktualisieren,
+    mnuSuchen,
     mnuWeiter,
     mnuZurueck,
     LinieAktu,

@@ -152,6 +152,7 @@ void FrmTip::LoadTips()
     }
     if (cancelled)
         return;
+    ++completedLoads_;
     if (const EntryList* entries = activeEntries();
         entries && entries->empty() && state_.Buch.kind != TipKind::None)
         showNoEntries();

@@ -1,0 +1,150 @@
+// The find bar's search: the next entry that holds a text, and which hit of
+// how many it is.
+
+#include "core/FrmTip.h"
+
+#include "core/StatusTexts.h"
+#include "platform/ErrnoText.h"
+#include "rtf/RtfReader.h"
+#include "search/MemorySearch.h"
+
+#include <utility>
+
+namespace velunor {
+
+void FrmTip::openFindBar()
+{
+    model_.findBar.visible = true;
+    ++model_.findBar.focusRevision;
+}
+
+void FrmTip::closeFindBar()
+{
+    model_.findBar.visible = false;
+    state_.SearchFlag = false;
+}
+
+void FrmTip::searchEntry(std::string text, SearchDirection direction)
+{
+    if (searching_) {
+        // The running search ends at its next look at the event loop; this one follows it.
+        pendingSearch_ = SearchRequest{std::move(text), direction};
+        state_.SearchFlag = false;
+        return;
+    }
+    if (model_.busy)
+        return; // a load runs: its list is not complete yet
+    searching_ = true;
+    for (std::optional<SearchRequest> request = SearchRequest{std::move(text), direction}; request;
+         request = std::exchange(pendingSearch_, std::nullopt))
+        runSearch(*request);
+    searching_ = false;
+    model_.busy = false;
+}
+
+std::unique_ptr<EntrySearch> FrmTip::activeSearch()
+{
+    switch (state_.Fensterumstellung) {
+    case ActiveList::Zeilenliste:
+        return std::make_unique<MemorySearch>(state_.Zeilenliste.size(),
+                                              [this](std::int64_t i) { return state_.Zeilenliste.at(i); });
+    case ActiveList::Absatzliste:
+        // An entry is an RTF document of its own: its text is what the view shows, not its control words.
+        if (shownRtfTextsLoad_ != completedLoads_ || shownRtfTexts_.size() != state_.Absatzliste.size()) {
+            shownRtfTexts_.clear();
+            for (std::int64_t i = 1; i <= std::int64_t(state_.Absatzliste.size()); ++i)
+                shownRtfTexts_.push_back(rtf::read(state_.Absatzliste.at(i)).plainText());
+            shownRtfTextsLoad_ = completedLoads_;
+        }
+        return std::make_unique<MemorySearch>(shownRtfTexts_.size(), [this](std::int64_t i) {
+            return std::string_view(shownRtfTexts_[static_cast<std::size_t>(i - 1)]);
+        });
+    case ActiveList::None:
+        break;
+    }
+    return nullptr;
+}
+
+void FrmTip::runSearch(const SearchRequest& request)
+{
+    const SearchQuery query(request.text);
+    if (query.empty())
+        return;
+    if (state_.StartTipp == LoadMode::QuickStart) {
+        // The greeting holds one entry: the search needs them all.
+        const std::uint64_t loads = completedLoads_;
+        state_.StartTipp = LoadMode::WholeFile;
+        hooks_.followOptions();
+        einlesen();
+        if (completedLoads_ == loads)
+            return;           // cancelled, or the file could not be read
+        state_.Tippindex = 0; // the search begins at the file's first entry
+    }
+    const std::unique_ptr<EntrySearch> search = activeSearch();
+    if (!search) {
+        showStatus(std::string(status::kNotFound));
+        return;
+    }
+
+    model_.busy = true;
+    showStatus(std::string(status::kSearching));
+    const auto keepGoing = [this] { return keepReadingLongLine(); };
+    const FoundEntry found = findEntry(*search, query, state_.Tippindex, request.direction, keepGoing);
+    model_.busy = false;
+    if (pendingSearch_)
+        return;
+    if (found.end.stopped) {
+        showStatus(std::string(status::kCancelled));
+        return;
+    }
+    if (found.end.error != 0) {
+        services_.log.failure("Searching " + state_.Buch.path + " failed: " + errnoText(found.end.error));
+        showStatus(status::readFailed(state_.Buch.path));
+        return;
+    }
+    if (found.entry == 0) {
+        showStatus(std::string(status::kNotFound));
+        return;
+    }
+    const std::int64_t previous = std::exchange(state_.Tippindex, found.entry);
+    showPosition();
+    DisplayCurrentTip();
+    showHitNumber(query, request, previous);
+}
+
+void FrmTip::showHitNumber(const SearchQuery& query, const SearchRequest& request, std::int64_t previous)
+{
+    const std::int64_t shown = state_.Tippindex;
+    // From the hit shown last, the next one is one further, round past the end.
+    if (lastHit_ && lastHit_->text == request.text && lastHit_->load == completedLoads_ &&
+        lastHit_->entry == previous) {
+        LastHit& hit = *lastHit_;
+        if (request.direction == SearchDirection::Forward)
+            hit.number = shown > previous ? hit.number + 1 : shown < previous ? 1 : hit.number;
+        else
+            hit.number = shown < previous ? hit.number - 1 : shown > previous ? hit.count : hit.number;
+        hit.entry = shown;
+        showStatus(status::searchHits(hit.number, hit.count));
+        return;
+    }
+    lastHit_.reset();
+    const std::unique_ptr<EntrySearch> search = activeSearch();
+    model_.busy = true;
+    showStatus(std::string(status::kCountingHits));
+    const HitCount count = countHits(*search, query, shown, [this] { return keepReadingLongLine(); });
+    model_.busy = false;
+    if (pendingSearch_)
+        return;
+    if (count.end.stopped) {
+        showStatus(std::string(status::kCancelled));
+        return;
+    }
+    if (count.end.error != 0) {
+        showStatus(status::readFailed(state_.Buch.path));
+        return;
+    }
+    lastHit_ = LastHit{request.text, completedLoads_, shown, count.upTo, count.total};
+    showStatus(status::searchHits(count.upTo, count.total));
+}
+
+} // namespace velunor
