@@ -40,6 +40,14 @@ bool isAsciiByte(const std::string& spelling)
     return spelling.size() == 1 && static_cast<unsigned char>(spelling[0]) < 0x80;
 }
 
+// A character other than ASCII is one high byte in Windows-1252, several in UTF-8.
+unsigned kindOf(const std::string& spelling)
+{
+    if (isAsciiByte(spelling))
+        return 0;
+    return spelling.size() == 1 ? 2u : 1u;
+}
+
 bool isAsciiLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -162,7 +170,7 @@ std::optional<std::size_t> BytePrefilter::findAnchor(std::string_view bytes, std
 }
 
 BytePrefilter::Match BytePrefilter::matchBefore(std::string_view bytes, std::size_t end, std::size_t count,
-                                                bool& ascii, std::size_t& begin) const
+                                                unsigned& spelt, std::size_t& begin) const
 {
     if (count == 0) {
         begin = end;
@@ -176,10 +184,10 @@ BytePrefilter::Match BytePrefilter::matchBefore(std::string_view bytes, std::siz
         }
         if (std::memcmp(bytes.data() + end - spelling.size(), spelling.data(), spelling.size()) != 0)
             continue;
-        bool stillAscii = ascii && isAsciiByte(spelling);
-        const Match rest = matchBefore(bytes, end - spelling.size(), count - 1, stillAscii, begin);
+        unsigned kinds = spelt | kindOf(spelling);
+        const Match rest = matchBefore(bytes, end - spelling.size(), count - 1, kinds, begin);
         if (rest == Match::Yes) {
-            ascii = stillAscii;
+            spelt = kinds;
             return Match::Yes;
         }
         maybe = maybe || rest == Match::Maybe;
@@ -188,7 +196,7 @@ BytePrefilter::Match BytePrefilter::matchBefore(std::string_view bytes, std::siz
 }
 
 BytePrefilter::Match BytePrefilter::matchAfter(std::string_view bytes, std::size_t begin, std::size_t first,
-                                               bool& ascii, std::size_t& end) const
+                                               unsigned& spelt, std::size_t& end) const
 {
     if (first == spellings_.size()) {
         end = begin;
@@ -202,10 +210,10 @@ BytePrefilter::Match BytePrefilter::matchAfter(std::string_view bytes, std::size
         }
         if (std::memcmp(bytes.data() + begin, spelling.data(), spelling.size()) != 0)
             continue;
-        bool stillAscii = ascii && isAsciiByte(spelling);
-        const Match rest = matchAfter(bytes, begin + spelling.size(), first + 1, stillAscii, end);
+        unsigned kinds = spelt | kindOf(spelling);
+        const Match rest = matchAfter(bytes, begin + spelling.size(), first + 1, kinds, end);
         if (rest == Match::Yes) {
-            ascii = stillAscii;
+            spelt = kinds;
             return Match::Yes;
         }
         maybe = maybe || rest == Match::Maybe;
@@ -226,14 +234,19 @@ std::optional<BytePrefilter::Candidate> BytePrefilter::next(std::string_view byt
         const std::size_t before = run ? anchorFirst_ : anchorFirst_ + 1;
         const std::size_t after = run ? *anchor + anchorBytes_.size() : *anchor + 1;
         const std::size_t next = run ? anchorFirst_ + anchorBytes_.size() : anchorFirst_ + 1;
-        Candidate candidate{*anchor, 0, 0, true};
-        const Match head = matchBefore(bytes, split, before, candidate.certain, candidate.begin);
+        Candidate candidate{*anchor, 0, 0, Needs::Decoding};
+        unsigned spelt = 0;
+        const Match head = matchBefore(bytes, split, before, spelt, candidate.begin);
         if (head == Match::No)
             continue;
-        const Match tail = matchAfter(bytes, after, next, candidate.certain, candidate.end);
+        const Match tail = matchAfter(bytes, after, next, spelt, candidate.end);
         if (tail == Match::No)
             continue;
-        candidate.certain = candidate.certain && head == Match::Yes && tail == Match::Yes;
+        if (head == Match::Yes && tail == Match::Yes) {
+            constexpr Needs kByKinds[] = {Needs::Nothing, Needs::Utf8Line, Needs::Windows1252Line,
+                                          Needs::Decoding};
+            candidate.needs = kByKinds[spelt];
+        }
         return candidate;
     }
     return std::nullopt;

@@ -6,7 +6,10 @@
 // characters can be written with), and the query's other characters are then
 // matched around it against every way a line can write them (each case
 // variant in UTF-8 and in Windows-1252). A place where every character
-// matched in ASCII is a hit whatever the line's encoding; any other needs the
+// matched in ASCII is a hit whatever the line's encoding; one matched with
+// UTF-8 sequences is a hit in a line that is valid UTF-8, one matched with
+// single high bytes in a line that is not (a valid line starts a character
+// at every byte that does not continue one); any other place needs the
 // decoded line to tell.
 
 #include <cstddef>
@@ -21,12 +24,20 @@ class BytePrefilter {
 public:
     explicit BytePrefilter(const std::u32string& folded);
 
+    // What a candidate needs to be a hit.
+    enum class Needs {
+        Nothing,         // it is one
+        Utf8Line,        // its line must be valid UTF-8
+        Windows1252Line, // its line must not be valid UTF-8
+        Decoding,        // the decoded line must hold the query
+    };
+
     struct Candidate {
         std::size_t anchor = 0; // where the anchor's bytes begin
-        // Where the matched bytes begin and end; meaningful when `certain`.
+        // Where the matched bytes begin and end; meaningful unless it needs decoding.
         std::size_t begin = 0;
         std::size_t end = 0;
-        bool certain = false;
+        Needs needs = Needs::Decoding;
     };
 
     // False when no line can hold the query (it holds a line break).
@@ -46,11 +57,13 @@ private:
     std::optional<std::size_t> findAnchor(std::string_view bytes, std::size_t from, std::size_t limit) const;
     std::optional<std::size_t> findRun(std::string_view bytes, std::size_t from, std::size_t limit) const;
     bool runAt(const char* p) const;
-    // Matches characters [0, count) ending at `end`, last first.
+    // Matches characters [0, count) ending at `end`, last first; `spelt`
+    // gathers the kinds of spelling the match took.
     enum class Match { No, Yes, Maybe };
-    Match matchBefore(std::string_view bytes, std::size_t end, std::size_t count, bool& ascii,
+    enum Spelt : unsigned { kUtf8 = 1, kWindows1252 = 2 };
+    Match matchBefore(std::string_view bytes, std::size_t end, std::size_t count, unsigned& spelt,
                       std::size_t& begin) const;
-    Match matchAfter(std::string_view bytes, std::size_t begin, std::size_t first, bool& ascii,
+    Match matchAfter(std::string_view bytes, std::size_t begin, std::size_t first, unsigned& spelt,
                      std::size_t& end) const;
 
     std::vector<Spellings> spellings_;

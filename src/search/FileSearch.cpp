@@ -21,25 +21,38 @@ bool FileSearch::holds(const SearchQuery& query, std::int64_t entry, std::uint64
 {
     const std::uint64_t begin = bounds_.begin(entry);
     const std::uint64_t end = bounds_.end(entry);
-    if (candidate.certain && position + candidate.begin >= begin && position + candidate.end <= end)
+    const std::uint64_t matchBegin = position + candidate.begin;
+    const std::uint64_t matchEnd = position + candidate.end;
+    const bool within =
+        candidate.needs != BytePrefilter::Needs::Decoding && matchBegin >= begin && matchEnd <= end;
+    if (within && candidate.needs == BytePrefilter::Needs::Nothing)
         return true;
-    if (begin >= position && end <= position + piece.size())
-        return query.foundIn(piece.substr(begin - position, end - begin));
-    // An entry beyond the piece is read on its own.
-    entryBytes_.resize(end - begin);
-    std::size_t done = 0;
-    while (done < entryBytes_.size()) {
-        const ReadResult read =
-            file_.readAt(begin + done, std::span(entryBytes_.data() + done, entryBytes_.size() - done));
-        if (read.error != 0) {
-            error = read.error;
-            return false;
+    std::string_view bytes;
+    if (begin >= position && end <= position + piece.size()) {
+        bytes = piece.substr(begin - position, end - begin);
+    } else {
+        // An entry beyond the piece is read on its own.
+        entryBytes_.resize(end - begin);
+        std::size_t done = 0;
+        while (done < entryBytes_.size()) {
+            const ReadResult read =
+                file_.readAt(begin + done, std::span(entryBytes_.data() + done, entryBytes_.size() - done));
+            if (read.error != 0) {
+                error = read.error;
+                return false;
+            }
+            if (read.bytes == 0)
+                break; // the file shrank
+            done += read.bytes;
         }
-        if (read.bytes == 0)
-            break; // the file shrank
-        done += read.bytes;
+        bytes = std::string_view(entryBytes_).substr(0, done);
     }
-    return query.foundIn(std::string_view(entryBytes_).substr(0, done));
+    if (!within)
+        return query.foundIn(bytes);
+    BytePrefilter::Candidate inEntry = candidate;
+    inEntry.begin = matchBegin - begin;
+    inEntry.end = matchEnd - begin;
+    return query.foundIn(bytes, inEntry);
 }
 
 FileSearch::PieceVerdict FileSearch::decidePiece(const SearchQuery& query, std::uint64_t position,

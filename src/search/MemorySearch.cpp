@@ -16,7 +16,7 @@ bool MemorySearch::holds(const SearchQuery& query, std::int64_t entry)
     const std::string_view text = text_(entry);
     sinceAsked_ += text.size() + 1;
     const auto candidate = query.prefilter().next(text, 0, text.size());
-    return candidate && (candidate->certain || query.foundIn(text));
+    return candidate && query.foundIn(text, *candidate);
 }
 
 bool MemorySearch::stillGoing(const KeepGoing& keepGoing)

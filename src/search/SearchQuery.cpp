@@ -3,6 +3,8 @@
 #include "encoding/TextEncoding.h"
 #include "search/CaseFolding.h"
 
+#include <algorithm>
+
 namespace velunor {
 namespace {
 
@@ -57,6 +59,23 @@ bool SearchQuery::foundIn(std::string_view entryBytes) const
         begin = end + 1;
     }
     return false;
+}
+
+bool SearchQuery::foundIn(std::string_view entryBytes, const BytePrefilter::Candidate& candidate) const
+{
+    using Needs = BytePrefilter::Needs;
+    if (candidate.needs == Needs::Decoding || candidate.end > entryBytes.size())
+        return foundIn(entryBytes);
+    if (candidate.needs == Needs::Nothing)
+        return true;
+    const std::size_t before =
+        entryBytes.find_last_of("\r\n", candidate.begin == 0 ? 0 : candidate.begin - 1);
+    const std::size_t begin = candidate.begin == 0 || before == std::string_view::npos ? 0 : before + 1;
+    const std::size_t end = std::min(entryBytes.find_first_of("\r\n", candidate.end), entryBytes.size());
+    const bool utf8 = isValidUtf8(entryBytes.substr(begin, end - begin));
+    if (utf8 == (candidate.needs == Needs::Utf8Line))
+        return true;
+    return foundIn(entryBytes); // another place of the entry may still hold it
 }
 
 bool SearchQuery::foundInLine(std::string_view line) const

@@ -23,6 +23,9 @@ public:
 
     // Whether the text of the entry whose bytes these are holds the query.
     bool foundIn(std::string_view entryBytes) const;
+    // The same, told from a candidate the prefilter found in these bytes
+    // where its kind of spelling allows, else by decoding.
+    bool foundIn(std::string_view entryBytes, const BytePrefilter::Candidate& candidate) const;
 
 private:
     bool foundInLine(std::string_view line) const;

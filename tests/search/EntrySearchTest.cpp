@@ -175,6 +175,18 @@ INSTANTIATE_TEST_SUITE_P(
                              "e \xE4\n",
                              "größe",
                              {}},
+                      HitRow{"windows1252_spelling_in_a_utf8_line",
+                             "sch\xC3\xB6n\n",
+                             "SCH"
+                             "\xC3\x83\xC2\xB6"
+                             "N",
+                             {}},
+                      HitRow{"utf8_bytes_read_as_windows1252",
+                             "sch\xC3\xB6n \xFF\n",
+                             "SCH"
+                             "\xC3\x83\xC2\xB6"
+                             "N",
+                             {1}},
                       HitRow{"kelvin_sign_is_a_k", "200 \u212Aelvin\nkalt\n", "KELVIN", {1}},
                       HitRow{"long_s_is_an_s", "Wach\u017Ftum\n", "wachstum", {1}},
                       HitRow{"no_ascii_in_the_query", "мир\nМИР и\nmir\n", "Мир", {1, 2}},
