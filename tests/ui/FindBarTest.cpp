@@ -14,6 +14,7 @@ private slots:
 
 } // namespace velunor
 
+#include "core/Options.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
 #include "ui/FindBar.h"
@@ -35,6 +36,7 @@ void FindBarTest::enterStepsShiftEnterStepsBackEscCloses()
     FakeServices services;
     TempFolder folder;
     folder.write("TIPP_DES_TAGES.TXT", "\r\neins\r\nzwei\r\ndrei");
+    presetOption(services.settings, option::kSekunden, "600"); // the auto-advance runs
     TipWindow form(services.services(folder.string()));
     MainWindow window(form);
     window.load();
@@ -74,6 +76,7 @@ void FindBarTest::enterStepsShiftEnterStepsBackEscCloses()
     QTest::keyClick(text, Qt::Key_Left);
     QCOMPARE(form.model().Text1.fontSize(), size);
 
+    QVERIFY(form.model().timerRunning);
     QTest::keyClick(text, Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([&] { return !text->isVisible() && window.textView()->hasFocus(); }));
     QVERIFY(form.model().timerRunning); // the Esc that closed the bar leaves the auto-advance alone
