@@ -49,13 +49,8 @@ std::unique_ptr<EntrySearch> FrmTip::activeSearch()
         return std::make_unique<MemorySearch>(state_.Zeilenliste.size(),
                                               [this](std::int64_t i) { return state_.Zeilenliste.at(i); });
     case ActiveList::Absatzliste:
-        // An entry is an RTF document of its own: its text is what the view shows, not its control words.
-        if (shownRtfTextsLoad_ != completedLoads_ || shownRtfTexts_.size() != state_.Absatzliste.size()) {
-            shownRtfTexts_.clear();
-            for (std::int64_t i = 1; i <= std::int64_t(state_.Absatzliste.size()); ++i)
-                shownRtfTexts_.push_back(rtf::read(state_.Absatzliste.at(i)).plainText());
-            shownRtfTextsLoad_ = completedLoads_;
-        }
+        if (!takeShownRtfTexts())
+            return nullptr;
         return std::make_unique<MemorySearch>(shownRtfTexts_.size(), [this](std::int64_t i) {
             return std::string_view(shownRtfTexts_[static_cast<std::size_t>(i - 1)]);
         });
@@ -63,6 +58,24 @@ std::unique_ptr<EntrySearch> FrmTip::activeSearch()
         break;
     }
     return nullptr;
+}
+
+// An RTF entry is a document of its own: its text is what the view shows,
+// not its control words. A file of many paragraphs lets the window answer.
+bool FrmTip::takeShownRtfTexts()
+{
+    if (shownRtfTextsLoad_ == completedLoads_ && shownRtfTexts_.size() == state_.Absatzliste.size())
+        return true;
+    shownRtfTexts_.clear();
+    for (std::int64_t i = 1; i <= std::int64_t(state_.Absatzliste.size()); ++i) {
+        shownRtfTexts_.push_back(rtf::read(state_.Absatzliste.at(i)).plainText());
+        if (i % 256 == 0 && !keepReadingLongLine()) {
+            shownRtfTexts_.clear();
+            return false;
+        }
+    }
+    shownRtfTextsLoad_ = completedLoads_;
+    return true;
 }
 
 void FrmTip::runSearch(const SearchRequest& request)
@@ -80,14 +93,16 @@ void FrmTip::runSearch(const SearchRequest& request)
             return;           // cancelled, or the file could not be read
         state_.Tippindex = 0; // the search begins at the file's first entry
     }
-    const std::unique_ptr<EntrySearch> search = activeSearch();
-    if (!search) {
-        showStatus(std::string(status::kNotFound));
-        return;
-    }
-
     model_.busy = true;
     showStatus(std::string(status::kSearching));
+    state_.SearchFlag = true;
+    const std::unique_ptr<EntrySearch> search = activeSearch();
+    if (!search) {
+        model_.busy = false;
+        if (!pendingSearch_)
+            showStatus(std::string(state_.SearchFlag ? status::kNotFound : status::kCancelled));
+        return;
+    }
     const auto keepGoing = [this] { return keepReadingLongLine(); };
     const FoundEntry found = findEntry(*search, query, state_.Tippindex, request.direction, keepGoing);
     model_.busy = false;
@@ -129,6 +144,8 @@ void FrmTip::showHitNumber(const SearchQuery& query, const SearchRequest& reques
     }
     lastHit_.reset();
     const std::unique_ptr<EntrySearch> search = activeSearch();
+    if (!search)
+        return;
     model_.busy = true;
     showStatus(std::string(status::kCountingHits));
     const HitCount count = countHits(*search, query, shown, [this] { return keepReadingLongLine(); });

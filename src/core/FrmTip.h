@@ -202,8 +202,10 @@ private:
         SearchDirection direction;
     };
     void runSearch(const SearchRequest& request);
-    // The search over the active list; none when no list is active.
+    // The search over the active list; none when no list is active or the user cancelled.
     std::unique_ptr<EntrySearch> activeSearch();
+    // Fills shownRtfTexts_ for the paragraphs of this load; false when the user cancelled.
+    bool takeShownRtfTexts();
     // Panel 1 tells which hit the shown entry is, counting the hits unless
     // the last search of the same text tells.
     void showHitNumber(const SearchQuery& query, const SearchRequest& request, std::int64_t previous);
