@@ -41,6 +41,27 @@ std::u32string foldedText(std::string_view text)
     return out;
 }
 
+bool isLineBreak(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// Where the line around `position` begins and ends. A loop, as a search for
+// either of two characters would call memchr once a byte.
+std::size_t lineBegin(std::string_view bytes, std::size_t position)
+{
+    while (position > 0 && !isLineBreak(bytes[position - 1]))
+        --position;
+    return position;
+}
+
+std::size_t lineEnd(std::string_view bytes, std::size_t position)
+{
+    while (position < bytes.size() && !isLineBreak(bytes[position]))
+        ++position;
+    return position;
+}
+
 } // namespace
 
 SearchQuery::SearchQuery(std::string_view text) : folded_(foldedText(text)), prefilter_(folded_) {}
@@ -51,9 +72,7 @@ bool SearchQuery::foundIn(std::string_view entryBytes) const
         return false;
     std::size_t begin = 0;
     while (begin <= entryBytes.size()) {
-        std::size_t end = entryBytes.find_first_of("\r\n", begin);
-        if (end == std::string_view::npos)
-            end = entryBytes.size();
+        const std::size_t end = lineEnd(entryBytes, begin);
         if (foundInLine(entryBytes.substr(begin, end - begin)))
             return true;
         begin = end + 1;
@@ -68,10 +87,8 @@ bool SearchQuery::foundIn(std::string_view entryBytes, const BytePrefilter::Cand
         return foundIn(entryBytes);
     if (candidate.needs == Needs::Nothing)
         return true;
-    const std::size_t before =
-        entryBytes.find_last_of("\r\n", candidate.begin == 0 ? 0 : candidate.begin - 1);
-    const std::size_t begin = candidate.begin == 0 || before == std::string_view::npos ? 0 : before + 1;
-    const std::size_t end = std::min(entryBytes.find_first_of("\r\n", candidate.end), entryBytes.size());
+    const std::size_t begin = lineBegin(entryBytes, candidate.begin);
+    const std::size_t end = lineEnd(entryBytes, candidate.end);
     const bool utf8 = isValidUtf8(entryBytes.substr(begin, end - begin));
     if (utf8 == (candidate.needs == Needs::Utf8Line))
         return true;
