@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libqt6svg6 libgl-dev qt6-gtk-platformtheme
+    qt6-base-dev libqt6svg6 libgl-dev qt6-gtk-platformtheme dbus-daemon
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     qt6-translations-l10n desktop-file-utils appstream lintian

@@ -1,5 +1,7 @@
 // Velunor_LE: greets its user with a randomly drawn word of the day.
 
+#include "app/DesktopNotifications.h"
+#include "app/NotificationGreeting.h"
 #include "app/SystemServices.h"
 #include "app/TerminationSignal.h"
 #include "platform/CommandLine.h"
@@ -20,11 +22,14 @@
 #include "window/TipWindow.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string_view>
 #include <system_error>
 
@@ -57,6 +62,47 @@ std::string workingFolder()
     return std::filesystem::current_path(error).string();
 }
 
+// The application the window needs; Qt's own messages about a display that
+// does not answer give way to the program's German one.
+std::unique_ptr<QApplication> widgetApplication(int& qtArgc, char* argv[],
+                                                const velunor::EnvironmentLookup& environment)
+{
+    unansweredDisplay = velunor::unansweredDisplay(environment);
+    laterMessages = qInstallMessageHandler(startupMessages);
+    auto application = std::make_unique<QApplication>(qtArgc, argv);
+    qInstallMessageHandler(laterMessages);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    return application;
+}
+
+// The program's icon as a file beside it, else as the installed theme icon.
+QString notificationIcon(velunor::FrmTip& form)
+{
+    const std::string file = form.programPath(std::string(velunor::kProductName) + ".svg");
+    if (velunor::fileExists(file))
+        return QUrl::fromLocalFile(QString::fromStdString(file)).toString(QUrl::FullyEncoded);
+    return QString::fromLatin1(kApplicationId);
+}
+
+velunor::GreetingOutcome greetByNotification(velunor::FrmTip& form)
+{
+    // A connection of its own, closed before the window's application comes:
+    // nothing of the greeting outlives it.
+    const QString connectionName = QStringLiteral("velunor-notification");
+    velunor::GreetingOutcome outcome;
+    {
+        velunor::DesktopNotifications server(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName));
+        velunor::GreetingSettings settings{notificationIcon(form), QString::fromLatin1(kApplicationId)};
+        if (qEnvironmentVariableIsSet(velunor::FirstTipProbe::kVariable))
+            settings.beforeSend = &velunor::FirstTipProbe::report;
+        velunor::NotificationGreeting greeting(form, server, std::move(settings));
+        outcome = greeting.run();
+    }
+    QDBusConnection::disconnectFromBus(connectionName);
+    return outcome;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -78,28 +124,37 @@ int main(int argc, char* argv[])
         break;
     }
     const velunor::EnvironmentLookup environment = velunor::processEnvironment();
-    if (const std::optional<std::string> missing = velunor::missingDisplay(environment)) {
-        std::cerr << velunor::noDisplayText(*missing);
+    auto missingDisplay = [&environment] {
+        const std::optional<std::string> missing = velunor::missingDisplay(environment);
+        if (missing)
+            std::cerr << velunor::noDisplayText(*missing);
+        return missing.has_value();
+    };
+    // A notification needs no display: it is looked for once the window is wanted.
+    if (!commandLine.notification && missingDisplay())
         return 1;
-    }
 
     // The command line is ours alone: a file name must not be taken for a Qt option.
     int qtArgc = 1;
-    unansweredDisplay = velunor::unansweredDisplay(environment);
-    laterMessages = qInstallMessageHandler(startupMessages);
-    QApplication application(qtArgc, argv);
-    qInstallMessageHandler(laterMessages);
-    QApplication::setApplicationName(QStringLiteral("Velunor_LE"));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    // The notification greeting loads no widget style and opens no window; the
+    // window's application replaces the core one when the window is wanted after all.
+    std::unique_ptr<QCoreApplication> application;
+    if (commandLine.notification)
+        application = std::make_unique<QCoreApplication>(qtArgc, argv);
+    else
+        application = widgetApplication(qtArgc, argv, environment);
+    QCoreApplication::setApplicationName(QStringLiteral("Velunor_LE"));
     velunor::QtLog log;
-    if (!velunor::installGermanTranslation(application))
-        log.failure("Qt's German translation (qtbase_de) is not installed");
 
     velunor::QtDialogs dialogs;
+    // A message box needs the window's application; until it stands, the log tells.
     velunor::IniSettingsStore settings(
-        velunor::IniSettingsStore::defaultPath(), log, [&dialogs](const std::string& text) {
-            dialogs.message(text, velunor::kProductName, velunor::MessageButtons::Ok,
-                            velunor::MessageIcon::Warning);
+        velunor::IniSettingsStore::defaultPath(), log, [&dialogs, &log](const std::string& text) {
+            if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+                dialogs.message(text, velunor::kProductName, velunor::MessageButtons::Ok,
+                                velunor::MessageIcon::Warning);
+            else
+                log.failure(text);
         });
     velunor::SystemClock clock;
     velunor::UniformRandom random;
@@ -121,6 +176,25 @@ int main(int argc, char* argv[])
                              cache ? velunor::joinPath(*cache, velunor::kProductName) : std::string()});
     if (!commandLine.file.empty())
         form.setStartFile(commandLine.file);
+
+    // A missing tip folder is told in the window, where the user can act on it.
+    bool keepShownEntry = false;
+    if (commandLine.notification) {
+        const velunor::GreetingOutcome outcome =
+            programFolder.problem.empty() ? greetByNotification(form) : velunor::GreetingOutcome::NoService;
+        if (outcome == velunor::GreetingOutcome::Ended) {
+            form.Form_Unload(); // what closing the window keeps, the notification keeps too
+            return 0;
+        }
+        keepShownEntry = outcome == velunor::GreetingOutcome::ShowWindow;
+        application.reset();
+        if (missingDisplay())
+            return 1;
+        application = widgetApplication(qtArgc, argv, environment);
+    }
+    if (!velunor::installGermanTranslation(*application))
+        log.failure("Qt's German translation (qtbase_de) is not installed");
+
     velunor::MainWindow window(form);
     events.setBeforeEvents([&window] { window.render(); });
     dialogs.setParent(&window);
@@ -131,6 +205,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsSet(velunor::FirstTipProbe::kVariable))
         probe.watch(window.textView());
     window.load();
+    if (keepShownEntry)
+        form.keepShownEntry();
     if (!programFolder.problem.empty()) {
         // Over the window, once it shows: the user should see why a tip file is missing.
         QTimer::singleShot(0, &window, [&dialogs, &programFolder] {
@@ -138,5 +214,5 @@ int main(int argc, char* argv[])
                             velunor::MessageIcon::Warning);
         });
     }
-    return QApplication::exec();
+    return QCoreApplication::exec();
 }

@@ -104,6 +104,10 @@ public:
     // the stored start or last file.
     void setStartFile(std::string path) { startFile_ = std::move(path); }
 
+    // The window opens on what is shown already (the entry a notification
+    // greeted with): the start its load handler began draws no other.
+    void keepShownEntry() { state_.Start = StartPhase::Idle; }
+
     // The full path of a file in the program folder.
     std::string programPath(std::string_view name) const;
     // A scratch file in the cache folder; empty when the program has none.

@@ -54,6 +54,7 @@ constexpr std::array<MenuEntry, kMenuCount> kTable = {{
     {LinieHntergrund, "LinieHntergrund", K::Separator, mnuBearbeiten, "-", ""},
     {mnuSymbolDesktop, "mnuSymbolDesktop", K::Item, mnuBearbeiten, "Symbol in Desktop (Bildschirm)", ""},
     {mnuSymbolAutostart, "mnuSymbolAutostart", K::Item, mnuBearbeiten, "Symbol in Autostart", ""},
+    {mnuMitteilung, "mnuMitteilung", K::Item, mnuBearbeiten, "Begrüßung als &Mitteilung", ""},
     {LinieFenster, "LinieFenster", K::Separator, mnuBearbeiten, "-", ""},
     {mnuFensterposition, "mnuFensterposition", K::Item, mnuBearbeiten,
      "Fensterposition für Neustarts speichern", ""},

@@ -56,6 +56,7 @@ enum class MenuId {
     LinieHntergrund,
     mnuSymbolDesktop,
     mnuSymbolAutostart,
+    mnuMitteilung,
     LinieFenster,
     mnuFensterposition,
     Standard,

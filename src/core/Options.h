@@ -118,6 +118,8 @@ inline constexpr NumberOption kSekunden{"Sekunden", "0"};
 inline constexpr SizeOption kNurTextSchriftgroesse{"Nur-Text Schriftgröße", "10"};
 // Half-points added to every size of an RTF entry; may be negative.
 inline constexpr SizeOption kRtfTextSchriftgroessePlus{"RTF-Text SchriftgrößePlus", "0"};
+// "1": the autostart entry greets with a notification in place of the window.
+inline constexpr NumberOption kBegruessungAlsMitteilung{"Begrüßung als Mitteilung", "0"};
 } // namespace option
 
 } // namespace velunor

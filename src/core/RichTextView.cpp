@@ -46,6 +46,7 @@ void RichTextView::setDocument(RichDocument document, bool rich)
     document_ = std::move(document);
     rich_ = rich;
     fixedWidth_ = false;
+    drawnParagraphs_.clear();
     wholeContentSelected_ = false;
     changed();
 }
@@ -55,6 +56,14 @@ void RichTextView::setFixedWidth(bool fixed)
     if (fixedWidth_ == fixed)
         return;
     fixedWidth_ = fixed;
+    changed();
+}
+
+void RichTextView::setDrawnParagraphs(std::vector<std::size_t> paragraphs)
+{
+    if (drawnParagraphs_ == paragraphs)
+        return;
+    drawnParagraphs_ = std::move(paragraphs);
     changed();
 }
 

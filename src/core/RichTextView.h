@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velunor {
 
@@ -29,6 +30,11 @@ public:
     // starts without it.
     bool fixedWidth() const { return fixedWidth_; }
     void setFixedWidth(bool fixed);
+    // Plain paragraphs drawn in characters among prose (the rows of a table):
+    // shown like fixed-width content while the others wrap. New content
+    // starts without them.
+    const std::vector<std::size_t>& drawnParagraphs() const { return drawnParagraphs_; }
+    void setDrawnParagraphs(std::vector<std::size_t> paragraphs);
 
     const std::string& fontName() const { return fontName_; }
     void setFontName(std::string_view name);
@@ -53,6 +59,7 @@ private:
     RichDocument document_;
     bool rich_ = false;
     bool fixedWidth_ = false;
+    std::vector<std::size_t> drawnParagraphs_;
     std::string fontName_ = "Arial";
     double fontSize_ = 10;
     bool visible_ = true;

@@ -71,6 +71,7 @@ void FrmTip::DisplayCurrentTip()
                 SayingLayout shown = shownSaying(entry);
                 model_.Text1.setText(std::move(shown.text));
                 model_.Text1.setFixedWidth(shown.fixedWidth);
+                model_.Text1.setDrawnParagraphs(std::move(shown.drawnParagraphs));
             } else {
                 model_.Text1.setText(decodeLine(entry));
             }

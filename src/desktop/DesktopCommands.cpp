@@ -62,6 +62,9 @@ bool handleDesktopMenu(FrmTip& form, MenuId id)
         SymbolAutostartSchalten(form);
         Symbolchecken(form);
         return true;
+    case mnuMitteilung:
+        MitteilungSchalten(form);
+        return true;
     case mnuHilfe2:
         mnuHilfe2_Click(form);
         return true;

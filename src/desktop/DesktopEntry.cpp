@@ -59,7 +59,10 @@ std::string desktopEntryText(const DesktopEntry& entry)
     std::string text = "[Desktop Entry]\n";
     text += "Type=Application\n";
     text += "Name=" + entryValue(entry.name) + '\n';
-    text += "Exec=" + entryValue(execArgument(entry.program)) + '\n';
+    std::string exec = execArgument(entry.program);
+    for (const std::string& argument : entry.arguments)
+        exec += ' ' + execArgument(argument);
+    text += "Exec=" + entryValue(exec) + '\n';
     // The session skips the entry once the program is removed.
     text += "TryExec=" + entryValue(entry.program) + '\n';
     text += "Path=" + entryValue(entry.folder) + '\n';

@@ -4,14 +4,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velunor {
 
 struct DesktopEntry {
     std::string name;
-    std::string program; // the program file, started without arguments
-    std::string folder;  // the working folder
-    std::string icon;    // an icon file or a themed icon name
+    std::string program;                  // the program file
+    std::string folder;                   // the working folder
+    std::string icon;                     // an icon file or a themed icon name
+    std::vector<std::string> arguments{}; // after the program, each quoted as it needs
 };
 
 // An argument of the Exec key: in double quotes when it holds a reserved

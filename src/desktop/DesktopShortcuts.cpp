@@ -1,9 +1,11 @@
 #include "desktop/DesktopShortcuts.h"
 
 #include "core/FrmTip.h"
+#include "core/Options.h"
 #include "desktop/DesktopEntry.h"
 #include "desktop/ProgramFile.h"
 #include "platform/AtomicFile.h"
+#include "platform/CommandLine.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
 #include "platform/LocalFiles.h"
@@ -70,12 +72,14 @@ void create(FrmTip& form, Place place)
     if (!file)
         return;
     const std::string icon = form.programPath(std::string(kProductName) + ".svg");
-    const DesktopEntry entry{
+    DesktopEntry entry{
         std::string(kProductName),
         programFile(form),
         form.services().programFolder,
         fileExists(icon) ? icon : std::string(kStockIcon),
     };
+    if (place == Place::Autostart && option::kBegruessungAlsMitteilung.read(form.services().settings) != 0)
+        entry.arguments.emplace_back(kNotificationOption);
     Log& log = form.services().log;
     // The autostart folder often does not exist until something is put there;
     // a folder that cannot be made fails the write below, which tells why.
@@ -112,6 +116,8 @@ void Symbolchecken(FrmTip& form)
         const auto file = shortcutFile(form, place);
         form.model().menu(itemOf(place)).checked = file && fileExists(*file);
     }
+    form.model().menu(MenuId::mnuMitteilung).checked =
+        option::kBegruessungAlsMitteilung.read(form.services().settings) != 0;
 }
 
 void SymbolDesktopSchalten(FrmTip& form)
@@ -132,6 +138,16 @@ void SymbolDesktopErstellen(FrmTip& form)
 void SymbolAutostartErstellen(FrmTip& form)
 {
     create(form, Place::Autostart);
+}
+
+void MitteilungSchalten(FrmTip& form)
+{
+    const bool on = form.model().menu(MenuId::mnuMitteilung).checked;
+    (void)option::kBegruessungAlsMitteilung.save(form.services().settings, on ? "0" : "1");
+    // The session reads the entry at the next log-on: it must say what the item says now.
+    if (const auto file = shortcutFile(form, Place::Autostart); file && fileExists(*file))
+        create(form, Place::Autostart);
+    Symbolchecken(form);
 }
 
 } // namespace velunor

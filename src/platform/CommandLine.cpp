@@ -16,6 +16,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, std::str
 {
     std::vector<std::string> files;
     bool optionsEnded = false;
+    bool notification = false;
     for (const std::string& argument : arguments) {
         if (optionsEnded || !argument.starts_with('-') || argument == "-") {
             files.push_back(argument);
@@ -25,6 +26,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, std::str
             return {CommandLine::Action::Help, {}, {}};
         } else if (argument == "--version") {
             return {CommandLine::Action::Version, {}, {}};
+        } else if (argument == kNotificationOption) {
+            notification = true;
         } else {
             return error("unbekannte Option „" + argument + "“");
         }
@@ -32,20 +35,23 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, std::str
     if (files.size() > 1)
         return error("nur eine DATEI angeben");
     if (files.empty())
-        return {};
+        return {CommandLine::Action::Run, {}, {}, notification};
     if (files.front().empty())
         return error("leerer Dateiname");
     const std::filesystem::path file = std::filesystem::path(workingFolder) / files.front();
-    return {CommandLine::Action::Run, file.lexically_normal().string(), {}};
+    return {CommandLine::Action::Run, file.lexically_normal().string(), {}, notification};
 }
 
 std::string helpText()
 {
-    return "Aufruf: Velunor_LE [DATEI]\n"
+    return "Aufruf: Velunor_LE [--mitteilung] [DATEI]\n"
            "Begrüßt mit einem zufällig gezogenen Wort des Tages aus einer Tippdatei.\n"
            "\n"
            "  DATEI        diese Tippdatei (*.txt oder *.rtf) beim Start öffnen,\n"
            "               wie „Öffnen...“ im Menü „Datei“\n"
+           "  --mitteilung mit einer Mitteilung des Desktops begrüßen statt mit\n"
+           "               dem Fenster; „Mehr…“ darin öffnet das Fenster. Ohne\n"
+           "               Mitteilungsdienst erscheint das Fenster.\n"
            "  -h, --help   diese Hilfe zeigen und beenden\n"
            "  --version    die Version zeigen und beenden\n"
            "\n"

@@ -1,6 +1,7 @@
 #pragma once
-// What the program is told when it starts: a tip file to open, or a request
-// for help or the version, which need no display.
+// What the program is told when it starts: a tip file to open, whether to
+// greet with a notification, or a request for help or the version, which
+// need no display.
 
 #include <string>
 #include <string_view>
@@ -13,7 +14,12 @@ struct CommandLine {
     Action action = Action::Run;
     std::string file;    // Run: the tip file named, as a full path; empty when none
     std::string message; // Error: what was wrong, for the terminal
+    // Run: greet with a desktop notification in place of the window.
+    bool notification = false;
 };
+
+// The option that asks for the greeting as a notification.
+inline constexpr std::string_view kNotificationOption = "--mitteilung";
 
 // The arguments after the program's name; a relative file name is taken
 // relative to the working folder.

@@ -1,5 +1,7 @@
 #include "rtf/DocumentBuilder.h"
 
+#include <algorithm>
+
 namespace velunor::rtf {
 
 std::string& DocumentBuilder::runText(const CharFormat& format)
@@ -12,6 +14,49 @@ std::string& DocumentBuilder::runText(const CharFormat& format)
     run.text.clear();
     run.format = format;
     return run.text;
+}
+
+void DocumentBuilder::prependText(std::string_view text, const CharFormat& format)
+{
+    if (used_ == 0) {
+        runText(format) = text;
+        return;
+    }
+    scratch_[0].text.insert(0, text);
+}
+
+std::size_t DocumentBuilder::textLength() const
+{
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < used_; ++i)
+        length += scratch_[i].text.size();
+    return length;
+}
+
+void DocumentBuilder::dropPrefix(std::size_t bytes)
+{
+    for (std::size_t i = 0; i < used_ && bytes > 0; ++i) {
+        std::string& text = scratch_[i].text;
+        const std::size_t n = std::min(bytes, text.size());
+        text.erase(0, n);
+        bytes -= n;
+    }
+}
+
+std::size_t DocumentBuilder::dropLeadingBlanks(std::size_t limit)
+{
+    std::size_t blanks = 0;
+    for (std::size_t i = 0; i < used_ && blanks < limit; ++i) {
+        const std::string& text = scratch_[i].text;
+        std::size_t n = 0;
+        while (n < text.size() && blanks + n < limit && text[n] == ' ')
+            ++n;
+        blanks += n;
+        if (n < text.size())
+            break;
+    }
+    dropPrefix(blanks);
+    return blanks;
 }
 
 bool DocumentBuilder::hasText() const

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velunor::rtf {
@@ -21,6 +22,20 @@ public:
     // that format, else a new one. Appending through a reference spares a
     // copy of every piece of text.
     std::string& runText(const CharFormat& format);
+
+    // Puts `text` before the open paragraph's text, in the format of its
+    // first run, or in `format` when it has none.
+    void prependText(std::string_view text, const CharFormat& format);
+
+    // The bytes of text the open paragraph holds so far.
+    std::size_t textLength() const;
+
+    // Removes the first `bytes` bytes of the open paragraph's text.
+    void dropPrefix(std::size_t bytes);
+
+    // Removes the blanks the open paragraph begins with, within its first
+    // `limit` bytes, and tells how many.
+    std::size_t dropLeadingBlanks(std::size_t limit);
 
     // Whether the open paragraph holds any text.
     bool hasText() const;

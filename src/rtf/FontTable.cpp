@@ -16,6 +16,7 @@ void FontTable::setCharset(int charset)
 {
     open_ = true;
     pending_.codePage = codePageForCharset(charset);
+    textCharset_ = charset != 2;
 }
 
 void FontTable::setCodePage(int codePage)
@@ -42,11 +43,15 @@ void FontTable::endEntry()
         return;
     std::string& name = pending_.name;
     trimBlanks(name);
-    if (pending_.codePage == kSymbolCodePage && name == "Symbol")
-        pending_.codePage = kSymbolFontCodePage;
+    // A symbol font's bytes index its glyphs, unless the file says its text
+    // is in a code page (as this program writes what it read as characters).
+    pending_.symbols = symbolFontNamed(name);
+    if (textCharset_ && hasByteGlyphs(pending_.symbols))
+        pending_.symbols = SymbolFont::None;
     // The first definition of a number wins, as in the writers that repeat one.
     fonts_.try_emplace(pendingNumber_, std::move(pending_));
     pending_ = FontEntry{};
+    textCharset_ = false;
     open_ = false;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The \fonttbl: font numbers to names and the code page their text is in.
 
+#include "rtf/SymbolFonts.h"
+
 #include <string>
 #include <unordered_map>
 
@@ -8,7 +10,8 @@ namespace velunor::rtf {
 
 struct FontEntry {
     std::string name;
-    int codePage = 0; // 0: the document's; kSymbolFontCodePage for "Symbol"
+    int codePage = 0; // 0: the document's
+    SymbolFont symbols = SymbolFont::None;
 };
 
 class FontTable {
@@ -28,6 +31,7 @@ public:
 private:
     std::unordered_map<int, FontEntry> fonts_;
     FontEntry pending_;
+    bool textCharset_ = false; // a \fcharset other than SYMBOL_CHARSET
     int pendingNumber_ = 0;
     bool open_ = false;
 };

@@ -13,6 +13,13 @@ enum class Destination : std::uint8_t {
     FontTable,
     ColorTable,
     StyleSheet,
+    ListTable,
+    ListOverrideTable,
+    LevelText,
+    LevelNumbers,
+    Numbering,           // {\*\pn …}
+    NumberingTextBefore, // \pntxtb
+    NumberingTextAfter,  // \pntxta
     Skipped,
 };
 
@@ -42,6 +49,8 @@ struct CharState {
 struct GroupState {
     CharState chars;
     ParagraphFormat paragraph;
+    int listIndex = 0;   // \ls; 0: the paragraph is no list item
+    int listLevel = 0;   // \ilvl
     int unicodeSkip = 1; // \uc
     Destination destination = Destination::Document;
 };

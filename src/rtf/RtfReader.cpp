@@ -206,8 +206,25 @@ void Reader::groupEnd()
     case Destination::StyleSheet:
         styles_.endEntry();
         break;
+    case Destination::ListTable:
+        if (stack_[stack_.size() - 2].destination != Destination::ListTable)
+            lists_.endList();
+        break;
+    case Destination::Numbering:
+        if (stack_[stack_.size() - 2].destination != Destination::Numbering) {
+            numbering_ = pendingNumbering_;
+            numberingActive_ = true;
+        }
+        break;
     default:
         break;
+    }
+    if (stack_.size() == labelGroupLevel_) {
+        labelGroupLevel_ = 0;
+        // Writers part the label from its group's words with a blank that
+        // no reader shows.
+        labelLength_ = builder_.textLength();
+        labelLength_ -= builder_.dropLeadingBlanks(labelLength_);
     }
     if (stack_.size() == rtfLevel_) {
         // The document's own group ends here; what follows is not RTF.
@@ -230,7 +247,10 @@ void Reader::controlWord(const Token& token)
         destinationPending_ = false;
         const bool styleEntry = group.destination == Destination::StyleSheet &&
             (keyword == Keyword::StyleIndex || keyword == Keyword::OtherStyleIndex);
-        if (!styleEntry) {
+        // Lists and \pn numbering are written so too, and make labels.
+        const bool listEntry = keyword == Keyword::ListTable || keyword == Keyword::ListOverrideTable ||
+            keyword == Keyword::Numbering;
+        if (!styleEntry && !listEntry) {
             group.destination = Destination::Skipped;
             return;
         }
@@ -289,6 +309,40 @@ void Reader::controlWord(const Token& token)
     case Keyword::FieldResult:
         group.destination = Destination::Document;
         return;
+    case Keyword::ListTable:
+        group.destination = Destination::ListTable;
+        return;
+    case Keyword::ListOverrideTable:
+        group.destination = Destination::ListOverrideTable;
+        return;
+    case Keyword::LevelText:
+    case Keyword::LevelNumbers:
+        if (group.destination != Destination::ListTable) {
+            group.destination = Destination::Skipped;
+        } else if (keyword == Keyword::LevelText) {
+            group.destination = Destination::LevelText;
+            lists_.levelText().clear();
+        } else {
+            group.destination = Destination::LevelNumbers;
+        }
+        return;
+    case Keyword::Numbering:
+        if (group.destination == Destination::Document) {
+            group.destination = Destination::Numbering;
+            pendingNumbering_ = OldStyleNumbering{};
+        } else {
+            group.destination = Destination::Skipped;
+        }
+        return;
+    case Keyword::NumberingTextBefore:
+    case Keyword::NumberingTextAfter:
+        if (group.destination != Destination::Numbering)
+            group.destination = Destination::Skipped;
+        else if (keyword == Keyword::NumberingTextBefore)
+            group.destination = Destination::NumberingTextBefore;
+        else
+            group.destination = Destination::NumberingTextAfter;
+        return;
     default:
         break;
     }
@@ -324,9 +378,109 @@ void Reader::controlWord(const Token& token)
         else if (keyword == Keyword::Font)
             styles_.setFont(value);
         return;
+    case Destination::ListTable:
+    case Destination::ListOverrideTable:
+        listWord(keyword, value);
+        return;
+    case Destination::Numbering:
+        numberingWord(keyword, token);
+        return;
+    case Destination::LevelText:
+    case Destination::LevelNumbers:
+    case Destination::NumberingTextBefore:
+    case Destination::NumberingTextAfter:
+        if (keyword == Keyword::Tab)
+            listDefinitionCharacter('\t');
+        else if (keyword == Keyword::Bullet)
+            listDefinitionCharacter(0x2022);
+        return;
     case Destination::Skipped:
         return;
     }
+}
+
+void Reader::listWord(Keyword keyword, int value)
+{
+    if (destination() == Destination::ListOverrideTable) {
+        if (keyword == Keyword::ListOverride)
+            lists_.beginOverride();
+        else if (keyword == Keyword::ListId)
+            lists_.setOverrideListId(value);
+        else if (keyword == Keyword::ListIndex)
+            lists_.setOverrideIndex(value);
+        return;
+    }
+    switch (keyword) {
+    case Keyword::List:
+        lists_.beginList();
+        break;
+    case Keyword::ListId:
+        lists_.setListId(value);
+        break;
+    case Keyword::ListLevel:
+        lists_.beginLevel();
+        break;
+    case Keyword::LevelNfc:
+        lists_.setNumberStyle(value);
+        break;
+    case Keyword::LevelStartAt:
+        lists_.setStartAt(value);
+        break;
+    case Keyword::LevelFollow:
+        lists_.setFollow(value);
+        break;
+    case Keyword::Font:
+        lists_.setFont(value);
+        break;
+    default:
+        break;
+    }
+}
+
+void Reader::numberingWord(Keyword keyword, const Token& token)
+{
+    OldStyleNumbering& numbering = pendingNumbering_;
+    const int value = token.parameter;
+    switch (keyword) {
+    case Keyword::NumberingLevel:
+        numbering.level = std::clamp(value, 1, 9);
+        break;
+    case Keyword::NumberingLevelBody:
+        numbering.level = OldStyleNumbering::kBody;
+        break;
+    case Keyword::NumberingLevelBullet:
+        numbering.level = OldStyleNumbering::kBullet;
+        numbering.style = NumberStyle::Bullet;
+        break;
+    case Keyword::NumberingLevelContinue:
+        numbering.level = OldStyleNumbering::kNoLabel;
+        break;
+    case Keyword::NumberingDecimal:
+        numbering.style = NumberStyle::Decimal;
+        break;
+    case Keyword::NumberingUpperRoman:
+        numbering.style = NumberStyle::UpperRoman;
+        break;
+    case Keyword::NumberingLowerRoman:
+        numbering.style = NumberStyle::LowerRoman;
+        break;
+    case Keyword::NumberingUpperLetter:
+        numbering.style = NumberStyle::UpperLetter;
+        break;
+    case Keyword::NumberingLowerLetter:
+        numbering.style = NumberStyle::LowerLetter;
+        break;
+    case Keyword::NumberingStart:
+        numbering.start = value;
+        break;
+    case Keyword::NumberingFont:
+        numbering.font = value;
+        break;
+    default:
+        break;
+    }
+    if (numbering.level == OldStyleNumbering::kBullet)
+        numbering.style = NumberStyle::Bullet;
 }
 
 void Reader::documentWord(Keyword keyword, const Token& token)
@@ -467,6 +621,19 @@ void Reader::documentWord(Keyword keyword, const Token& token)
 
     case Keyword::Pard:
         paragraph = ParagraphFormat{};
+        group.listIndex = 0;
+        group.listLevel = 0;
+        numberingActive_ = false;
+        break;
+    case Keyword::ListIndex:
+        group.listIndex = value;
+        break;
+    case Keyword::ListLevelIndex:
+        group.listLevel = value;
+        break;
+    case Keyword::ListText:
+        labelGiven_ = true;
+        labelGroupLevel_ = stack_.size();
         break;
     case Keyword::AlignLeft:
         paragraph.alignment = Alignment::Left;
@@ -540,6 +707,23 @@ void Reader::text(std::string_view bytes)
     const Destination dest = destination();
     if (dest == Destination::Skipped)
         return;
+    switch (dest) {
+    case Destination::ListTable:
+    case Destination::ListOverrideTable:
+    case Destination::Numbering:
+        return;
+    case Destination::LevelText:
+    case Destination::LevelNumbers:
+    case Destination::NumberingTextBefore:
+    case Destination::NumberingTextAfter:
+        for (const char c : bytes) {
+            if (c != ';')
+                listDefinitionByte(static_cast<unsigned char>(c));
+        }
+        return;
+    default:
+        break;
+    }
     if (dest != Destination::Document) {
         // Tables: ';' ends an entry; names go byte by byte through hexByte.
         for (const char c : bytes) {
@@ -563,7 +747,12 @@ void Reader::text(std::string_view bytes)
         return;
 
     const int codePage = currentCodePage();
-    if (leadByte_ != 0 || isDoubleByteCodePage(codePage) || codePage == kSymbolFontCodePage) {
+    if (hasByteGlyphs(cachedSymbols_) && leadByte_ == 0) {
+        for (const char c : bytes)
+            emitCodePoint(symbolCharacter(cachedSymbols_, static_cast<unsigned char>(c)));
+        return;
+    }
+    if (leadByte_ != 0 || isDoubleByteCodePage(codePage)) {
         for (const char c : bytes)
             codePageByte(static_cast<unsigned char>(c), codePage);
         return;
@@ -585,12 +774,16 @@ void Reader::text(std::string_view bytes)
 void Reader::hexByte(unsigned char byte)
 {
     const Destination dest = destination();
-    if (dest == Destination::Skipped || dest == Destination::ColorTable)
+    if (dest == Destination::Skipped || dest == Destination::ColorTable || listDefinitionByte(byte))
         return;
     int codePage = documentCodePage_;
-    if (dest == Destination::Document)
+    if (dest == Destination::Document) {
         codePage = currentCodePage();
-    else if (dest == Destination::FontTable)
+        if (hasByteGlyphs(cachedSymbols_) && leadByte_ == 0) {
+            emitCodePoint(symbolCharacter(cachedSymbols_, byte));
+            return;
+        }
+    } else if (dest == Destination::FontTable)
         codePage = fonts_.pendingCodePage(documentCodePage_);
     codePageByte(byte, codePage);
 }
@@ -599,14 +792,22 @@ void Reader::codePageByte(unsigned char byte, int codePage)
 {
     if (leadByte_ != 0) {
         const char pair[2] = {static_cast<char>(leadByte_), static_cast<char>(byte)};
-        leadByte_ = 0;
-        emitCodePoint(doubleBytes_.decode(leadCodePage_, {pair, 2}));
+        const unsigned char lead = std::exchange(leadByte_, 0);
+        const char32_t decoded = doubleBytes_.decode(leadCodePage_, {pair, 2});
+        if (decoded == 0xFFFD && leadInOpenSymbol_) {
+            emitCodePoint(decodeByte(1252, lead));
+            emitCodePoint(decodeByte(1252, byte));
+        } else {
+            emitCodePoint(decoded);
+        }
         return;
     }
     if (isDoubleByteCodePage(codePage)) {
         if (DoubleByteDecoder::isLeadByte(codePage, byte)) {
             leadByte_ = byte;
             leadCodePage_ = codePage;
+            leadInOpenSymbol_ =
+                destination() == Destination::Document && cachedSymbols_ == SymbolFont::OpenSymbol;
             return;
         }
         if (byte >= 0x80) {
@@ -620,8 +821,47 @@ void Reader::codePageByte(unsigned char byte, int codePage)
 
 void Reader::dropLeadByte()
 {
-    leadByte_ = 0;
-    emitCodePoint(0xFFFD);
+    const unsigned char lead = std::exchange(leadByte_, 0);
+    emitCodePoint(leadInOpenSymbol_ ? decodeByte(1252, lead) : char32_t{0xFFFD});
+}
+
+bool Reader::listDefinitionByte(unsigned char byte)
+{
+    switch (destination()) {
+    case Destination::LevelText:
+        lists_.levelText().appendByte(byte);
+        return true;
+    case Destination::LevelNumbers:
+        lists_.addLevelNumber(byte);
+        return true;
+    case Destination::NumberingTextBefore:
+        pendingNumbering_.before.appendByte(byte);
+        return true;
+    case Destination::NumberingTextAfter:
+        pendingNumbering_.after.appendByte(byte);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Reader::listDefinitionCharacter(char32_t c)
+{
+    switch (destination()) {
+    case Destination::LevelText:
+        lists_.levelText().appendCharacter(c);
+        return true;
+    case Destination::NumberingTextBefore:
+        pendingNumbering_.before.appendCharacter(c);
+        return true;
+    case Destination::NumberingTextAfter:
+        pendingNumbering_.after.appendCharacter(c);
+        return true;
+    case Destination::LevelNumbers:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Reader::footnoteMark()
@@ -636,8 +876,10 @@ void Reader::unicode(std::int32_t value)
     // Writers emit 16-bit values signed; some write larger code points as they are.
     const std::int64_t wide = value < 0 ? std::int64_t{value} + 65536 : std::int64_t{value};
     char32_t c = (wide < 0 || wide > 0x10FFFF) ? char32_t{0xFFFD} : static_cast<char32_t>(wide);
-    if (destination() == Destination::Document && currentCodePage() == kSymbolFontCodePage)
-        c = decodeSymbolFont(c);
+    if (listDefinitionCharacter(c))
+        return;
+    if (destination() == Destination::Document && currentSymbols() != SymbolFont::None)
+        c = symbolCharacter(cachedSymbols_, c);
     if (isHighSurrogate(c)) {
         flushSurrogate();
         pendingHighSurrogate_ = c;
@@ -688,7 +930,16 @@ void Reader::emitCodePoint(char32_t c)
         styles_.appendToName(utf8);
         return;
     }
+    case Destination::LevelText:
+    case Destination::LevelNumbers:
+    case Destination::NumberingTextBefore:
+    case Destination::NumberingTextAfter:
+        listDefinitionCharacter(c);
+        return;
     case Destination::ColorTable:
+    case Destination::ListTable:
+    case Destination::ListOverrideTable:
+    case Destination::Numbering:
     case Destination::Skipped:
         return;
     }
@@ -719,17 +970,39 @@ void Reader::endParagraph()
     const bool breakOnly = std::exchange(breakOnly_, false);
     if (breakOnly && !builder_.hasText()) {
         builder_.discardParagraph();
+        labelGiven_ = false;
         return;
     }
+    labelParagraph();
     builder_.endParagraph(state().paragraph);
+}
+
+void Reader::labelParagraph()
+{
+    const GroupState& group = state();
+    ListLabel label;
+    if (group.listIndex > 0)
+        label = lists_.nextLabel(group.listIndex, group.listLevel, fonts_, documentCodePage_);
+    else if (numberingActive_)
+        label = oldStyleCounter_.nextLabel(numbering_, fonts_, documentCodePage_);
+    const bool given = std::exchange(labelGiven_, false);
+    const std::size_t givenLength = std::exchange(labelLength_, 0);
+    labelGroupLevel_ = 0;
+    if (label.text.empty() || (given && !label.bullet))
+        return;
+    if (given)
+        builder_.dropPrefix(givenLength);
+    builder_.prependText(label.text, currentFormat());
 }
 
 void Reader::finish()
 {
     if (destination() == Destination::Document)
         flushSurrogate();
-    if (builder_.hasText())
+    if (builder_.hasText()) {
+        labelParagraph();
         builder_.endParagraph(state().paragraph);
+    }
 }
 
 const CharFormat& Reader::currentFormat()
@@ -740,6 +1013,7 @@ const CharFormat& Reader::currentFormat()
     const FontEntry* font = fonts_.find(chars.font >= 0 ? chars.font : defaultFont_);
     cachedFormat_.fontName = font != nullptr ? font->name : std::string();
     cachedCodePage_ = font != nullptr && font->codePage != 0 ? font->codePage : documentCodePage_;
+    cachedSymbols_ = font != nullptr ? font->symbols : SymbolFont::None;
     cachedFormat_.sizePoints = chars.sizeHalfPoints > 0 ? chars.sizeHalfPoints / 2.0 : 0.0;
     cachedFormat_.bold = chars.bold;
     cachedFormat_.italic = chars.italic;
@@ -759,6 +1033,12 @@ int Reader::currentCodePage()
 {
     currentFormat();
     return cachedCodePage_;
+}
+
+SymbolFont Reader::currentSymbols()
+{
+    currentFormat();
+    return cachedSymbols_;
 }
 
 } // namespace velunor::rtf

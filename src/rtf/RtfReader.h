@@ -10,9 +10,12 @@
 #include "rtf/FontTable.h"
 #include "rtf/GroupState.h"
 #include "rtf/Keywords.h"
+#include "rtf/ListTable.h"
+#include "rtf/OldStyleNumbering.h"
 #include "rtf/RichDocument.h"
 #include "rtf/RtfTokenizer.h"
 #include "rtf/StyleSheet.h"
+#include "rtf/SymbolFonts.h"
 
 #include <cstddef>
 #include <optional>
@@ -36,8 +39,14 @@ namespace velunor::rtf {
 // - \* marks a destination only right after "{"; elsewhere it is ignored;
 // - reading stops where the group holding \rtf closes: what follows is not
 //   part of the document (trailing NULs, a second copy, junk);
-// - bytes in the font "Symbol" become the characters its glyphs stand for;
-//   in other symbol fonts (\fcharset2) they become U+F0hh;
+// - text in Symbol, Wingdings (2, 3) or Webdings becomes the characters its
+//   glyphs stand for, as bytes or as U+F0hh; so do OpenSymbol's private-use
+//   glyphs; bytes in other symbol fonts (\fcharset2) become U+F0hh;
+// - a byte in OpenSymbol that a double-byte charset cannot decode is read as
+//   Windows-1252: older writers gave the font their locale's charset;
+// - a list item whose file spells out no label (\listtext, \pntext) gets
+//   the one its \ls level or \pn numbering makes; a spelled-out label is
+//   kept as it stands, the item counted all the same;
 // - a double-byte character may come as raw bytes, escapes or both, its
 //   trail byte also as \\, \{ or \} (iconv decodes it);
 // - groups nested deeper than kMaxDepth show their text, and what they
@@ -105,6 +114,15 @@ private:
     // a double-byte character.
     void codePageByte(unsigned char byte, int codePage);
     void dropLeadByte();
+    // Bytes and characters of list definitions and \pn texts.
+    bool listDefinitionByte(unsigned char byte);
+    bool listDefinitionCharacter(char32_t c);
+    void listWord(Keyword keyword, int value);
+    void numberingWord(Keyword keyword, const Token& token);
+    // Puts the generated label before the paragraph where it has none of
+    // its own, or where its own is a bullet (that writers spell in fonts
+    // and code pages the label does not name).
+    void labelParagraph();
     void footnoteMark();
     void unicode(std::int32_t value);
     void emitCodePoint(char32_t c);
@@ -116,12 +134,14 @@ private:
     std::string& documentText();
     const CharFormat& currentFormat();
     int currentCodePage();
+    SymbolFont currentSymbols();
 
     Tokenizer tokenizer_;
     DocumentBuilder builder_;
     FontTable fonts_;
     ColorTable colors_;
     StyleSheet styles_;
+    ListTable lists_;
     DoubleByteDecoder doubleBytes_;
 
     std::vector<GroupState> stack_;
@@ -143,14 +163,24 @@ private:
     TokenType previousToken_ = TokenType::End;
     unsigned char leadByte_ = 0; // of a double-byte character awaiting its trail byte
     int leadCodePage_ = 0;
+    bool leadInOpenSymbol_ = false;
     int footnotes_ = 0;
     bool breakOnly_ = false; // the open paragraph holds a page or section break, no text
     char32_t pendingHighSurrogate_ = 0;
     int pendingCells_ = 0;
 
+    OldStyleNumbering numbering_;        // the paragraph's \pn, while numberingActive_
+    OldStyleNumbering pendingNumbering_; // the \pn group being read
+    OldStyleCounter oldStyleCounter_;
+    bool numberingActive_ = false;
+    bool labelGiven_ = false;         // the open paragraph holds a \listtext or \pntext
+    std::size_t labelGroupLevel_ = 0; // stack size of the \listtext group being read
+    std::size_t labelLength_ = 0;     // bytes of text its label took
+
     CharState cachedState_;
     CharFormat cachedFormat_;
     int cachedCodePage_ = 1252;
+    SymbolFont cachedSymbols_ = SymbolFont::None;
     bool cacheValid_ = false;
 };
 

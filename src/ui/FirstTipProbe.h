@@ -18,6 +18,8 @@ public:
     // Writes "first-tip <nanoseconds of the monotonic clock>" to standard
     // error once, at the first paint of `view` that shows text.
     void watch(QTextEdit* view);
+    // Writes that line now: the greeting reached the user another way.
+    static void report();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace velunor {
 namespace {
 
@@ -104,16 +106,33 @@ void renderRichText(const RichTextView& view, QTextDocument& target)
     cursor.beginEditBlock();
     const RichDocument shown = shownExcerpt(view.document());
     const auto& paragraphs = shown.paragraphs;
+    // The rows of a table among prose: drawn as a drawing is, each on one line.
+    QTextCharFormat drawnFormat;
+    QTextBlockFormat drawnBlock;
+    if (!view.isRich() && !fixedWidth && !view.drawnParagraphs().empty()) {
+        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        fixed.setPointSizeF(view.fontSize());
+        drawnFormat.setFont(fixed);
+        drawnBlock.setNonBreakableLines(true);
+    }
+    const std::vector<std::size_t>& drawn = view.drawnParagraphs();
+    auto isDrawn = [&](std::size_t i) {
+        return !view.isRich() && !fixedWidth && std::binary_search(drawn.begin(), drawn.end(), i);
+    };
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
         const Paragraph& paragraph = paragraphs[i];
         if (i > 0)
             cursor.insertBlock();
         if (view.isRich())
             cursor.setBlockFormat(blockFormat(paragraph.format, kPixelsPerTwip));
+        else if (!drawn.empty())
+            cursor.setBlockFormat(isDrawn(i) ? drawnBlock : QTextBlockFormat());
         for (const TextRun& run : paragraph.runs) {
             // A line break inside the paragraph (U+2028) is Qt's own line separator.
-            cursor.insertText(shownText(run.text),
-                              view.isRich() ? charFormat(run.format, base) : QTextCharFormat());
+            const QTextCharFormat format = view.isRich() ? charFormat(run.format, base)
+                : isDrawn(i)                             ? drawnFormat
+                                                         : QTextCharFormat();
+            cursor.insertText(shownText(run.text), format);
         }
     }
     cursor.endEditBlock();

@@ -1,6 +1,13 @@
 #include "DesktopFixture.h"
 
+#include "core/Options.h"
+
 #include <filesystem>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace velunor::test {
 namespace {
@@ -19,6 +26,20 @@ protected:
             "\nTerminal=false\n";
     }
 };
+
+// The exit status of desktop-file-validate on the file; nothing when it is not installed.
+std::optional<int> validate(const fs::path& file)
+{
+    std::string program = "desktop-file-validate";
+    std::string path = file.string();
+    char* argv[] = {program.data(), path.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0)
+        return std::nullopt;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 bool isExecutable(const fs::path& file)
 {
@@ -61,6 +82,53 @@ TEST_F(Shortcuts, TheAutostartItemCreatesItsFolderAndLeavesTheDesktopAlone)
     click(MenuId::mnuSymbolAutostart);
     EXPECT_FALSE(fs::exists(autostartFile()));
     EXPECT_TRUE(fs::exists(desktopFile()));
+}
+
+TEST_F(Shortcuts, TheNotificationItemDecidesHowTheAutostartEntryGreets)
+{
+    const std::string program = folder.string() + "/Velunor_LE";
+    start();
+    EXPECT_FALSE(ticked(MenuId::mnuMitteilung));
+
+    // Without an autostart entry the item only keeps its option.
+    click(MenuId::mnuMitteilung);
+    EXPECT_TRUE(ticked(MenuId::mnuMitteilung));
+    EXPECT_EQ(option(option::kBegruessungAlsMitteilung), "1");
+    EXPECT_FALSE(fs::exists(autostartFile()));
+
+    click(MenuId::mnuSymbolDesktop);
+    click(MenuId::mnuSymbolAutostart);
+    EXPECT_EQ(readFile(autostartFile()), expectedEntry(program + " --mitteilung"));
+    EXPECT_EQ(readFile(desktopFile()), expectedEntry(program)); // a click on the desktop opens the window
+
+    // An existing entry follows each change at once.
+    click(MenuId::mnuMitteilung);
+    EXPECT_FALSE(ticked(MenuId::mnuMitteilung));
+    EXPECT_EQ(option(option::kBegruessungAlsMitteilung), "0");
+    EXPECT_EQ(readFile(autostartFile()), expectedEntry(program));
+    click(MenuId::mnuMitteilung);
+    EXPECT_EQ(readFile(autostartFile()), expectedEntry(program + " --mitteilung"));
+
+    // The stored option ticks the item of a new window.
+    rebuild();
+    start();
+    EXPECT_TRUE(ticked(MenuId::mnuMitteilung));
+    EXPECT_TRUE(ticked(MenuId::mnuSymbolAutostart));
+}
+
+TEST_F(Shortcuts, BothEntriesPassTheDesktopEntryValidator)
+{
+    programFileName = folder.string() + R"(/Mein "Vers" 100%/Velunor_LE)";
+    rebuild();
+    click(MenuId::mnuMitteilung);
+    click(MenuId::mnuSymbolAutostart);
+    click(MenuId::mnuSymbolDesktop);
+    for (const fs::path& file : {autostartFile(), desktopFile()}) {
+        const std::optional<int> status = validate(file);
+        if (!status)
+            GTEST_SKIP() << "desktop-file-validate is not installed (package desktop-file-utils)";
+        EXPECT_EQ(*status, 0) << readFile(file);
+    }
 }
 
 TEST_F(Shortcuts, RemovingTheSymbolTakesBackOnlyAnEmptyDesktopFolderTheProgramMade)

@@ -13,8 +13,15 @@ TEST(CommandLine, ArgumentsAreReadAsTheHelpDescribes)
         std::vector<std::string> arguments;
         Action action;
         std::string file;
+        bool notification = false;
     } cases[] = {
         {{}, Action::Run, ""},
+        {{"--mitteilung"}, Action::Run, "", true},
+        {{"--mitteilung", "Verse.txt"}, Action::Run, "/home/anna/Verse.txt", true},
+        {{"Verse.txt", "--mitteilung"}, Action::Run, "/home/anna/Verse.txt", true},
+        {{"--", "--mitteilung"}, Action::Run, "/home/anna/--mitteilung"},
+        {{"--mitteilung", "--help"}, Action::Help, ""},
+        {{"--Mitteilung"}, Action::Error, ""},
         {{"Verse.txt"}, Action::Run, "/home/anna/Verse.txt"},
         {{"../Texte/./Psalmen.rtf"}, Action::Run, "/home/Texte/Psalmen.rtf"},
         {{"/srv/Mein Vers.txt"}, Action::Run, "/srv/Mein Vers.txt"},
@@ -34,6 +41,7 @@ TEST(CommandLine, ArgumentsAreReadAsTheHelpDescribes)
         const CommandLine line = parseCommandLine(c.arguments, "/home/anna");
         EXPECT_EQ(line.action, c.action);
         EXPECT_EQ(line.file, c.file);
+        EXPECT_EQ(line.notification, c.notification);
     }
 }
 
@@ -47,7 +55,8 @@ TEST(CommandLine, AWrongCallSaysWhatWasWrongAndWhereHelpIs)
 
 TEST(CommandLine, HelpAndVersionAreGerman)
 {
-    EXPECT_TRUE(helpText().starts_with("Aufruf: Velunor_LE [DATEI]\n"));
+    EXPECT_TRUE(helpText().starts_with("Aufruf: Velunor_LE [--mitteilung] [DATEI]\n"));
+    EXPECT_NE(helpText().find("  --mitteilung mit einer Mitteilung des Desktops"), std::string::npos);
     EXPECT_NE(helpText().find("--version    die Version zeigen und beenden\n"), std::string::npos);
     EXPECT_EQ(versionText("1.0"), "Velunor_LE 1.0\n");
 }

@@ -3,10 +3,12 @@
 #include "RtfFixtures.h"
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
+#include "support/NamedRows.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velunor::rtf {
@@ -149,7 +151,7 @@ TEST(Fixtures, LayoutsOfOtherWriters)
           "noch ein "
           "paar Wörter mehr, damit die Zeile wirklich umbricht und weitergeht.",
           "Fett und kursiv und farbig, mit E = mc2 und H2O.", "•\tErster Punkt der Liste",
-          "•\tZweiter Punkt der Liste", " 1.\tEins", " 2.\tZwei",
+          "•\tZweiter Punkt der Liste", "1.\tEins", "2.\tZwei",
           "Ein weiterer langer Absatz, der wieder umbricht, weil er viele Wörter enthält: Denn also hat Gott "
           "die "
           "Welt geliebt, dass er seinen eingeborenen Sohn gab, auf dass alle, die an ihn glauben, nicht "
@@ -167,7 +169,9 @@ TEST(Fixtures, EveryParagraphSurvivesWriteAndRead)
 {
     for (const char* name :
          {"wordpad.rtf", "word.rtf", "libreoffice.rtf", "textedit.rtf", "word2019_layout.rtf",
-          "word97_layout.rtf", "openoffice_layout.rtf", "abiword_layout.rtf", "libreoffice_lists.rtf"}) {
+          "word97_layout.rtf", "openoffice_layout.rtf", "abiword_layout.rtf", "libreoffice_lists.rtf",
+          "libreoffice_symbols.rtf", "libreoffice_symbols_listtable_only.rtf", "word2019_listtable_only.rtf",
+          "word97_pn_bullets.rtf"}) {
         for (const Paragraph& paragraph : read(loadFixture(name)).paragraphs) {
             const std::string written = writeParagraph(paragraph);
             const RichDocument again = read(written);
@@ -176,6 +180,89 @@ TEST(Fixtures, EveryParagraphSurvivesWriteAndRead)
         }
     }
 }
+
+// What LibreOffice's own text export gives, in the layout of this reader's
+// paragraphs: its list labels stand after four blanks a level and before a
+// blank, where the reader keeps the label's tab.
+std::string libreOfficeText(const std::string& name)
+{
+    std::string text = loadFixture(name);
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    std::string result;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (line.starts_with("    ")) {
+            line.erase(0, line.find_first_not_of(' '));
+            if (const std::size_t blank = line.find(' '); blank != std::string::npos)
+                line[blank] = '\t';
+        }
+        result += line + '\n';
+        start = end + 1;
+    }
+    return result;
+}
+
+std::string documentText(const RichDocument& document)
+{
+    std::string result;
+    for (const Paragraph& paragraph : document.paragraphs)
+        result += paragraph.plainText() + '\n';
+    return result;
+}
+
+struct LibreOfficeCase {
+    const char* name;
+    const char* fixture;
+    // Where this reader shows more than LibreOffice 7.4 does: it keeps
+    // private-use code points in text, drawn through a substitute font, and
+    // shows its own • and ◦ for list bullets in symbol fonts.
+    std::vector<std::pair<std::string, std::string>> shownBetter;
+};
+
+class AsLibreOfficeReadsIt : public ::testing::TestWithParam<LibreOfficeCase> {};
+
+TEST_P(AsLibreOfficeReadsIt, EveryParagraphAndLabel)
+{
+    const LibreOfficeCase& row = GetParam();
+    const std::string fixture = row.fixture;
+    std::string expected = libreOfficeText(fixture.substr(0, fixture.size() - 4) + ".libreoffice.txt");
+    for (const auto& [shown, better] : row.shownBetter) {
+        const std::size_t at = expected.find(shown);
+        ASSERT_NE(at, std::string::npos) << shown;
+        expected.replace(at, shown.size(), better);
+    }
+    EXPECT_EQ(documentText(read(loadFixture(fixture))), expected);
+}
+
+const std::vector<std::pair<std::string, std::string>> kSymbolsShownBetter = {
+    {"Erledigt \uF0FC, offen \uF0A8, Pfeil \uF0E8, Web \uF061, Griechisch \uF061\uF062.",
+     "Erledigt ✓, offen ◻, Pfeil ➔, Web ✔, Griechisch αβ."},
+    {"•\tQuadrat aus Wingdings", "▪\tQuadrat aus Wingdings"},
+    {"◦\tPfeilspitze darunter", "➢\tPfeilspitze darunter"},
+    {"•\tNoch ein Quadrat", "▪\tNoch ein Quadrat"},
+    {"•\tRaute aus OpenSymbol", "♦\tRaute aus OpenSymbol"},
+    {"◦\tHaken darunter", "✔\tHaken darunter"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, AsLibreOfficeReadsIt,
+                         ::testing::Values(
+                             // Labels as \listtext spells them, bullets as the list defines them.
+                             LibreOfficeCase{"symbol_fonts", "libreoffice_symbols.rtf", kSymbolsShownBetter},
+                             // No \listtext: bullets and numbers, nested ones too, from \listtable.
+                             LibreOfficeCase{"list_table_only", "libreoffice_symbols_listtable_only.rtf",
+                                             kSymbolsShownBetter},
+                             LibreOfficeCase{"word_list_table_only",
+                                             "word2019_listtable_only.rtf",
+                                             // A paragraph holding nothing but a page break is none.
+                                             {{"Vor dem Seitenumbruch.\n\n", "Vor dem Seitenumbruch.\n"}}},
+                             // \pn bullets without \pntext.
+                             LibreOfficeCase{"old_style_bullets", "word97_pn_bullets.rtf", {}}),
+                         test::RowName{});
 
 } // namespace
 } // namespace velunor::rtf

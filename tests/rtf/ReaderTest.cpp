@@ -133,10 +133,11 @@ TEST(Reader, TextAsRealWritersWriteIt)
         // Lists: the bullet or number a writer puts before each item.
         {R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}}{\listtext\f1\'b7\tab}Punkt\par{\pntext 2.\tab}Zwei})",
          {"•\tPunkt", "2.\tZwei"}},
-        // The Symbol font: its letters are Greek, its bytes signs; other
-        // symbol fonts keep their private-use code points.
-        {R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}{\f2\fcharset2 Wingdings;}}\f1 abgDW\'a3\'b4\u61537?\f2\'e8})",
-         {"αβγΔΩ≤×α\uF0E8"}},
+        // The Symbol font: its letters are Greek, its bytes signs; Wingdings
+        // shows pictures; unknown symbol fonts keep their private-use code points.
+        {R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}{\f2\fcharset2 Wingdings;}{\f3\fcharset2 Marlett;}})"
+         R"(\f1 abgDW\'a3\'b4\u61537?\f2\'e8\f3\'e8})",
+         {"αβγΔΩ≤×α➔\uF0E8"}},
         // \* marks a destination only right after "{".
         {R"({\rtf1 {a\b0\*\cs7 Text} und {\*\cs8 weg}})", {"aText und "}},
         // Page and section breaks directly after a paragraph mark.
@@ -146,6 +147,54 @@ TEST(Reader, TextAsRealWritersWriteIt)
         // Footnote marks show their number; the footnotes themselves do not.
         {R"({\rtf1 Eins{\super\chftn}{\footnote{\super\chftn} Fu\'df}, zwei{\super\chftn}{\footnote{\chftn} N}.})",
          {"Eins1, zwei2."}},
+    });
+}
+
+// Labels of list items whose file spells none out, and what the file spells.
+TEST(Reader, ListLabels)
+{
+    const std::string lists =
+        R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset2 Wingdings;}}{\*\listtable)"
+        R"({\list{\listlevel\levelnfc0\levelstartat3{\leveltext\'02\'00.;}{\levelnumbers\'01;}})"
+        R"({\listlevel\levelnfc4\levelfollow1{\leveltext\'04\'00.\'01);}{\levelnumbers\'01\'03;}}\listid7})"
+        R"({\list{\listlevel\levelnfc23{\leveltext\'01\u-3929 ?;}\f1}{\listlevel\levelnfc255{\leveltext\'01\'01;}}\listid8}})"
+        R"({\*\listoverridetable{\listoverride\listid7\ls1}{\listoverride\listid8\ls2}})";
+    expectTexts({
+        // Numbers from \levelstartat; a deeper level restarts under each item.
+        {lists + R"(\ls1 A\par\ilvl1 a\par b\par\ilvl0 B\par\ilvl1 a\par\pard Ende})",
+         {"3.\tA", "3.a) a", "3.b) b", "4.\tB", "4.a) a", "Ende"}},
+        // A stored number stays, counted all the same; a bullet is the level's.
+        {lists +
+             R"({\listtext 9.\tab}\ls1 A\par\ls1 B\par{\listtext\f0 \'a7\tab}\ls2 C\par\ls2\ilvl1 D\par\ls5 E})",
+         {"9.\tA", "4.\tB", "▪\tC", "D", "E"}},
+        // \pn: the style, \pnstart and the texts around the number; a level
+        // goes on across text between its items and restarts with a new definition.
+        {R"({\rtf1{\*\pn\pnlvlbody\pndec\pnstart7{\pntxta .}}A\par\pard X\par{\*\pn\pnlvlbody\pndec\pnstart7{\pntxta .}}B\par)"
+         R"(\pard{\*\pn\pnlvlbody\pnlcltr{\pntxta )}}a\par b\par\pard{\*\pn\pnlvlbody\pnucrm\pnstart4{\pntxtb (}{\pntxta )}}C\par)"
+         R"(\pard{\*\pn\pnlvl1\pndec{\pntxta .}}1\par\pard{\*\pn\pnlvl2\pnlcrm}i\par\pard{\*\pn\pnlvl1\pndec{\pntxta .}}2\par)"
+         R"(\pard{\*\pn\pnlvl2\pnlcrm}j\par\pard{\*\pn\pnlvlcont}Weiter\par{\pntext 5.\tab}{\*\pn\pnlvl1\pndec{\pntxta .}}3})",
+         {"7.\tA", "X", "8.\tB", "a)\ta", "b)\tb", "(IV)\tC", "1.\t1", "i\ti", "2.\t2", "i\tj", "Weiter",
+          "5.\t3"}},
+        // Bullets in a symbol font given by \pnf, as byte or as \u.
+        {R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}{\f2\fcharset2 Wingdings;}})"
+         R"(\pard{\*\pn\pnlvlblt\pnf1{\pntxtb\'b7}}a\par\pard{\*\pn\pnlvlblt\pnf2{\pntxtb\u-3880 ?}}b})",
+         {"•\ta", "➢\tb"}},
+        // OpenSymbol under a Japanese charset: a byte that makes no character
+        // there is Windows-1252; a real pair stays.
+        {R"({\rtf1{\fonttbl{\f5\fcharset128 OpenSymbol;}}{\listtext\f5 \'95\tab}Punkt\par\f5\'81\'9c})",
+         {"•\tPunkt", "●"}},
+    });
+}
+
+// Symbol fonts as text, not only as labels.
+TEST(Reader, SymbolFontGlyphsBecomeTheirCharacters)
+{
+    expectTexts({
+        {R"({\rtf1{\fonttbl{\f1\fcharset2 Wingdings;}{\f2 Wingdings 2;}{\f3\fcharset2 Webdings;}{\f4 OpenSymbol;}})"
+         R"(\f1 l\'a7\u-3844 ?\u61692 ?\f2\'50\f3 a\f4\u57356 ?})",
+         {"●▪✓✓🗸✔♦"}},
+        // A font that names a code page holds text in it, whatever its name.
+        {R"({\rtf1{\fonttbl{\f1\fcharset0 Symbol;}}\f1\'95 a})", {"• a"}},
     });
 }
 

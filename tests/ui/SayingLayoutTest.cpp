@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -49,6 +50,7 @@ void render(const SayingLayout& layout, QTextDocument& document)
     RichTextView view;
     view.setText(layout.text);
     view.setFixedWidth(layout.fixedWidth);
+    view.setDrawnParagraphs(layout.drawnParagraphs);
     renderRichText(view, document);
     const double twips = WindowModel{}.control(ControlId::Text1).place.width;
     document.setTextWidth(twips * 96 / 1440);
@@ -66,6 +68,19 @@ bool isAttribution(const QString& text)
     return text.startsWith(u'\t') || trimmed.startsWith(QStringLiteral("--")) || trimmed.startsWith(u'—');
 }
 
+// A paragraph that begins a part of its own: a table row (drawn in the
+// fixed-width font), a list item, or what a speaker or a field says
+// ("DAU: ...", "<nick> ...", "Zutaten: ..."). The paragraph before it ends
+// there, however short its last line.
+bool beginsAPart(const QTextBlock& block)
+{
+    if (block.blockFormat().nonBreakableLines())
+        return true;
+    static const QRegularExpression kPart(
+        QStringLiteral(R"(^\s*([-*•] |\d{1,2}[.)] |[a-z]\) |ad \d|<[^ >]+> |\p{Lu}[\w-]*: ))"));
+    return kPart.match(block.text()).hasMatch();
+}
+
 // Lines of one or two words that a paragraph's wrapping cut from a line whose
 // sentence goes on in the next paragraph.
 QStringList fragments(const QTextDocument& document)
@@ -75,7 +90,8 @@ QStringList fragments(const QTextDocument& document)
         const QTextLayout* layout = block.layout();
         const QTextBlock next = block.next();
         if (layout->lineCount() < 2 || !next.isValid() || next.text().trimmed().isEmpty() ||
-            isAttribution(block.text()) || isAttribution(next.text()) || endsSentence(block.text().trimmed()))
+            isAttribution(block.text()) || isAttribution(next.text()) || beginsAPart(next) ||
+            endsSentence(block.text().trimmed()))
             continue;
         const QTextLine last = layout->lineAt(layout->lineCount() - 1);
         const QString shown = block.text().mid(last.textStart(), last.textLength()).trimmed();
@@ -93,18 +109,21 @@ class SayingLayoutTest : public QObject {
 private slots:
     void noLineIsAWordOrTwoCutFromAnother();
     void drawingsKeepTheirColumns();
+    void tableRowsAmongProseKeepTheirColumns();
 };
 
 void SayingLayoutTest::noLineIsAWordOrTwoCutFromAnother()
 {
-    const QStringList names =
-        QDir(kCollections).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
+    // Every collection, also those the package leaves without an index.
+    QStringList names = QDir(kCollections).entryList(QDir::Files, QDir::Name);
+    names.removeIf([](const QString& name) {
+        return name.endsWith(QStringLiteral(".dat")) || name.endsWith(QStringLiteral(".u8"));
+    });
     if (names.isEmpty())
         QSKIP("fortunes-de is not installed (/usr/share/games/fortunes/de)");
     qsizetype total = 0;
     qsizetype entries = 0;
-    for (QString name : names) {
-        name.chop(4);
+    for (const QString& name : names) {
         qsizetype inCollection = 0;
         for (const std::string& entry : entriesOf(kCollections + u'/' + name)) {
             QTextDocument document;
@@ -121,8 +140,7 @@ void SayingLayoutTest::noLineIsAWordOrTwoCutFromAnother()
         total += inCollection;
     }
     qInfo() << entries << "entries," << total << "fragments";
-    // Not yet none: 27 lines are left (VELUNOR_SHOW_FRAGMENTS=1 lists them).
-    QVERIFY2(total <= 27, qPrintable(QString::number(total)));
+    QCOMPARE(total, 0); // VELUNOR_SHOW_FRAGMENTS=1 lists them
 }
 
 void SayingLayoutTest::drawingsKeepTheirColumns()
@@ -143,6 +161,31 @@ void SayingLayoutTest::drawingsKeepTheirColumns()
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
             QVERIFY2(block.layout()->lineCount() <= 1, qPrintable(block.text()));
     }
+}
+
+void SayingLayoutTest::tableRowsAmongProseKeepTheirColumns()
+{
+    const SayingLayout layout =
+        laySaying("Der Bauer schreibt folgende Rechnung fuer die Kuh, die er verkauft hat, und "
+                  "legt sie dem Vorstand vor:\n"
+                  "1 Kuh (Standardausfuehrung)\t\tGrundpreis\t4800,-- Euro\n"
+                  "Rindlederbezug\t\t\t\t\t 200,-- Euro");
+    QCOMPARE(layout.drawnParagraphs, (std::vector<std::size_t>{1, 2}));
+    QTextDocument document;
+    render(layout, document);
+    document.documentLayout();
+    const QTextBlock prose = document.begin();
+    QVERIFY(!QFontInfo(prose.charFormat().font()).fixedPitch());
+    QVERIFY(prose.layout()->lineCount() > 1);
+    for (QTextBlock row = prose.next(); row.isValid(); row = row.next()) {
+        QVERIFY(QFontInfo(row.begin().fragment().charFormat().font()).fixedPitch());
+        QCOMPARE(row.layout()->lineCount(), 1);
+    }
+    // New content starts without drawn rows.
+    RichTextView view;
+    view.setDrawnParagraphs({0});
+    view.setText("Neu");
+    QVERIFY(view.drawnParagraphs().empty());
 }
 
 } // namespace velunor
