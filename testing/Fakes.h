@@ -51,10 +51,11 @@ void presetOption(SettingsStore& store, const Option<Rule>& option, std::string_
 class FakeClock final : public Clock {
 public:
     LocalTime now() const override { return time; }
-    std::uint64_t seed() const override { return 42; }
+    std::uint64_t seed() const override { return seedValue; }
     void advanceSeconds(int seconds);
 
     LocalTime time{2002, 12, 2, 1, 14, 5, 9}; // Monday 2 December 2002, 14:05:09
+    std::uint64_t seedValue = 42;             // a start of the program at another moment seeds otherwise
 };
 
 // Hands out queued numbers; once the queue is empty, always `fallback`.

@@ -201,6 +201,22 @@ private:
     // Shows entry Tippindex of Absatzliste with the stored size offset; returns the offset.
     int showRtfEntry();
 
+    // The draw of an entry (DailyDraw.cpp). The first draw after a file is
+    // opened is its greeting: with "Ein Wort pro Tag" it is seeded from the
+    // date and the file. With "Ohne Wiederholung" a draw over the whole file
+    // is the next step of the file's round.
+    struct DrawState {
+        bool greeting = false;  // the read under way was asked for by an open
+        bool daySeeded = false; // the random source holds the day's seed
+        bool wholeList = false; // the active list holds every entry of the file
+    };
+    // The seed for the read of the current file that begins now.
+    std::uint64_t drawSeed();
+    // Ends the greeting of an open (when `outerGreeting` is false: no open around it).
+    void endGreeting(bool outerGreeting);
+    // The entry (from 1) drawn from an active list of `count` entries, count > 0.
+    std::int64_t drawEntry(std::size_t count);
+
     struct SearchRequest {
         std::string text;
         SearchDirection direction;
@@ -222,6 +238,7 @@ private:
     WindowHooks& hooks_;
     WindowModel model_;
     FormState state_;
+    DrawState draw_;
     std::string startFile_;
 
     // Loads that read their file to the end: a search knows by it that the list is new.

@@ -9,6 +9,7 @@ using K = MenuKind;
 constexpr std::array<MenuEntry, kMenuCount> kTable = {{
     {mnuDatei, "mnuDatei", K::TopLevel, {}, "&Datei", ""},
     {mnuOeffnen, "mnuOeffnen", K::Item, mnuDatei, "&Öffnen...", "Ctrl+O"},
+    {mnuFavoriten, "mnuFavoriten", K::Item, mnuDatei, "&Favoriten", "Ctrl+B"},
     {mnuStandard, "mnuStandard", K::Submenu, mnuDatei, "Öffnen Standard", ""},
     {mnuOeffnenNurText, "mnuOeffnenNurText", K::Item, mnuStandard, "Nur-Text", "Ctrl+F1"},
     {mnuOeffnenRTFText, "mnuOeffnenRTFText", K::Item, mnuStandard, "RTF-Text", "Ctrl+F2"},
@@ -42,6 +43,10 @@ constexpr std::array<MenuEntry, kMenuCount> kTable = {{
     // The stepping commands of the two arrow controls, for the keyboard.
     {mnuWeiter, "mnuWeiter", K::Item, mnuBearbeiten, "&Weiter", "PgDown"},
     {mnuZurueck, "mnuZurueck", K::Item, mnuBearbeiten, "&Zurück", "PgUp"},
+    {LinieMerken, "LinieMerken", K::Separator, mnuBearbeiten, "-", ""},
+    {mnuMerken, "mnuMerken", K::Item, mnuBearbeiten, "&Merken (in Favoriten)", "Ctrl+D"},
+    {mnuEinWortProTag, "mnuEinWortProTag", K::Item, mnuBearbeiten, "Ein Wort pro &Tag", "", true},
+    {mnuOhneWiederholung, "mnuOhneWiederholung", K::Item, mnuBearbeiten, "&Ohne Wiederholung", "", true},
     {LinieAktu, "LinieAktu", K::Separator, mnuBearbeiten, "-", ""},
     {mnuHTMLSekunden, "mnuHTMLSekunden", K::Submenu, mnuBearbeiten, "&Nächste Seite nach Sekunden", ""},
     {mnuHTMLSekunden5, "mnuHTMLSekunden5", K::Item, mnuHTMLSekunden, "5", ""},
@@ -54,7 +59,7 @@ constexpr std::array<MenuEntry, kMenuCount> kTable = {{
     {LinieHntergrund, "LinieHntergrund", K::Separator, mnuBearbeiten, "-", ""},
     {mnuSymbolDesktop, "mnuSymbolDesktop", K::Item, mnuBearbeiten, "Symbol in Desktop (Bildschirm)", ""},
     {mnuSymbolAutostart, "mnuSymbolAutostart", K::Item, mnuBearbeiten, "Symbol in Autostart", ""},
-    {mnuMitteilung, "mnuMitteilung", K::Item, mnuBearbeiten, "Begrüßung als &Mitteilung", ""},
+    {mnuMitteilung, "mnuMitteilung", K::Item, mnuBearbeiten, "&Begrüßung als Mitteilung", "", true},
     {LinieFenster, "LinieFenster", K::Separator, mnuBearbeiten, "-", ""},
     {mnuFensterposition, "mnuFensterposition", K::Item, mnuBearbeiten,
      "Fensterposition für Neustarts speichern", ""},

@@ -12,6 +12,7 @@ namespace velunor {
 enum class MenuId {
     mnuDatei,
     mnuOeffnen,
+    mnuFavoriten,
     mnuStandard,
     mnuOeffnenNurText,
     mnuOeffnenRTFText,
@@ -44,6 +45,10 @@ enum class MenuId {
     mnuSuchen,
     mnuWeiter,
     mnuZurueck,
+    LinieMerken,
+    mnuMerken,
+    mnuEinWortProTag,
+    mnuOhneWiederholung,
     LinieAktu,
     mnuHTMLSekunden,
     mnuHTMLSekunden5,
@@ -107,6 +112,7 @@ struct MenuEntry {
     std::optional<MenuId> parent;
     std::string_view caption;  // with '&' before the access key
     std::string_view shortcut; // in Qt's portable key-sequence text, empty for none
+    bool checkItem = false;    // an option switched on and off: a check item also while unticked
 };
 
 // The web address of the maker, shown as the caption of mnuHomepage.

@@ -46,9 +46,8 @@ const EntryList* FrmTip::activeEntries() const
 void FrmTip::ZufallsTipp()
 {
     if (const EntryList* list = activeEntries()) {
-        const auto count = static_cast<double>(list->size());
         // An empty list has no entry 1 to draw.
-        state_.Tippindex = list->empty() ? 0 : static_cast<std::int64_t>(count * services_.random.next() + 1);
+        state_.Tippindex = list->empty() ? 0 : drawEntry(list->size());
         showPosition();
     }
     DisplayCurrentTip();

@@ -3,6 +3,7 @@
 #include "core/FrmTip.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "core/Options.h"
 #include "core/StatusTexts.h"
@@ -17,7 +18,9 @@ void FrmTip::openFile(std::string path)
 {
     // Its kind is settled once the read has found the file it reads.
     state_.Buch = {std::move(path), TipKind::None};
+    const bool outerGreeting = std::exchange(draw_.greeting, true);
     einlesen();
+    endGreeting(outerGreeting);
 }
 
 void FrmTip::einlesen()
@@ -38,7 +41,7 @@ void FrmTip::einlesen()
     showStatus(state_.Buch.path);
     model_.menu(MenuId::mnuDatei1).caption = state_.Buch.path;
     model_.menu(MenuId::mnuDatei1).literalCaption = true;
-    services_.random.reseed(services_.clock.seed());
+    services_.random.reseed(drawSeed());
 
     if (problem == 0)
         LoadTips();
@@ -153,6 +156,7 @@ void FrmTip::LoadTips()
     if (cancelled)
         return;
     ++completedLoads_;
+    draw_.wholeList = state_.StartTipp == LoadMode::WholeFile;
     if (const EntryList* entries = activeEntries();
         entries && entries->empty() && state_.Buch.kind != TipKind::None)
         showNoEntries();

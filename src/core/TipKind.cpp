@@ -1,5 +1,6 @@
 #include "core/TipKind.h"
 
+#include "core/ProductName.h"
 #include "platform/FileSystem.h"
 #include "sayings/SayingCollection.h"
 
@@ -10,8 +11,13 @@ namespace velunor {
 TipKind kindOf(FileReading& files, std::string_view path)
 {
     const std::string extension = toLower(extensionName(path));
+    // The user's favourites keep sayings with their line breaks, so the
+    // favourites file is a collection once it holds a '%' line.
     if (extension == "txt")
-        return TipKind::PlainText;
+        return toLower(fileName(path)) == toLower(kFavouritesTextFile) &&
+                isSayingCollection(files, toPath(path))
+            ? TipKind::Sayings
+            : TipKind::PlainText;
     if (extension == "rtf")
         return TipKind::Rtf;
     if (!extension.starts_with("rtf") && isSayingCollection(files, toPath(path)))

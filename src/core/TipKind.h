@@ -22,7 +22,9 @@ inline bool showsAsPlainText(TipKind kind)
     return kind == TipKind::PlainText || kind == TipKind::Sayings;
 }
 
-// The kind a loader reads: "txt" or "rtf" as a whole, in any case; an existing
+// The kind a loader reads: "txt" or "rtf" as a whole, in any case (but the
+// favourites file "Favoriten.txt" is a saying collection once it holds a
+// '%' line); an existing
 // saying collection with any other extension that does not begin with "rtf"
 // (told by its content); else no kind.
 TipKind kindOf(FileReading& files, std::string_view path);

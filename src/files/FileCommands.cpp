@@ -1,6 +1,7 @@
 #include "files/FileCommands.h"
 
 #include "core/FrmTip.h"
+#include "files/Favourites.h"
 #include "files/OpenCommands.h"
 #include "files/PackageUnpacking.h"
 #include "files/RecentFiles.h"
@@ -24,6 +25,12 @@ bool handleFileMenu(FrmTip& form, MenuId id)
     switch (id) {
     case mnuOeffnen:
         mnuOeffnen_Click(form);
+        return true;
+    case mnuFavoriten:
+        mnuFavoriten_Click(form);
+        return true;
+    case mnuMerken:
+        mnuMerken_Click(form);
         return true;
     case mnuOeffnenNurText:
         mnuOeffnenNurText_Click(form);

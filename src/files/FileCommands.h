@@ -1,6 +1,7 @@
 #pragma once
 // The commands of the tip-file subsystem: the open dialogs, the default
-// files, the recent-file list, the sample file and content packages.
+// files, the recent-file list, the sample file, content packages and the
+// favourites.
 
 #include "core/MenuTable.h"
 

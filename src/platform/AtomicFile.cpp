@@ -63,7 +63,7 @@ FileWrite failure(int error, FileType type = FileType::Regular)
 }
 
 // Writes everything, flushes it to the disk and closes; the errno of the first failure.
-int writeAndClose(int fd, std::string_view content)
+int writeAndClose(int fd, std::string_view content, Durability durability)
 {
     int error = 0;
     for (std::size_t written = 0; error == 0 && written < content.size();) {
@@ -75,14 +75,14 @@ int writeAndClose(int fd, std::string_view content)
         else if (errno != EINTR)
             error = errno;
     }
-    if (error == 0 && ::fsync(fd) != 0)
+    if (error == 0 && durability == Durability::Flushed && ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
     return error;
 }
 
-FileWrite replace(const std::filesystem::path& link, std::string_view content)
+FileWrite replace(const std::filesystem::path& link, std::string_view content, Durability durability)
 {
     const std::optional<std::filesystem::path> target = linkTarget(link);
     if (!target)
@@ -110,7 +110,7 @@ FileWrite replace(const std::filesystem::path& link, std::string_view content)
         error = errno;
         ::close(fd);
     } else {
-        error = writeAndClose(fd, content);
+        error = writeAndClose(fd, content, durability);
     }
     if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0)
         error = errno;
@@ -123,9 +123,10 @@ FileWrite replace(const std::filesystem::path& link, std::string_view content)
 
 } // namespace
 
-FileWrite replaceFileAtomically(const std::filesystem::path& file, std::string_view content, Log& log)
+FileWrite replaceFileAtomically(const std::filesystem::path& file, std::string_view content, Log& log,
+                                Durability durability)
 {
-    FileWrite written = replace(file, content);
+    FileWrite written = replace(file, content, durability);
     if (!written)
         log.failure("Cannot write " + file.string() + ": " + faultLogText(written.fault));
     return written;

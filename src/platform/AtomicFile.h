@@ -24,8 +24,12 @@ struct FileWrite {
 // link stays; the file keeps its permissions. Anything but a regular file is
 // left alone. Temporary files of earlier writers that no longer run are
 // removed. A failure is logged with the path and its reason.
+// A file that can be made again (a cache) may skip the flush: after a crash
+// it then holds the old content, the new one, or nothing.
+enum class Durability { Flushed, Unflushed };
 [[nodiscard]] FileWrite replaceFileAtomically(const std::filesystem::path& file, std::string_view content,
-                                              Log& log = noLog());
+                                              Log& log = noLog(),
+                                              Durability durability = Durability::Flushed);
 
 // Holds an exclusive advisory lock on a lock file for its lifetime.
 class FileLock {

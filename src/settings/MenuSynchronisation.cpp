@@ -53,6 +53,9 @@ void Menuechecken(FrmTip& form)
     const bool startFile = option::kStartdateiEinAus.read(store) > 0;
     model.menu(MenuId::mnuStartdateiEinAus).checked = startFile;
 
+    model.menu(MenuId::mnuEinWortProTag).checked = option::kEinWortProTag.read(store) != 0;
+    model.menu(MenuId::mnuOhneWiederholung).checked = option::kOhneWiederholung.read(store) != 0;
+
     const double seconds = option::kSekunden.read(store);
     for (const SecondsItem& item : kSecondsItems)
         model.menu(item.id).checked = seconds > 0 && item.seconds == seconds;

@@ -23,6 +23,13 @@ void mnuStartdateiEinAus_Click(FrmTip& form)
     Menuechecken(form);
 }
 
+void switchOption(FrmTip& form, MenuId item, const NumberOption& option)
+{
+    const bool on = form.model().menu(item).checked;
+    (void)option.save(form.services().settings, on ? "0" : "1");
+    Menuechecken(form);
+}
+
 void mnuFensterposition_Click(FrmTip& form)
 {
     WindowModel& model = form.model();

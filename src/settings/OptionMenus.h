@@ -1,6 +1,10 @@
 #pragma once
 // The option controls that save their choice the moment they are used: the
-// auto-advance interval, the start-file switch and the saved window position.
+// auto-advance interval, the start-file switch, the saved window position and
+// the switches of how entries are drawn.
+
+#include "core/MenuTable.h"
+#include "core/Options.h"
 
 namespace velunor {
 
@@ -9,5 +13,7 @@ class FrmTip;
 void mnuHTMLSekunden_Click(FrmTip& form, int seconds);
 void mnuStartdateiEinAus_Click(FrmTip& form);
 void mnuFensterposition_Click(FrmTip& form);
+// A check item whose option is "1" or "0" (off by default): its click turns it over.
+void switchOption(FrmTip& form, MenuId item, const NumberOption& option);
 
 } // namespace velunor

@@ -35,6 +35,12 @@ bool handleSettingsMenu(FrmTip& form, MenuId id)
     case mnuFensterposition:
         mnuFensterposition_Click(form);
         return true;
+    case mnuEinWortProTag:
+        switchOption(form, id, option::kEinWortProTag);
+        return true;
+    case mnuOhneWiederholung:
+        switchOption(form, id, option::kOhneWiederholung);
+        return true;
     case mnuTextkleiner:
         mnuTextkleiner_Click(form);
         return true;

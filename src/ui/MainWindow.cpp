@@ -206,6 +206,8 @@ void MainWindow::buildMenus()
             break;
         case MenuKind::Item: {
             action = parent->addAction(qs(entry.caption));
+            // A screen reader then tells an unticked option as one too.
+            action->setCheckable(entry.checkItem);
             if (!entry.shortcut.empty())
                 action->setShortcut(QKeySequence(qs(entry.shortcut), QKeySequence::PortableText));
             // The menu shows the key, but only the key-release handler acts on it
@@ -501,7 +503,7 @@ void MainWindow::render()
             text.replace(QLatin1Char('&'), QStringLiteral("&&"));
         if (action->text() != text)
             action->setText(text);
-        action->setCheckable(state.checked || action->isChecked());
+        action->setCheckable(entry.checkItem || state.checked || action->isChecked());
         action->setChecked(state.checked);
         action->setEnabled(state.enabled);
         action->setVisible(state.visible);

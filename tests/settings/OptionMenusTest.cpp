@@ -144,6 +144,41 @@ TEST_F(OptionMenus, TheSettingsResetAsksAboutARecentFileListToo)
     EXPECT_TRUE(settings.getAll(section::kOptionen).empty());
 }
 
+// The switches of how entries are drawn: off by default, stored as the others, listed and reset with them.
+struct DrawSwitchRow {
+    const char* name;
+    MenuId item;
+    NumberOption option;
+};
+
+class DrawSwitch : public OptionMenus, public testing::WithParamInterface<DrawSwitchRow> {};
+
+TEST_P(DrawSwitch, IsStoredCheckedListedAndReset)
+{
+    const auto& [name, item, stored] = GetParam();
+    EXPECT_FALSE(form->model().menu(item).checked);
+    form->menuClicked(item);
+    EXPECT_EQ(option(stored), "1");
+    EXPECT_TRUE(form->model().menu(item).checked);
+
+    dialogs.answers = {MessageAnswer::Ok};
+    form->menuClicked(MenuId::mnuStandardeinstellungen);
+    EXPECT_NE(dialogs.messages.at(0).text.find(std::string(stored.name) + " = 1\r\n"), std::string::npos);
+    EXPECT_EQ(option(stored), "<missing>");
+    EXPECT_FALSE(form->model().menu(item).checked);
+
+    form->menuClicked(item);
+    form->menuClicked(item);
+    EXPECT_EQ(option(stored), "0");
+    EXPECT_FALSE(form->model().menu(item).checked);
+}
+
+const DrawSwitchRow kDrawSwitches[] = {
+    {"Ein Wort pro Tag", MenuId::mnuEinWortProTag, option::kEinWortProTag},
+    {"Ohne Wiederholung", MenuId::mnuOhneWiederholung, option::kOhneWiederholung},
+};
+INSTANTIATE_TEST_SUITE_P(OptionMenus, DrawSwitch, testing::ValuesIn(kDrawSwitches), RowName{});
+
 // Another tool's key or a pasted path can make a value megabytes long; the
 // listing shows its beginning, so the box opens at once, and the store keeps it whole.
 struct LongValueRow {

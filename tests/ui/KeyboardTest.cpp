@@ -17,6 +17,7 @@ private slots:
     void flatLabelsAnswerTheirAccessKeysAndShowTheirFocus();
     void screenReadersFindNamesAndAPressAction();
     void f10OpensTheMenuBar();
+    void theDrawSwitchesAreCheckItemsAndMerkenHasItsKey();
 };
 
 } // namespace velunor
@@ -250,6 +251,32 @@ void KeyboardTest::f10OpensTheMenuBar()
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     QCOMPARE(w.window.menuBar()->activeAction(), w.window.menuAction(MenuId::mnuDatei));
     QApplication::activePopupWidget()->close();
+}
+
+void KeyboardTest::theDrawSwitchesAreCheckItemsAndMerkenHasItsKey()
+{
+    Window w("1");
+    QVERIFY(w.started);
+    // A screen reader tells an unticked switch as one that can be ticked.
+    QMenu* edit = w.window.menuAction(MenuId::mnuBearbeiten)->menu();
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(edit);
+    int switches = 0;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        const QString name = item->text(QAccessible::Name);
+        if (name == QStringLiteral("Ein Wort pro Tag") || name == QStringLiteral("Ohne Wiederholung")) {
+            ++switches;
+            QVERIFY(item->state().checkable);
+            QVERIFY(!item->state().checked);
+        }
+        if (name.startsWith(QStringLiteral("Merken")))
+            QCOMPARE(item->text(QAccessible::Accelerator), QStringLiteral("Ctrl+D"));
+    }
+    QCOMPARE(switches, 2);
+
+    QVERIFY(focus(w.window.textView()));
+    QTest::keyClick(w.window.textView(), Qt::Key_D, Qt::ControlModifier);
+    QTRY_COMPARE(readFile(w.folder.path() / "Favoriten.txt"), std::string("eins\n%\n"));
 }
 
 } // namespace velunor

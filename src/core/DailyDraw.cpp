@@ -1,0 +1,64 @@
+// How an entry is drawn: freely, as a file's word of the day, or as the next
+// step of a round in which no entry comes twice.
+
+#include "core/FrmTip.h"
+
+#include "core/DaySeed.h"
+#include "core/KeyedPermutation.h"
+#include "core/Options.h"
+#include "core/UnshownRounds.h"
+#include "platform/PathIdentity.h"
+
+namespace velunor {
+namespace {
+
+bool isOn(const NumberOption& option, const SettingsStore& store)
+{
+    return option.read(store) != 0;
+}
+
+} // namespace
+
+std::uint64_t FrmTip::drawSeed()
+{
+    draw_.wholeList = false;
+    draw_.daySeeded = false;
+    if (draw_.greeting && isOn(option::kEinWortProTag, services_.settings)) {
+        if (const std::optional<PathIdentity> file = identifyPath(state_.Buch.path)) {
+            draw_.daySeeded = true;
+            return daySeed(dayStamp(services_.clock.now()), *file);
+        }
+    }
+    return services_.clock.seed();
+}
+
+void FrmTip::endGreeting(bool outerGreeting)
+{
+    draw_.greeting = outerGreeting;
+    // "Tipp", the arrows and the auto-advance draw freely again within the day.
+    if (!outerGreeting && draw_.daySeeded) {
+        draw_.daySeeded = false;
+        services_.random.reseed(services_.clock.seed());
+    }
+}
+
+std::int64_t FrmTip::drawEntry(std::size_t count)
+{
+    // Without every entry at hand a round would count the wrong entries: a
+    // quick start and a cancelled read draw freely.
+    if (draw_.wholeList && isOn(option::kOhneWiederholung, services_.settings)) {
+        if (const std::optional<PathIdentity> file = identifyPath(state_.Buch.path)) {
+            UnshownRounds rounds(services_.files, scratchPath("Runden"), services_.log);
+            const std::uint64_t freshKey = mixBits(services_.clock.seed());
+            const std::optional<std::uint64_t> entry =
+                draw_.greeting && isOn(option::kEinWortProTag, services_.settings)
+                ? rounds.dayStep(*file, count, dayStamp(services_.clock.now()), freshKey)
+                : rounds.nextUnshown(*file, count, freshKey);
+            if (entry)
+                return static_cast<std::int64_t>(*entry) + 1;
+        }
+    }
+    return static_cast<std::int64_t>(static_cast<double>(count) * services_.random.next() + 1);
+}
+
+} // namespace velunor

@@ -1,0 +1,64 @@
+#pragma once
+// Rounds through the entries of tip files in which no entry comes again until
+// every entry came once. A round is the order of a keyed permutation, so what
+// is kept of it is a few numbers: the key and how far the round got. Each file
+// has its state in a small file of its own, named after the file's device and
+// inode; the state also holds the size and time of change of the file as the
+// round began, and a file changed since begins a new round.
+
+#include "platform/PathIdentity.h"
+#include "services/FileReading.h"
+#include "services/Log.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velunor {
+
+struct RoundState {
+    std::uint64_t key = 0;
+    std::uint64_t count = 0;    // entries in the round
+    std::uint64_t position = 0; // entries of the round shown so far
+    std::uint64_t size = 0;     // the file as the round began
+    std::int64_t modifiedNs = 0;
+    std::int64_t day = 0; // the day of the day's step as yyyymmdd, 0 for none
+    std::uint64_t dayEntry = 0;
+    friend bool operator==(const RoundState&, const RoundState&) = default;
+};
+
+std::string roundStateText(const RoundState& state);
+// None for a text that does not read as a state: such a state begins a new round.
+std::optional<RoundState> parseRoundState(std::string_view text);
+
+class UnshownRounds {
+public:
+    // The states lie in `folder`; with an empty one nothing is kept and nothing drawn.
+    UnshownRounds(FileReading& files, std::string folder, Log& log)
+        : files_(files), folder_(std::move(folder)), log_(log)
+    {}
+
+    // The next entry (from 0) of the file's round over `count` entries. A new
+    // round, in the order `freshKey` gives, begins when none is kept, the file
+    // changed or the round is complete. None without a count or a folder.
+    std::optional<std::uint64_t> nextUnshown(const PathIdentity& file, std::uint64_t count,
+                                             std::uint64_t freshKey);
+    // The day's step of the round: on a day (yyyymmdd) that had none yet the
+    // round's next entry, after that the same entry all day.
+    std::optional<std::uint64_t> dayStep(const PathIdentity& file, std::uint64_t count, std::int64_t day,
+                                         std::uint64_t freshKey);
+
+    // The file that keeps the state of a file of this identity.
+    std::string statePath(const PathIdentity& file) const;
+
+private:
+    std::optional<std::uint64_t> advance(const PathIdentity& file, std::uint64_t count,
+                                         std::uint64_t freshKey, std::optional<std::int64_t> day);
+
+    FileReading& files_;
+    std::string folder_;
+    Log& log_;
+};
+
+} // namespace velunor

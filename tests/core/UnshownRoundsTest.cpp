@@ -1,0 +1,157 @@
+#include "core/UnshownRounds.h"
+#include "core/KeyedPermutation.h"
+#include "platform/LocalFiles.h"
+#include "support/NamedRows.h"
+#include "support/TempFolder.h"
+#include "testing/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace velunor::test {
+namespace {
+
+struct CountRow {
+    const char* name;
+    std::uint64_t count;
+};
+
+// A permutation alone, up to a prime count over a million.
+class PermutationCount : public testing::TestWithParam<CountRow> {};
+
+TEST_P(PermutationCount, EveryValueComesExactlyOnce)
+{
+    const std::uint64_t count = GetParam().count;
+    // Small domains are where a walk could go astray: they try several keys.
+    const std::vector<std::uint64_t> keys = count > 100'000
+        ? std::vector<std::uint64_t>{7}
+        : std::vector<std::uint64_t>{0, 1, 0x9e3779b97f4a7c15ULL};
+    for (const std::uint64_t key : keys) {
+        const KeyedPermutation permutation(key, count);
+        std::vector<bool> seen(count);
+        for (std::uint64_t position = 0; position < count; ++position) {
+            const std::uint64_t value = permutation.at(position);
+            ASSERT_LT(value, count);
+            ASSERT_FALSE(seen[value]) << "value " << value << " came twice, key " << key;
+            seen[value] = true;
+        }
+    }
+}
+
+const CountRow kPermutationCounts[] = {
+    {"one", 1}, {"two", 2}, {"three", 3}, {"thousand", 1000}, {"prime_over_a_million", 1'000'003}};
+INSTANTIATE_TEST_SUITE_P(UnshownRounds, PermutationCount, testing::ValuesIn(kPermutationCounts), RowName{});
+
+TEST(UnshownRounds, KeysGiveDifferentOrders)
+{
+    const KeyedPermutation a(1, 1000);
+    const KeyedPermutation b(2, 1000);
+    int same = 0;
+    for (std::uint64_t position = 0; position < 1000; ++position)
+        same += a.at(position) == b.at(position);
+    EXPECT_LT(same, 20);
+}
+
+// Rounds of a real file, kept in a temporary cache folder.
+class Rounds : public testing::TestWithParam<CountRow> {
+protected:
+    PathIdentity identity() const { return identifyPath(file).value(); }
+    UnshownRounds rounds() { return UnshownRounds(files, (cache.path() / "Runden").string(), log); }
+    // `steps` entries of the round, each by a new UnshownRounds as a new start would make.
+    std::vector<std::uint64_t> steps(std::uint64_t steps, std::uint64_t key = 5)
+    {
+        std::vector<std::uint64_t> entries;
+        for (std::uint64_t i = 0; i < steps; ++i)
+            entries.push_back(rounds().nextUnshown(identity(), GetParam().count, key).value());
+        return entries;
+    }
+    static void expectEachOnce(const std::vector<std::uint64_t>& entries, std::uint64_t count)
+    {
+        std::vector<int> seen(count);
+        for (const std::uint64_t entry : entries) {
+            ASSERT_LT(entry, count);
+            ++seen[entry];
+        }
+        for (std::uint64_t entry = 0; entry < count; ++entry)
+            EXPECT_EQ(seen[entry], 1) << "entry " << entry;
+    }
+
+    TempFolder folder;
+    TempFolder cache;
+    std::string file = folder.write("Tipps.txt", "eins\nzwei\n");
+    FileReading& files = localFiles();
+    RecordingLog log;
+};
+
+TEST_P(Rounds, EachEntryOnceARoundAlsoAcrossRestarts)
+{
+    const std::uint64_t count = GetParam().count;
+    const std::vector<std::uint64_t> first = steps(count);
+    expectEachOnce(first, count);
+    // The next round begins where the first one ended, in an order of its own key.
+    expectEachOnce(steps(count, 6), count);
+    EXPECT_TRUE(log.failures.empty());
+}
+
+TEST_P(Rounds, AChangedFileBeginsANewRound)
+{
+    const std::uint64_t count = GetParam().count;
+    (void)steps(count / 2 + 1);
+    folder.write("Tipps.txt", "eins\nzwei\ndrei\n"); // another size: changed whatever the clock's grain
+    expectEachOnce(steps(count), count);
+}
+
+const CountRow kRoundCounts[] = {{"one", 1}, {"two", 2}, {"three", 3}, {"thousand", 1000}};
+INSTANTIATE_TEST_SUITE_P(UnshownRounds, Rounds, testing::ValuesIn(kRoundCounts), RowName{});
+
+class DayRounds : public Rounds {};
+
+TEST_P(DayRounds, TheDayStepLastsTheDayAndTheNextDayTakesTheNextStep)
+{
+    const std::uint64_t count = GetParam().count;
+    std::vector<std::uint64_t> days;
+    for (std::int64_t day = 20261213; day < 20261213 + std::int64_t(count); ++day) {
+        const std::uint64_t entry = rounds().dayStep(identity(), count, day, 9).value();
+        EXPECT_EQ(rounds().dayStep(identity(), count, day, 9), entry) << "a second start the same day";
+        days.push_back(entry);
+    }
+    expectEachOnce(days, count);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnshownRounds, DayRounds, testing::ValuesIn(kRoundCounts), RowName{});
+
+TEST(UnshownRounds, StateTextReadsBackAndDamageIsRefused)
+{
+    const RoundState state{~0ULL, 1'000'003, 17, 123456789012, -5, 20261213, 999};
+    EXPECT_EQ(parseRoundState(roundStateText(state)), state);
+    for (const std::string damaged :
+         {std::string(), std::string("Runde1 1 2"), std::string("Runde1 1 0 0 0 0 0 0\n"),
+          std::string("Runde1 1 3 4 0 0 0 0\n"), roundStateText(state) + "x"})
+        EXPECT_FALSE(parseRoundState(damaged)) << damaged;
+}
+
+TEST(UnshownRounds, NothingIsDrawnWithoutAFolderOrEntries)
+{
+    TempFolder folder;
+    FileReading& files = localFiles();
+    const PathIdentity file = identifyPath(folder.write("a.txt", "a")).value();
+    EXPECT_FALSE(UnshownRounds(files, "", noLog()).nextUnshown(file, 3, 1));
+    EXPECT_FALSE(UnshownRounds(files, folder.string(), noLog()).nextUnshown(file, 0, 1));
+}
+
+TEST(UnshownRounds, AFolderThatCannotBeMadeDrawsNothing)
+{
+    TempFolder folder;
+    FileReading& files = localFiles();
+    RecordingLog log;
+    const std::string blocker = folder.write("Datei", "");
+    const PathIdentity file = identifyPath(blocker).value();
+    EXPECT_FALSE(UnshownRounds(files, blocker + "/Runden", log).nextUnshown(file, 3, 1))
+        << "a folder below a file cannot be made";
+    EXPECT_FALSE(log.failures.empty());
+}
+
+} // namespace
+} // namespace velunor::test
