@@ -1,6 +1,7 @@
 // libFuzzer target for the quick start's bounded read of an RTF file: any
 // file, any window of its body and any position in it must read without a
-// fault, and the paragraph picked must come back unchanged through the writer.
+// fault, and the paragraph picked must come back unchanged through the
+// writer; so must the paragraph drawn at a byte through growing windows.
 
 #include "rtf/QuickStart.h"
 #include "rtf/RtfReader.h"
@@ -20,6 +21,16 @@ constexpr std::size_t kChoiceBytes = 6;
 std::size_t number(const std::uint8_t* data)
 {
     return static_cast<std::size_t>(data[0]) << 8 | data[1];
+}
+
+void checkRoundTrip(const velunor::Paragraph& paragraph)
+{
+    const std::string written = velunor::rtf::writeParagraph(paragraph);
+    const velunor::RichDocument again = velunor::rtf::read(written);
+    if (again.paragraphs.size() != 1 || again.paragraphs[0] != paragraph) {
+        std::fprintf(stderr, "paragraph changed through the writer:\n%s\n", written.c_str());
+        __builtin_trap();
+    }
 }
 
 } // namespace
@@ -42,13 +53,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         velunor::rtf::pickParagraph(file.substr(0, *header), window, position);
     if (pick.lastEnd > bytes.size())
         __builtin_trap();
-    if (pick.paragraph) {
-        const std::string written = velunor::rtf::writeParagraph(*pick.paragraph);
-        const velunor::RichDocument again = velunor::rtf::read(written);
-        if (again.paragraphs.size() != 1 || again.paragraphs[0] != *pick.paragraph) {
-            std::fprintf(stderr, "paragraph changed through the writer:\n%s\n", written.c_str());
-            __builtin_trap();
-        }
-    }
+    if (pick.paragraph)
+        checkRoundTrip(*pick.paragraph);
+
+    const std::string headerBytes(file.substr(0, *header));
+    const velunor::rtf::RtfFileView view{headerBytes, file.size(),
+                                         [&](std::uint64_t offset, std::size_t length) {
+                                             return std::optional<std::string>(file.substr(offset, length));
+                                         }};
+    const std::uint64_t drawn = *header + (body.empty() ? 0 : number(data + 4) % body.size());
+    const velunor::rtf::ParagraphAt at = velunor::rtf::paragraphAt(view, drawn);
+    if (at.paragraph)
+        checkRoundTrip(*at.paragraph);
+    if (at.textEnd && (*at.textEnd > drawn || *at.textEnd < *header))
+        __builtin_trap();
     return 0;
 }

@@ -174,6 +174,8 @@ private:
     void showUnreadable(int openError);
     // A file that was read but holds no entry.
     void showNoEntries();
+    // After an RTF quick start: the paragraph drawn, the list's last entry.
+    void showDrawnParagraph();
     // 0 when the path names a file the window can read, else the errno of its open.
     int openError(const std::string& path);
     // The open failed because nothing is there: the window then falls back or guides.

@@ -26,14 +26,8 @@ namespace {
 // fonts and pictures; a file whose header is longer gets no quick start.
 constexpr std::size_t kMaxHeaderBytes = 64 << 20;
 
-struct RtfFile {
-    InputFile& input;
-    std::uint64_t length = 0;
-    std::string header;
-};
-
 // The file's header, read in growing prefixes until the body begins.
-std::optional<RtfFile> readHeader(InputFile& input)
+std::optional<std::string> readHeader(InputFile& input)
 {
     for (std::size_t size = rtf::kQuickStartWindowBytes;; size *= 8) {
         std::optional<std::string> prefix = readFileRange(input, 0, size);
@@ -41,31 +35,11 @@ std::optional<RtfFile> readHeader(InputFile& input)
             return std::nullopt;
         if (const auto header = rtf::headerLength(*prefix)) {
             prefix->resize(*header);
-            return RtfFile{input, input.size(), std::move(*prefix)};
+            return prefix;
         }
         if (prefix->size() < size || size >= kMaxHeaderBytes)
             return std::nullopt;
     }
-}
-
-struct Pick {
-    rtf::ParagraphPick pick;
-    std::uint64_t windowStart = 0;
-    bool windowEndsAtFileEnd = false;
-};
-
-// Reads the window of the body around `position` and picks its paragraph there.
-Pick pickAround(const RtfFile& file, std::uint64_t position)
-{
-    const std::uint64_t bodyStart = file.header.size();
-    const std::uint64_t before = rtf::kQuickStartBytesBefore;
-    const std::uint64_t start = position > bodyStart + before ? position - before : bodyStart;
-    const std::optional<std::string> bytes = readFileRange(file.input, start, rtf::kQuickStartWindowBytes);
-    if (!bytes)
-        return {};
-    const bool atFileEnd = start + bytes->size() >= file.length;
-    return {rtf::pickParagraph(file.header, {*bytes, start == bodyStart, atFileEnd}, position - start), start,
-            atFileEnd};
 }
 
 } // namespace
@@ -131,36 +105,38 @@ bool FrmTip::loadRtf()
     return true;
 }
 
-// The file's first paragraph and one at a random byte of its body, each read
-// whole from the header and a bounded window of the file, and closed into a
-// small document. A drawn paragraph that is empty gives way to the next one
-// in its window, a window without one draws again. The document is also
-// written to the scratch file, but parsed from memory: a scratch file that
-// cannot be written must not bring back a document of an earlier load.
+// The file's first paragraph and the one at a random byte of its body, each
+// read whole from the header and bounded windows of the file, and closed
+// into a small document; the greeting shows the drawn one. A byte in an
+// empty paragraph draws the next one with text; a byte in a tail without
+// text draws again within the text. The document is also written to the
+// scratch file, but parsed from memory: a scratch file that cannot be
+// written must not bring back a document of an earlier load.
 std::string FrmTip::quickStartRtfDocument(InputFile& input)
 {
-    const std::optional<RtfFile> file = readHeader(input);
-    if (!file)
+    const std::optional<std::string> header = readHeader(input);
+    if (!header)
         return {};
-    const std::uint64_t bodyStart = file->header.size();
+    const rtf::RtfFileView file{*header, input.size(), [&input](std::uint64_t offset, std::size_t length) {
+                                    return readFileRange(input, offset, length);
+                                }};
+    const std::uint64_t bodyStart = header->size();
     std::vector<Paragraph> paragraphs;
-    if (auto first = pickAround(*file, bodyStart).pick.paragraph)
+    if (auto first = rtf::paragraphAt(file, bodyStart).paragraph)
         paragraphs.push_back(std::move(*first));
 
-    std::uint64_t bodyEnd = file->length;
-    for (int draw = 0; draw < kQuickStartDraws && !paragraphs.empty(); ++draw) {
+    std::uint64_t bodyEnd = file.length;
+    for (int draw = 0; draw < kQuickStartDraws && bodyEnd > bodyStart; ++draw) {
         const auto offset =
             static_cast<std::uint64_t>(static_cast<double>(bodyEnd - bodyStart) * services_.random.next());
-        const std::uint64_t position = bodyStart + std::min(offset, bodyEnd - bodyStart);
-        Pick drawn = pickAround(*file, position);
-        if (drawn.pick.paragraph) {
-            paragraphs.push_back(std::move(*drawn.pick.paragraph));
+        const std::uint64_t position = bodyStart + std::min(offset, bodyEnd - bodyStart - 1);
+        rtf::ParagraphAt drawn = rtf::paragraphAt(file, position);
+        if (drawn.paragraph) {
+            paragraphs.push_back(std::move(*drawn.paragraph));
             break;
         }
-        // Nothing but the file's tail (Word's theme and data stores) follows
-        // that paragraph: draw again within the paragraphs.
-        if (drawn.windowEndsAtFileEnd && drawn.pick.lastEnd > 0)
-            bodyEnd = drawn.windowStart + drawn.pick.lastEnd;
+        if (drawn.textEnd)
+            bodyEnd = std::min(bodyEnd, *drawn.textEnd);
     }
     if (paragraphs.empty())
         return {};

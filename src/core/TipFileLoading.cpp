@@ -160,9 +160,20 @@ void FrmTip::LoadTips()
     if (const EntryList* entries = activeEntries();
         entries && entries->empty() && state_.Buch.kind != TipKind::None)
         showNoEntries();
+    else if (state_.Buch.kind == TipKind::Rtf && state_.StartTipp == LoadMode::QuickStart)
+        showDrawnParagraph();
     else
         ZufallsTipp();
     model_.busy = false;
+}
+
+void FrmTip::showDrawnParagraph()
+{
+    // The quick start's list ends with the paragraph it drew at a random
+    // byte; the file's first paragraph before it gets no draw of its own.
+    state_.Tippindex = static_cast<std::int64_t>(state_.Absatzliste.size());
+    showPosition();
+    DisplayCurrentTip();
 }
 
 void FrmTip::showNoEntries()

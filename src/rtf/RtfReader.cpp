@@ -5,6 +5,7 @@
 #include "rtf/Utf8.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -90,6 +91,53 @@ void Reader::runFragment(std::string_view fragment, bool toEndOfFile)
     readTokens();
     if (toEndOfFile && !stopped_)
         finish();
+}
+
+void Reader::assumeOtherFormatting()
+{
+    const CharFormat known = currentFormat();
+    CharState& chars = state().chars;
+    // A font or colour number that resolves otherwise: none, or the first
+    // one the table holds.
+    const auto otherFont = [&] {
+        if (!known.fontName.empty())
+            return std::numeric_limits<int>::min();
+        for (int number = 0; number < 256; ++number) {
+            if (const FontEntry* font = fonts_.find(number); font != nullptr && !font->name.empty())
+                return number;
+        }
+        return chars.font;
+    };
+    const auto otherColor = [&](int number) {
+        if (colors_.find(number))
+            return 0;
+        for (int index = 1; index < 256; ++index) {
+            if (colors_.find(index))
+                return index;
+        }
+        return number;
+    };
+    chars.font = otherFont();
+    chars.sizeHalfPoints = chars.sizeHalfPoints == 1 ? 2 : 1;
+    chars.color = otherColor(chars.color);
+    chars.highlight = otherColor(chars.highlight);
+    const auto other = [](int value) { return value == 0 ? 1 : 0; };
+    chars.verticalShiftHalfPoints = other(chars.verticalShiftHalfPoints);
+    chars.bold = !chars.bold;
+    chars.italic = !chars.italic;
+    chars.underline = !chars.underline;
+    chars.strikeOut = !chars.strikeOut;
+    chars.superscript = !chars.superscript;
+    chars.subscript = false;
+    ParagraphFormat& paragraph = state().paragraph;
+    paragraph.alignment = paragraph.alignment == Alignment::Center ? Alignment::Right : Alignment::Center;
+    paragraph.leftIndentTwips = other(paragraph.leftIndentTwips);
+    paragraph.rightIndentTwips = other(paragraph.rightIndentTwips);
+    paragraph.firstLineIndentTwips = other(paragraph.firstLineIndentTwips);
+    paragraph.spaceBeforeTwips = other(paragraph.spaceBeforeTwips);
+    paragraph.spaceAfterTwips = other(paragraph.spaceAfterTwips);
+    paragraph.rightToLeft = !paragraph.rightToLeft;
+    cacheValid_ = false;
 }
 
 void Reader::readTokens()

@@ -84,6 +84,11 @@ public:
     // is a paragraph only when the fragment runs to the end of the file.
     void runFragment(std::string_view fragment, bool toEndOfFile);
 
+    // After runHeader(): gives every character and paragraph property at the
+    // header's end another value. A fragment read both ways gives the same
+    // paragraph where the fragment itself settles that paragraph's formatting.
+    void assumeOtherFormatting();
+
     // How far the input has been read: just past the token handled last.
     // A sink may ask it to learn where its paragraph ended.
     std::size_t position() const { return tokenizer_.position(); }

@@ -80,15 +80,18 @@ double drawing(const std::string& rtf, std::size_t offset)
     return (static_cast<double>(offset) - header + 0.5) / (static_cast<double>(rtf.size()) - header);
 }
 
-TEST_F(RtfLoading, QuickStartShowsTheFirstAndOneRandomParagraph)
+TEST_F(RtfLoading, QuickStartShowsTheRandomParagraphAndKeepsTheFirstBeforeIt)
 {
-    // The random byte lands in the third paragraph.
-    random.queue = {drawing(kThreeVerses, kThreeVerses.find("Dritter") + 2), 0.99};
+    // The random byte lands in the third paragraph; a further draw among
+    // the entries, which would favour the first paragraph, takes none.
+    random.queue = {drawing(kThreeVerses, kThreeVerses.find("Dritter") + 2), 0.0};
     load(kThreeVerses, LoadMode::QuickStart);
     ASSERT_EQ(form->paragraphs().size(), 2u);
     EXPECT_EQ(entryText(1), "Röm7,24 Ich elender Mensch!");
     EXPECT_EQ(entryText(2), "Dritter Vers");
     EXPECT_EQ(form->model().Text1.text(), "Dritter Vers");
+    EXPECT_EQ(form->model().Text1.document().paragraphs.at(0).runs.at(0).format.sizePoints, 13)
+        << "the size the paragraph before set";
     EXPECT_EQ(form->model().panel2.text, "QuickTipp");
     EXPECT_TRUE(std::filesystem::exists(scratchFile("Velunor_LE.rtf")));
     EXPECT_FALSE(std::filesystem::exists(programFile("Velunor_LE.rtf"))) << "the tip folder is the user's";
@@ -158,6 +161,20 @@ TEST_F(RtfLoading, QuickStartDoesNotShowAStaleScratchFile)
     random.queue = {drawing(kThreeVerses, kThreeVerses.find("Zweiter")), 0.99};
     load(kThreeVerses, LoadMode::QuickStart);
     EXPECT_EQ(form->model().Text1.text(), "Zweiter Versgrößer");
+}
+
+TEST_F(RtfLoading, QuickStartFindsShortParagraphsAfterAFirstOneLongerThanAnyWindow)
+{
+    std::string text = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n\\pard\\f0 ";
+    for (int line = 0; line < 4000; ++line)
+        text += "Ein langer erster Absatz, Zeile um Zeile.\r\n";
+    text += "\\par Zweiter\\par\r\nDritter\\par\r\n}";
+    random.queue = {drawing(text, text.find("Dritter") + 1)};
+    load(text, LoadMode::QuickStart);
+    EXPECT_EQ(form->model().Text1.text(), "Dritter");
+    random.queue = {drawing(text, 100000)};
+    load(text, LoadMode::QuickStart);
+    EXPECT_TRUE(form->model().Text1.text().starts_with("Ein langer erster Absatz"));
 }
 
 TEST_F(RtfLoading, QuickStartOfAFileWithoutParagraphMarksShowsItsText)
