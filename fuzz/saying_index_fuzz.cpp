@@ -39,6 +39,7 @@ public:
         std::memcpy(buffer.data(), bytes_.data() + offset, n);
         return {n, 0};
     }
+    std::optional<velunor::FileIdentity> identity() const override { return std::nullopt; }
 
 private:
     std::string bytes_;

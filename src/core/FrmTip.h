@@ -12,11 +12,14 @@
 #include "core/WindowModel.h"
 #include "reading/FileEntries.h"
 #include "reading/IndexedFile.h"
+#include "search/EntrySearch.h"
 #include "services/Services.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace velunor {
 
@@ -86,6 +89,14 @@ public:
     void CommandZurueck_Click();
     // Esc: a running load ends, and so does the auto-advance.
     void stopLoadAndAdvance();
+
+    // The find bar: opening it gives it the focus; closing it ends a running search.
+    void openFindBar();
+    void closeFindBar();
+    // Shows the next entry after the shown one (or the one before it) whose
+    // text holds `text`, going round past the end, and then tells in panel 1
+    // which of how many hits it is. At the greeting the whole file is read first.
+    void searchEntry(std::string text, SearchDirection direction);
 
     // Sets "RTF-Fenster" as the program or the user does. A change of state
     // switches to the file last opened of the box's kind.
@@ -231,6 +242,19 @@ private:
     // The entry (from 1) drawn from an active list of `count` entries, count > 0.
     std::int64_t drawEntry(std::size_t count);
 
+    struct SearchRequest {
+        std::string text;
+        SearchDirection direction;
+    };
+    void runSearch(const SearchRequest& request);
+    // The search over the active list; none when no list is active or the user cancelled.
+    std::unique_ptr<EntrySearch> activeSearch();
+    // Fills shownRtfTexts_ for the paragraphs of this load; false when the user cancelled.
+    bool takeShownRtfTexts();
+    // Panel 1 tells which hit the shown entry is, counting the hits unless
+    // the last search of the same text tells.
+    void showHitNumber(const SearchQuery& query, const SearchRequest& request, std::int64_t previous);
+
     // A quick-start draw that finds no whole line (it landed in the last line)
     // or no paragraph (it landed in an RTF file's tail) draws again this often.
     static constexpr int kQuickStartDraws = 8;
@@ -242,6 +266,24 @@ private:
     DrawState draw_;
     std::string startFile_;
     bool rereading_ = false; // a changed file is being read again
+
+    // Loads that read their file to the end: a search knows by it that the list is new.
+    std::uint64_t completedLoads_ = 0;
+    bool searching_ = false;
+    // A search asked for while another one runs: that one ends and this one follows.
+    std::optional<SearchRequest> pendingSearch_;
+    // Which hit of how many the last search showed.
+    struct LastHit {
+        std::string text;
+        std::uint64_t load = 0;
+        std::int64_t entry = 0;
+        std::size_t number = 0;
+        std::size_t count = 0;
+    };
+    std::optional<LastHit> lastHit_;
+    // The RTF entries' text as the view shows it, made at the first search of a load.
+    std::vector<std::string> shownRtfTexts_;
+    std::uint64_t shownRtfTextsLoad_ = 0;
 };
 
 } // namespace velunor

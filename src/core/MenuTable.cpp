@@ -39,6 +39,7 @@ constexpr std::array<MenuEntry, kMenuCount> kTable = {{
     {mnuKopieren, "mnuKopieren", K::Item, mnuBearbeiten, "&Kopieren", "Ctrl+C"},
     {Linie1, "Linie1", K::Separator, mnuBearbeiten, "-", ""},
     {mnuAktualisieren, "mnuAktualisieren", K::Item, mnuBearbeiten, "Akt&ualisieren (neu einlesen)", "Ctrl+A"},
+    {mnuSuchen, "mnuSuchen", K::Item, mnuBearbeiten, "&Suchen...", "Ctrl+F"},
     // The stepping commands of the two arrow controls, for the keyboard.
     {mnuWeiter, "mnuWeiter", K::Item, mnuBearbeiten, "&Weiter", "PgDown"},
     {mnuZurueck, "mnuZurueck", K::Item, mnuBearbeiten, "&Zurück", "PgUp"},

@@ -42,6 +42,7 @@ enum class MenuId {
     mnuKopieren,
     Linie1,
     mnuAktualisieren,
+    mnuSuchen,
     mnuWeiter,
     mnuZurueck,
     LinieMerken,

@@ -62,6 +62,11 @@ std::string entryCount(std::size_t count)
     return std::to_string(count);
 }
 
+std::string searchHits(std::size_t number, std::size_t count)
+{
+    return "Treffer " + std::to_string(number) + " von " + std::to_string(count);
+}
+
 std::string secondsCount(int counted, int interval)
 {
     return "Sek: " + std::to_string(counted) + "\\" + std::to_string(interval);

@@ -27,6 +27,10 @@ inline constexpr std::string_view kLaunchFailed = "FEHLER. Datei oder Programm n
 // The desktop would open the file with this program again.
 inline constexpr std::string_view kNoEditor =
     "Kein anderes Programm zum Bearbeiten eingerichtet: die Datei würde wieder mit Velunor_LE geöffnet.";
+// The find bar's answers.
+inline constexpr std::string_view kSearching = " Suchen...  [Esc = Abbrechen]";
+inline constexpr std::string_view kCountingHits = " Treffer zählen...  [Esc = Abbrechen]";
+inline constexpr std::string_view kNotFound = "Nicht gefunden.";
 // Tool tips of panel 2: what it counts.
 inline constexpr std::string_view kCountsSeconds = "Sek. / Einstellung";
 inline constexpr std::string_view kCountsEntries = "Zeile / Zeilenanzahl";
@@ -52,6 +56,8 @@ std::string withProductName(std::string_view text);
 // "3/12": entry 3 of 12.
 std::string position(std::int64_t index, std::size_t count);
 std::string entryCount(std::size_t count);
+// "Treffer 2 von 7": the shown entry is the second of seven that hold the search text.
+std::string searchHits(std::size_t number, std::size_t count);
 // "Sek: 0\5": seconds counted since the last advance, and the interval.
 std::string secondsCount(int counted, int interval);
 

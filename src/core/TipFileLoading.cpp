@@ -157,6 +157,7 @@ void FrmTip::LoadTips()
     }
     if (cancelled)
         return;
+    ++completedLoads_;
     draw_.wholeList = state_.StartTipp == LoadMode::WholeFile;
     if (const EntrySource* entries = activeEntries();
         entries && entries->empty() && state_.Buch.kind != TipKind::None)

@@ -78,6 +78,13 @@ struct StatusPanel {
 // Check box states as the program uses them.
 enum class CheckState { Unchecked, Checked, Greyed };
 
+// The bar under the view in which the user searches the entries.
+struct FindBarState {
+    bool visible = false;
+    // Raised when the bar should take the focus (it opens, or is asked for again).
+    std::uint64_t focusRevision = 0;
+};
+
 struct WindowModel {
     WindowModel();
 
@@ -101,6 +108,7 @@ struct WindowModel {
     StatusPanel panel2;
 
     RichTextView Text1;
+    FindBarState findBar;
 
     bool timerRunning = true;
     bool busy = false; // the hourglass pointer for the whole program

@@ -11,6 +11,7 @@
 //                                        in order; a line may come in several
 //   void line(std::uint64_t begin, std::uint64_t end, std::uint64_t next);
 
+#include "reading/ScanEnd.h"
 #include "services/FileReading.h"
 
 #include <cstdint>
@@ -24,11 +25,6 @@
 #endif
 
 namespace velunor {
-
-struct ScanEnd {
-    int error = 0;        // the errno of a failed read
-    bool stopped = false; // keepGoing said no
-};
 
 class LineScanner {
 public:

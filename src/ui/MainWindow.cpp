@@ -3,6 +3,7 @@
 #include "ui/ArrowIcon.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ElidedLabel.h"
+#include "ui/FindBar.h"
 #include "ui/RichTextRenderer.h"
 #include "ui/RtfCheckBox.h"
 #include "ui/Twips.h"
@@ -26,6 +27,9 @@
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
+
+#include <utility>
 
 namespace velunor {
 namespace {
@@ -149,6 +153,7 @@ MainWindow::MainWindow(TipWindow& form)
     setObjectName(QStringLiteral("frmTip"));
     buildMenus();
     buildControls();
+    buildFindBar();
 
     panel1_ = new ElidedLabel(this);
     panel1_->setObjectName(QStringLiteral("StatusBar1.Panel1"));
@@ -316,6 +321,48 @@ void MainWindow::buildControls()
         setTabOrder(controlWidget(tabOrder[i - 1]), controlWidget(tabOrder[i]));
 }
 
+// Under the view, above the status bar; shown only while the user searches.
+void MainWindow::buildFindBar()
+{
+    findToolBar_ = new QToolBar(QStringLiteral("Suchen"), this);
+    findToolBar_->setObjectName(QStringLiteral("findToolBar"));
+    findToolBar_->setMovable(false);
+    findToolBar_->setFloatable(false);
+    findToolBar_->toggleViewAction()->setVisible(false);
+    findBar_ = new FindBar(findToolBar_);
+    findToolBar_->addWidget(findBar_);
+    addToolBar(Qt::BottomToolBarArea, findToolBar_);
+    findToolBar_->hide();
+    connect(findBar_, &FindBar::searchRequested, this, [this](const QString& text, bool backward) {
+        const std::string query = text.toStdString();
+        const SearchDirection direction = backward ? SearchDirection::Backward : SearchDirection::Forward;
+        forward([this, &query, direction] { form_.searchEntry(query, direction); });
+    });
+    connect(findBar_, &FindBar::closeRequested, this, [this] { forward([this] { form_.closeFindBar(); }); });
+}
+
+bool MainWindow::inFindBar(const QWidget* widget) const
+{
+    return widget && (widget == findBar_ || findBar_->isAncestorOf(widget));
+}
+
+void MainWindow::renderFindBar()
+{
+    const FindBarState& bar = form_.model().findBar;
+    if (bar.visible != findBarShown_) {
+        findBarShown_ = bar.visible;
+        if (!findBarShown_ && inFindBar(QApplication::focusWidget()))
+            text1_->setFocus(Qt::OtherFocusReason);
+        findToolBar_->setVisible(findBarShown_);
+        layoutControls(); // the controls make room for the bar, or take it back
+    }
+    if (bar.focusRevision != findFocusRevision_) {
+        findFocusRevision_ = bar.focusRevision;
+        if (findBarShown_)
+            findBar_->takeFocus();
+    }
+}
+
 void MainWindow::load()
 {
     const Twips twips(logicalDpiX());
@@ -409,7 +456,8 @@ void MainWindow::layoutControls()
     fitControlsToText();
     const Twips twips(logicalDpiX());
     const QSize inner(width(), height() - (menuBar()->isVisible() ? menuBar()->height() : 0));
-    form_.Form_Resize(twips.toTwips(inner), twips.toTwips(statusBar()->height()));
+    const int below = statusBar()->height() + (findBarShown_ ? findToolBar_->sizeHint().height() : 0);
+    form_.Form_Resize(twips.toTwips(inner), twips.toTwips(below));
     render();
 }
 
@@ -515,6 +563,7 @@ void MainWindow::render()
     panel2_->setToolTip(qs(model.panel2.toolTip));
 
     renderText();
+    renderFindBar();
 
     if (model.busy != busyCursor_) {
         busyCursor_ = model.busy;
@@ -613,7 +662,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease: {
         auto* widget = qobject_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (widget && widget == keyReceiver() && !key->isAutoRepeat()) {
+        if (key->key() == Qt::Key_Escape && std::exchange(escapeClosedFindBar_, false))
+            break;
+        // Keys typed into the find bar are text, not the window's commands.
+        if (widget && widget == keyReceiver() && !key->isAutoRepeat() && !inFindBar(widget)) {
             const Key k = keyOf(key->key());
             const int shift = shiftState(key->modifiers());
             forward([this, k, shift] { form_.Form_KeyUp(k, shift); });
@@ -623,6 +675,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* widget = qobject_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
+        // The find bar has its own Enter and Esc.
+        if (inFindBar(widget)) {
+            if (widget == keyReceiver() && key->key() == Qt::Key_Escape)
+                escapeClosedFindBar_ = true;
+            break;
+        }
         // Enter presses the focused button or flat label; elsewhere the window's
         // default button "Be&enden". The read-only view is where focus starts:
         // a multi-line view keeps Enter for itself, and it does nothing there.

@@ -17,10 +17,12 @@ class QCheckBox;
 class QLabel;
 class QTextEdit;
 class QTimer;
+class QToolBar;
 class QWidget;
 
 namespace velunor {
 
+class FindBar;
 class TipWindow;
 
 class MainWindow : public QMainWindow {
@@ -39,6 +41,7 @@ public:
     QAction* menuAction(MenuId id) const { return actions_[static_cast<std::size_t>(id)]; }
     QLabel* statusPanel(int number) const { return number == 1 ? panel1_ : panel2_; }
     QTextEdit* textView() const { return text1_; }
+    FindBar* findBar() const { return findBar_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +52,9 @@ protected:
 private:
     void buildMenus();
     void buildControls();
+    void buildFindBar();
+    void renderFindBar();
+    bool inFindBar(const QWidget* widget) const;
     void forward(const std::function<void()>& handler);
     void startUp();
     void onTick();
@@ -69,6 +75,12 @@ private:
     QLabel* panel1_ = nullptr;
     QLabel* panel2_ = nullptr;
     QTimer* timer_ = nullptr;
+    FindBar* findBar_ = nullptr;
+    QToolBar* findToolBar_ = nullptr;
+    bool findBarShown_ = false;
+    std::uint64_t findFocusRevision_ = 0;
+    // Esc closed the find bar: its release must not also stop the auto-advance.
+    bool escapeClosedFindBar_ = false;
     std::uint64_t shownTextRevision_ = ~std::uint64_t{0};
     std::uint64_t appliedGeometryRevision_ = 0;
     // The outer rectangle asked for, kept until the frame around the window

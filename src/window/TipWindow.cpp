@@ -55,6 +55,9 @@ void TipWindow::menuClicked(MenuId id)
             Menuechecken(*this);
         }
         return;
+    case MenuId::mnuSuchen:
+        openFindBar();
+        return;
     case MenuId::mnuWeiter:
         CommandVor_Click();
         return;

@@ -25,6 +25,7 @@ class MemoryFile final : public InputFile {
 public:
     explicit MemoryFile(std::string bytes) : bytes_(std::move(bytes)) {}
     std::uint64_t size() const override { return bytes_.size(); }
+    std::optional<FileIdentity> identity() const override { return std::nullopt; }
     ReadResult readAt(std::uint64_t offset, std::span<char> buffer) override
     {
         if (offset >= bytes_.size())
@@ -211,6 +212,7 @@ public:
     static constexpr std::uint64_t kMiddle = std::uint64_t(3) << 30;
 
     std::uint64_t size() const override { return kSize; }
+    std::optional<FileIdentity> identity() const override { return std::nullopt; }
     ReadResult readAt(std::uint64_t offset, std::span<char> buffer) override
     {
         const std::size_t n =
