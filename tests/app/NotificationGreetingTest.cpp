@@ -233,7 +233,8 @@ void NotificationGreetingTest::aServerThatNeverTellsIsWaitedForABoundedTime()
     QElapsedTimer took;
     took.start();
     QCOMPARE(greeter.greet(QDBusConnection::sessionBus(), 300), GreetingOutcome::Ended);
-    QVERIFY(took.elapsed() >= 300);
+    // Qt's coarse timers may fire up to 5 % early.
+    QVERIFY2(took.elapsed() >= 285, qPrintable(QString::number(took.elapsed())));
     QCOMPARE(server.notifications().size(), 1);
 }
 
