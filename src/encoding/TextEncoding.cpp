@@ -126,30 +126,35 @@ std::string decodeLine(std::string_view bytes)
     return out;
 }
 
+char32_t nextCodePoint(std::string_view utf8, std::size_t& position)
+{
+    const auto lead = static_cast<unsigned char>(utf8[position]);
+    char32_t c = lead;
+    std::size_t length = 1;
+    if (lead >= 0xF0) {
+        length = 4;
+        c = lead & 0x07;
+    } else if (lead >= 0xE0) {
+        length = 3;
+        c = lead & 0x0F;
+    } else if (lead >= 0xC0) {
+        length = 2;
+        c = lead & 0x1F;
+    }
+    if (position + length > utf8.size())
+        length = utf8.size() - position;
+    for (std::size_t k = 1; k < length; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(utf8[position + k]) & 0x3F);
+    position += length;
+    return c;
+}
+
 std::string utf8ToWindows1252(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        char32_t c = lead;
-        std::size_t length = 1;
-        if (lead >= 0xF0) {
-            length = 4;
-            c = lead & 0x07;
-        } else if (lead >= 0xE0) {
-            length = 3;
-            c = lead & 0x0F;
-        } else if (lead >= 0xC0) {
-            length = 2;
-            c = lead & 0x1F;
-        }
-        if (i + length > text.size())
-            length = text.size() - i;
-        for (std::size_t k = 1; k < length; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        i += length;
-
+        const char32_t c = nextCodePoint(text, i);
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             out += static_cast<char>(c);
             continue;
