@@ -42,22 +42,27 @@ void FrmTip::endGreeting(bool outerGreeting)
     }
 }
 
+std::optional<std::uint64_t> FrmTip::roundStep(std::uint64_t count)
+{
+    if (!isOn(option::kOhneWiederholung, services_.settings))
+        return std::nullopt;
+    const std::optional<PathIdentity> file = identifyPath(state_.Buch.path);
+    if (!file)
+        return std::nullopt;
+    UnshownRounds rounds(services_.files, scratchPath("Runden"), services_.log);
+    const std::uint64_t freshKey = mixBits(services_.clock.seed());
+    return draw_.greeting && isOn(option::kEinWortProTag, services_.settings)
+        ? rounds.dayStep(*file, count, dayStamp(services_.clock.now()), freshKey)
+        : rounds.nextUnshown(*file, count, freshKey);
+}
+
 std::int64_t FrmTip::drawEntry(std::size_t count)
 {
     // Without every entry at hand a round would count the wrong entries: a
     // quick start and a cancelled read draw freely.
-    if (draw_.wholeList && isOn(option::kOhneWiederholung, services_.settings)) {
-        if (const std::optional<PathIdentity> file = identifyPath(state_.Buch.path)) {
-            UnshownRounds rounds(services_.files, scratchPath("Runden"), services_.log);
-            const std::uint64_t freshKey = mixBits(services_.clock.seed());
-            const std::optional<std::uint64_t> entry =
-                draw_.greeting && isOn(option::kEinWortProTag, services_.settings)
-                ? rounds.dayStep(*file, count, dayStamp(services_.clock.now()), freshKey)
-                : rounds.nextUnshown(*file, count, freshKey);
-            if (entry)
-                return static_cast<std::int64_t>(*entry) + 1;
-        }
-    }
+    if (draw_.wholeList)
+        if (const std::optional<std::uint64_t> entry = roundStep(count))
+            return static_cast<std::int64_t>(*entry) + 1;
     return static_cast<std::int64_t>(static_cast<double>(count) * services_.random.next() + 1);
 }
 

@@ -228,8 +228,9 @@ private:
 
     // The draw of an entry (DailyDraw.cpp). The first draw after a file is
     // opened is its greeting: with "Ein Wort pro Tag" it is seeded from the
-    // date and the file. With "Ohne Wiederholung" a draw over the whole file
-    // is the next step of the file's round.
+    // date and the file. With "Ohne Wiederholung" a draw over the whole file,
+    // or over a saying collection's index at a quick start, is the next step
+    // of the file's round.
     struct DrawState {
         bool greeting = false;  // the read under way was asked for by an open
         bool daySeeded = false; // the random source holds the day's seed
@@ -241,6 +242,10 @@ private:
     void endGreeting(bool outerGreeting);
     // The entry (from 1) drawn from an active list of `count` entries, count > 0.
     std::int64_t drawEntry(std::size_t count);
+    // The next entry (from 0) of the current file's round over `count`
+    // entries, or the day's step of it; none when "Ohne Wiederholung" is off
+    // or no round can be kept.
+    std::optional<std::uint64_t> roundStep(std::uint64_t count);
 
     struct SearchRequest {
         std::string text;

@@ -22,7 +22,9 @@ bool FrmTip::loadSayings()
                 stopped = !keepReadingLongLine();
                 return !stopped;
             },
-            [&] { return openCachedIndex(services_.files, services_.cacheFolder, state_.Buch.path); });
+            [&] { return openCachedIndex(services_.files, services_.cacheFolder, state_.Buch.path); },
+            // An index counts every entry, so a round can go through them.
+            [this](std::uint64_t count) { return roundStep(count); });
         if (stopped) {
             showCancelled(0);
             return false;

@@ -401,12 +401,13 @@ std::uint64_t scaled(std::uint64_t count, RandomSource& random)
 // after the last of them. Nothing when the index turns out stale.
 template <typename ReadEntry>
 std::optional<std::string> drawIndexed(std::uint64_t count, const ReadEntry& readEntry, RandomSource& random,
-                                       Pacer& pacer)
+                                       const EntryChoice& chooseEntry, Pacer& pacer)
 {
     std::string entry;
     std::uint64_t k = 0;
     for (int draw = 0; draw < kDraws && count > 0; ++draw) {
-        k = scaled(count, random);
+        const std::optional<std::uint64_t> chosen = chooseEntry ? chooseEntry(count) : std::nullopt;
+        k = chosen && *chosen < count ? *chosen : scaled(count, random);
         const IndexedDraw result = readEntry(k, entry);
         if (result == IndexedDraw::Entry)
             return entry;
@@ -429,7 +430,7 @@ std::optional<std::string> drawIndexed(std::uint64_t count, const ReadEntry& rea
 
 std::optional<std::string> drawSaying(FileReading& files, const std::filesystem::path& collection,
                                       RandomSource& random, const std::function<bool()>& keepGoing,
-                                      const CachedIndexLookup& cachedIndex)
+                                      const CachedIndexLookup& cachedIndex, const EntryChoice& chooseEntry)
 {
     const OpenedFile opened = files.open(collection.native());
     if (!opened.file)
@@ -444,7 +445,7 @@ std::optional<std::string> drawSaying(FileReading& files, const std::filesystem:
         const auto readEntry = [&](std::uint64_t k, std::string& entry) {
             return readIndexedEntry(file, length, *index, static_cast<std::uint32_t>(k), entry, pacer);
         };
-        if (auto entry = drawIndexed(index->count(), readEntry, random, pacer))
+        if (auto entry = drawIndexed(index->count(), readEntry, random, chooseEntry, pacer))
             return entry;
         if (pacer.stopped())
             return std::nullopt;
@@ -453,7 +454,7 @@ std::optional<std::string> drawSaying(FileReading& files, const std::filesystem:
         const auto readEntry = [&](std::uint64_t k, std::string& entry) {
             return readCachedEntry(file, length, *cached, k, entry, pacer);
         };
-        if (auto entry = drawIndexed(cached->count(), readEntry, random, pacer))
+        if (auto entry = drawIndexed(cached->count(), readEntry, random, chooseEntry, pacer))
             return entry;
         if (pacer.stopped())
             return std::nullopt;

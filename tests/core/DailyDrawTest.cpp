@@ -204,5 +204,55 @@ TEST_F(RoundsInTheWindow, WithTheWordOfTheDayTheDayStepLastsTheDay)
     EXPECT_NE(tomorrow, tipp) << "the day's step is a step of the same round";
 }
 
+// At a quick start a saying collection's index counts the entries, so the
+// greeting goes through the same round as the draws over the whole file.
+class RoundsAtTheQuickStart : public RoundsInTheWindow {
+protected:
+    RoundsAtTheQuickStart()
+    {
+        file = folder.write("sprueche", "eins\n%\nzwei\n%\ndrei\n%\nvier\n%\nfuenf\n");
+        presetOption(settings, option::kDatei1, file);
+    }
+    std::string quickStart()
+    {
+        form = std::make_unique<TipWindow>(services());
+        FormScene::loadMode(*form, LoadMode::QuickStart);
+        form->openFile(file);
+        return shown(*form);
+    }
+};
+
+TEST_F(RoundsAtTheQuickStart, GreetingsAndFullReadsShareOneRound)
+{
+    open(*form); // the full read keeps the index for later quick starts
+    std::multiset<std::string> round{shown(*form)};
+    for (int start = 0; start < 3; ++start)
+        round.insert(quickStart());
+    open(*form);
+    round.insert(shown(*form));
+    EXPECT_EQ(round, (std::multiset<std::string>{"eins", "zwei", "drei", "vier", "fuenf"}));
+}
+
+TEST_F(RoundsAtTheQuickStart, WithoutAnIndexTheBytesAreDrawnAndNoRoundIsKept)
+{
+    random.queue = {0.5};
+    EXPECT_EQ(quickStart(), "drei") << "the entry around byte 16 of 33";
+    EXPECT_FALSE(std::filesystem::exists(scratchFile("Runden")));
+}
+
+TEST_F(RoundsAtTheQuickStart, TheDayStepIsTheSameForAQuickStartAndAFullRead)
+{
+    presetOption(settings, option::kEinWortProTag, "1");
+    open(*form);
+    const std::string today = shown(*form);
+    EXPECT_EQ(quickStart(), today);
+    EXPECT_EQ(quickStart(), today);
+    clock.time.day += 1;
+    const std::string tomorrow = quickStart();
+    EXPECT_NE(tomorrow, today);
+    open(*form);
+    EXPECT_EQ(shown(*form), tomorrow);
+}
+
 } // namespace
 } // namespace velunor::test
