@@ -1,12 +1,14 @@
 // Searching a 200 MiB tip file from the page cache, against `grep -c` on the
 // same file in the same run: the first hit of a word that stands once near
 // the end (so the search reads almost all of the file), and the counting of
-// every entry that holds a rare word, a frequent one and one with umlauts.
+// every entry that holds a rare word, a frequent one and one with umlauts,
+// the last in a file of mixed encodings and in one of UTF-8 only.
 //
 // Counters: GiB_per_s the bytes of the file over the time; vs_grep the time
 // over that of one `grep -c` of the rare word (below 1: faster than grep).
 
 #include "bench/BenchServices.h"
+#include "encoding/TextEncoding.h"
 #include "platform/LocalFiles.h"
 #include "search/EntryBounds.h"
 #include "search/EntrySearch.h"
@@ -28,19 +30,26 @@ namespace {
 constexpr std::uint64_t kFileBytes = std::uint64_t(200) << 20;
 constexpr const char* kRareWord = "Sehnsucht";
 
-// German lines in Windows-1252 and now and then in UTF-8, CR LF line ends;
-// the rare word once, at nine tenths of the file.
-std::filesystem::path makeSearchFile()
+enum class Lines { Mixed, Utf8 };
+
+// German lines, CR LF line ends, the rare word once, at nine tenths of the
+// file. Mixed: words in Windows-1252 and now and then one in UTF-8, so that
+// most lines are not valid UTF-8.
+std::filesystem::path makeSearchFile(Lines lines)
 {
-    const auto file = benchFolder() / "search.txt";
+    const auto file = benchFolder() / (lines == Lines::Mixed ? "search.txt" : "search-utf8.txt");
     std::error_code error;
     if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) >= kFileBytes)
         return file;
     std::ofstream out(file, std::ios::binary);
-    const std::string words[] = {"Denn",          "also",     "hat",    "Gott",       "die",
-                                 "Welt",          "geliebt,", "da\xdf", "er",         "seinen",
-                                 "eingeborenen",  "Sohn",     "gab",    "R\xf6m7,24", "Gr\xfc\xdf",
-                                 "Gem\xc3\xbcte", "Wort",     "Licht",  "Finsternis", "Anfang"};
+    std::string words[] = {"Denn",          "also",     "hat",    "Gott",       "die",
+                           "Welt",          "geliebt,", "da\xdf", "er",         "seinen",
+                           "eingeborenen",  "Sohn",     "gab",    "R\xf6m7,24", "Gr\xfc\xdf",
+                           "Gem\xc3\xbcte", "Wort",     "Licht",  "Finsternis", "Anfang"};
+    if (lines == Lines::Utf8)
+        for (std::string& word : words)
+            if (!isValidUtf8(word))
+                word = windows1252ToUtf8(word);
     std::uint64_t written = 0;
     std::uint64_t state = 12345;
     bool rareWritten = false;
@@ -109,24 +118,30 @@ double grepSeconds(const std::string& file)
 }
 
 struct SearchFixture {
-    SearchFixture() : path(makeSearchFile()), bounds(path), opened(localFiles().open(path.string())) {}
+    explicit SearchFixture(Lines lines)
+        : path(makeSearchFile(lines)), bounds(path), opened(localFiles().open(path.string()))
+    {}
     std::filesystem::path path;
     LineBounds bounds;
     OpenedFile opened;
 };
 
-SearchFixture& fixture()
+SearchFixture& fixture(Lines lines)
 {
-    static SearchFixture shared;
-    return shared;
+    static SearchFixture mixed(Lines::Mixed);
+    if (lines == Lines::Mixed)
+        return mixed;
+    static SearchFixture utf8(Lines::Utf8);
+    return utf8;
 }
 
 const KeepGoing kAlways = [] { return true; };
 
 // Each iteration times grep first, then the search, so both read a warm cache.
-void searchAgainstGrep(benchmark::State& state, const std::function<void(FileSearch&)>& search)
+void searchAgainstGrep(benchmark::State& state, const std::function<void(FileSearch&)>& search,
+                       Lines lines = Lines::Mixed)
 {
-    SearchFixture& f = fixture();
+    SearchFixture& f = fixture(lines);
     FileSearch fileSearch(*f.opened.file, f.bounds);
     double grep = 0;
     double ours = 0;
@@ -154,11 +169,12 @@ void BM_FirstHitNearTheEnd(benchmark::State& state)
 }
 BENCHMARK(BM_FirstHitNearTheEnd)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-void BM_CountHits(benchmark::State& state, const char* text)
+void BM_CountHits(benchmark::State& state, const char* text, Lines lines = Lines::Mixed)
 {
     const SearchQuery query(text);
     HitCount count;
-    searchAgainstGrep(state, [&](FileSearch& search) { count = countHits(search, query, 1, kAlways); });
+    searchAgainstGrep(
+        state, [&](FileSearch& search) { count = countHits(search, query, 1, kAlways); }, lines);
     state.counters["hits"] = static_cast<double>(count.total);
 }
 BENCHMARK_CAPTURE(BM_CountHits, rare, "sehnsucht")
@@ -170,6 +186,10 @@ BENCHMARK_CAPTURE(BM_CountHits, frequent, "GOTT")
     ->UseManualTime()
     ->Iterations(5);
 BENCHMARK_CAPTURE(BM_CountHits, umlauts, "grüß")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_CountHits, umlauts_utf8, "grüß", Lines::Utf8)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);

@@ -1,8 +1,13 @@
 #include "encoding/TextEncoding.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velunor {
 namespace {
@@ -32,10 +37,20 @@ void appendUtf8(char32_t c, std::string& out)
     }
 }
 
-// Length of the leading ASCII run, eight bytes at a time.
+// Length of the leading ASCII run, sixteen bytes (or eight) at a time:
+// German text has a letter beyond ASCII every few words, and the runs between
+// them are what a check of a whole file spends its time on.
 std::size_t asciiPrefix(std::string_view bytes)
 {
     std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= bytes.size(); i += 16) {
+        const auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i))));
+        if (mask != 0)
+            return i + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+#endif
     for (; i + 8 <= bytes.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes.data() + i, 8);
@@ -47,47 +62,110 @@ std::size_t asciiPrefix(std::string_view bytes)
     return i;
 }
 
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// Where the character at `i` ends when it is valid UTF-8, else `i`. A run
+// of ASCII counts as one character.
+std::size_t validCharacterEnd(std::string_view bytes, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80)
+        return i + asciiPrefix(bytes.substr(i));
+    std::size_t length;
+    char32_t minimum;
+    char32_t c;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        minimum = 0x80;
+        c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        minimum = 0x800;
+        c = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        minimum = 0x10000;
+        c = lead & 0x07;
+    } else
+        return i;
+    if (i + length > bytes.size())
+        return i;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(bytes[i + k]);
+        if (!isContinuation(next))
+            return i;
+        c = (c << 6) | (next & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return i;
+    return i + length;
+}
+
+#if defined(__SSE2__)
+// From `i`, a character's start, over blocks of 16 bytes that hold only
+// ASCII and two-byte characters (the letters of European languages): such a
+// block is valid when its continuation bytes are exactly the bytes after its
+// lead bytes. Stops at the start of the first block it cannot judge (a longer
+// sequence, or a fault the caller finds one character at a time), or where
+// fewer than 16 bytes are left.
+std::size_t validUtf8Blocks(std::string_view bytes, std::size_t i)
+{
+    // Signed bytes: 0x80..0xBF are -128..-65, 0xC2..0xDF are -62..-33.
+    const __m128i belowLead = _mm_set1_epi8(-64);
+    const __m128i aboveC1 = _mm_set1_epi8(-63);
+    const __m128i belowE0 = _mm_set1_epi8(-32);
+    while (i + 16 <= bytes.size()) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(block));
+        if (high == 0) {
+            i += 16;
+            continue;
+        }
+        const auto continuations = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(block, belowLead)));
+        auto leads = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(block, aboveC1), _mm_cmplt_epi8(block, belowE0))));
+        if ((high & ~(continuations | leads)) != 0)
+            return i;
+        // A lead in the last byte has its continuation in the next block, which then starts with it.
+        std::size_t step = 16;
+        if (leads & 0x8000u) {
+            leads &= 0x7FFFu;
+            step = 15;
+        }
+        if (((leads << 1) & 0xFFFFu) != (continuations & ((1u << step) - 1)))
+            return i;
+        i += step;
+    }
+    return i;
+}
+#endif
+
 } // namespace
 
 bool isValidUtf8(std::string_view bytes)
 {
+    return validUtf8Length(bytes) == bytes.size();
+}
+
+std::size_t validUtf8Length(std::string_view bytes)
+{
     std::size_t i = 0;
     while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            i += asciiPrefix(bytes.substr(i));
-            continue;
-        }
-        std::size_t length;
-        char32_t minimum;
-        char32_t c;
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            minimum = 0x80;
-            c = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            minimum = 0x800;
-            c = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            minimum = 0x10000;
-            c = lead & 0x07;
-        } else
-            return false;
-        if (i + length > bytes.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return false;
-        i += length;
+#if defined(__SSE2__)
+        i = validUtf8Blocks(bytes, i);
+        if (i == bytes.size())
+            break;
+#endif
+        // A block the blocks do not judge, or the last few bytes: one character at a time.
+        const std::size_t next = validCharacterEnd(bytes, i);
+        if (next == i)
+            return i;
+        i = next;
     }
-    return true;
+    return i;
 }
 
 void appendWindows1252(std::string_view bytes, std::string& out)

@@ -10,6 +10,8 @@
 namespace velunor {
 
 bool isValidUtf8(std::string_view bytes);
+// How many bytes from the start form valid UTF-8 (ending at a character's end).
+std::size_t validUtf8Length(std::string_view bytes);
 
 // Appends the line's text, as UTF-8, to `out`.
 void appendDecodedLine(std::string_view bytes, std::string& out);

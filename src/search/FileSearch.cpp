@@ -1,5 +1,7 @@
 #include "search/FileSearch.h"
 
+#include "encoding/TextEncoding.h"
+
 #include <algorithm>
 
 namespace velunor {
@@ -16,6 +18,18 @@ std::size_t FileSearch::pieceBytes(const SearchQuery& query)
     return bytes;
 }
 
+bool FileSearch::inValidUtf8(std::uint64_t begin, std::uint64_t end, std::uint64_t position,
+                             std::string_view piece)
+{
+    if (begin >= utf8From_ && end <= utf8To_)
+        return true;
+    if (begin < position || end > position + piece.size())
+        return false;
+    utf8From_ = begin;
+    utf8To_ = begin + validUtf8Length(piece.substr(begin - position));
+    return end <= utf8To_;
+}
+
 bool FileSearch::holds(const SearchQuery& query, std::int64_t entry, std::uint64_t position,
                        std::string_view piece, const BytePrefilter::Candidate& candidate, int& error)
 {
@@ -26,6 +40,10 @@ bool FileSearch::holds(const SearchQuery& query, std::int64_t entry, std::uint64
     const bool within =
         candidate.needs != BytePrefilter::Needs::Decoding && matchBegin >= begin && matchEnd <= end;
     if (within && candidate.needs == BytePrefilter::Needs::Nothing)
+        return true;
+    // An entry of valid UTF-8 has only lines of valid UTF-8.
+    if (within && candidate.needs == BytePrefilter::Needs::Utf8Line &&
+        inValidUtf8(begin, end, position, piece))
         return true;
     std::string_view bytes;
     if (begin >= position && end <= position + piece.size()) {
@@ -65,11 +83,13 @@ FileSearch::PieceVerdict FileSearch::decidePiece(const SearchQuery& query, std::
     std::int64_t decided = after;
     while (const auto candidate = query.prefilter().next(piece, from, anchorLimit)) {
         from = candidate->anchor + 1;
-        // The entry after the one decided last is the likely one, and needs no halving.
+        // One of the few entries after the one decided last is the likely one, and needs no halving.
         const std::uint64_t offset = position + candidate->anchor;
-        std::int64_t entry = decided + 1;
-        if (entry < 1 || entry > std::int64_t(bounds_.count()) || offset < bounds_.begin(entry) ||
-            offset >= bounds_.end(entry))
+        const auto count = std::int64_t(bounds_.count());
+        std::int64_t entry = std::max<std::int64_t>(decided + 1, 1);
+        for (int step = 0; step < 4 && entry < count && offset >= bounds_.begin(entry + 1); ++step)
+            ++entry;
+        if (entry > count || offset < bounds_.begin(entry) || offset >= bounds_.end(entry))
             entry = bounds_.entryAt(offset);
         if (entry == 0 || entry <= decided)
             continue;
@@ -99,6 +119,7 @@ FileSearch::PieceVerdict FileSearch::decidePiece(const SearchQuery& query, std::
 ScanEnd FileSearch::forward(const SearchQuery& query, std::int64_t first, std::int64_t last,
                             const std::function<bool(std::int64_t)>& hit, const KeepGoing& keepGoing)
 {
+    utf8From_ = utf8To_ = 0;
     last = std::min<std::int64_t>(last, std::int64_t(bounds_.count()));
     if (query.empty() || first < 1 || first > last)
         return {};
@@ -139,6 +160,7 @@ ScanEnd FileSearch::forward(const SearchQuery& query, std::int64_t first, std::i
 FoundEntry FileSearch::backward(const SearchQuery& query, std::int64_t first, std::int64_t last,
                                 const KeepGoing& keepGoing)
 {
+    utf8From_ = utf8To_ = 0;
     last = std::min<std::int64_t>(last, std::int64_t(bounds_.count()));
     if (query.empty() || first < 1 || first > last)
         return {};

@@ -44,6 +44,12 @@ private:
     bool holds(const SearchQuery& query, std::int64_t entry, std::uint64_t position, std::string_view piece,
                const BytePrefilter::Candidate& candidate, int& error);
 
+    // Whether the entry [begin, end) lies in a stretch of the file known to
+    // be valid UTF-8. A stretch is measured from the first entry asked about
+    // to the first byte that breaks it (or the piece's end), so that the
+    // entries after it are told without reading them again.
+    bool inValidUtf8(std::uint64_t begin, std::uint64_t end, std::uint64_t position, std::string_view piece);
+
     InputFile& file_;
     const EntryBounds& bounds_;
     // A piece holds more than the overlap of two pieces, however long the query.
@@ -52,6 +58,8 @@ private:
     std::size_t pieceBytes_;
     std::vector<char> buffer_;
     std::string entryBytes_;
+    std::uint64_t utf8From_ = 0;
+    std::uint64_t utf8To_ = 0;
 };
 
 } // namespace velunor

@@ -44,6 +44,27 @@ std::size_t lineEnd(std::string_view bytes, std::size_t position)
     return position;
 }
 
+// Whether a byte in [begin, end) shows that the line it lies in cannot be
+// valid UTF-8: a byte that begins no sequence, or a lead byte without its
+// continuation bytes. False leaves it open. A Windows-1252 letter beyond
+// ASCII is such a byte unless UTF-8 continuation bytes happen to follow it,
+// so most matches spelt in Windows-1252 are told here without reading their line.
+bool breaksUtf8(std::string_view bytes, std::size_t begin, std::size_t end)
+{
+    for (std::size_t i = begin; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0xC0)
+            continue; // ASCII, or a continuation byte whose lead lies before
+        if (byte >= 0xF8)
+            return true;
+        const std::size_t length = byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        for (std::size_t k = 1; k < length; ++k)
+            if (i + k >= bytes.size() || (static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 SearchQuery::SearchQuery(std::string_view text) : folded_(foldedText(text)), prefilter_(folded_) {}
@@ -68,6 +89,8 @@ bool SearchQuery::foundIn(std::string_view entryBytes, const BytePrefilter::Cand
     if (candidate.needs == Needs::Decoding || candidate.end > entryBytes.size())
         return foundIn(entryBytes);
     if (candidate.needs == Needs::Nothing)
+        return true;
+    if (candidate.needs == Needs::Windows1252Line && breaksUtf8(entryBytes, candidate.begin, candidate.end))
         return true;
     const std::size_t begin = lineBegin(entryBytes, candidate.begin);
     const std::size_t end = lineEnd(entryBytes, candidate.end);

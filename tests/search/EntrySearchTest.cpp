@@ -176,6 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
                              "e \xE4\n",
                              "größe",
                              {}},
+                      HitRow{"valid_and_broken_utf8_lines_in_turn",
+                             "Größe\nGr\xC3\xB6\xC3\x9F"
+                             "e \xE4\nGröße\n",
+                             "größe",
+                             {1, 3}},
                       HitRow{"windows1252_spelling_in_a_utf8_line",
                              "sch\xC3\xB6n\n",
                              "SCH"
