@@ -1,8 +1,8 @@
 #include "desktop/NotificationText.h"
 
 #include "core/FrmTip.h"
+#include "encoding/Utf8.h"
 #include "platform/FileSystem.h"
-#include "rtf/Utf8.h"
 
 #include <string>
 
@@ -34,7 +34,7 @@ std::u32string cleanedBeginning(std::string_view text, std::size_t limit)
     std::u32string result;
     std::size_t pos = 0;
     while (pos < text.size() && result.size() <= limit) {
-        char32_t c = rtf::nextCodePoint(text, pos);
+        char32_t c = nextCodePoint(text, pos);
         if (c == U'\r') {
             if (pos < text.size() && text[pos] == '\n')
                 ++pos;
@@ -70,7 +70,7 @@ std::string notificationBody(std::string_view plainText)
     }
     std::string result;
     for (const char32_t c : text)
-        rtf::appendUtf8(result, c);
+        appendUtf8(result, c);
     if (cut)
         result += kEllipsis;
     return result;

@@ -1,5 +1,7 @@
 #include "encoding/TextEncoding.h"
 
+#include "encoding/Utf8.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -21,20 +23,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
 char32_t windows1252Char(unsigned char byte)
 {
     return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t(byte);
-}
-
-void appendUtf8(char32_t c, std::string& out)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // Length of the leading ASCII run, sixteen bytes (or eight) at a time:
@@ -177,7 +165,7 @@ void appendWindows1252(std::string_view bytes, std::string& out)
         out.append(bytes.data() + i, run);
         i += run;
         if (i < bytes.size())
-            appendUtf8(windows1252Char(static_cast<unsigned char>(bytes[i++])), out);
+            appendUtf8(out, windows1252Char(static_cast<unsigned char>(bytes[i++])));
     }
 }
 
@@ -202,29 +190,6 @@ std::string decodeLine(std::string_view bytes)
     std::string out;
     appendDecodedLine(bytes, out);
     return out;
-}
-
-char32_t nextCodePoint(std::string_view utf8, std::size_t& position)
-{
-    const auto lead = static_cast<unsigned char>(utf8[position]);
-    char32_t c = lead;
-    std::size_t length = 1;
-    if (lead >= 0xF0) {
-        length = 4;
-        c = lead & 0x07;
-    } else if (lead >= 0xE0) {
-        length = 3;
-        c = lead & 0x0F;
-    } else if (lead >= 0xC0) {
-        length = 2;
-        c = lead & 0x1F;
-    }
-    if (position + length > utf8.size())
-        length = utf8.size() - position;
-    for (std::size_t k = 1; k < length; ++k)
-        c = (c << 6) | (static_cast<unsigned char>(utf8[position + k]) & 0x3F);
-    position += length;
-    return c;
 }
 
 std::string utf8ToWindows1252(std::string_view text)

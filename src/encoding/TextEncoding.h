@@ -19,9 +19,6 @@ std::string decodeLine(std::string_view bytes);
 
 std::string windows1252ToUtf8(std::string_view bytes);
 void appendWindows1252(std::string_view bytes, std::string& out);
-// The code point at `position` in UTF-8 text, moving `position` past it; a
-// sequence cut short by the text's end is taken as far as it goes.
-char32_t nextCodePoint(std::string_view utf8, std::size_t& position);
 
 // Characters outside Windows-1252 become '?'.
 std::string utf8ToWindows1252(std::string_view text);

@@ -1,6 +1,6 @@
 #include "rtf/ListTable.h"
 
-#include "rtf/Utf8.h"
+#include "encoding/Utf8.h"
 
 #include <algorithm>
 #include <limits>

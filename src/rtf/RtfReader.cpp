@@ -1,8 +1,8 @@
 #include "rtf/RtfReader.h"
 
+#include "encoding/Utf8.h"
 #include "rtf/CodePage.h"
 #include "rtf/Keywords.h"
-#include "rtf/Utf8.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 #include "rtf/RtfWriter.h"
 
+#include "encoding/Utf8.h"
 #include "rtf/CodePage.h"
 #include "rtf/GroupState.h"
-#include "rtf/Utf8.h"
 
 #include <algorithm>
 #include <charconv>

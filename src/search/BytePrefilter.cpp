@@ -1,6 +1,7 @@
 #include "search/BytePrefilter.h"
 
 #include "encoding/TextEncoding.h"
+#include "encoding/Utf8.h"
 #include "search/CaseFolding.h"
 
 #include <algorithm>
@@ -13,27 +14,6 @@
 
 namespace velunor {
 namespace {
-
-std::string utf8Of(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
 
 bool isAsciiByte(const std::string& spelling)
 {
@@ -62,7 +42,8 @@ BytePrefilter::BytePrefilter(const std::u32string& folded)
             searchable_ = false;
         Spellings spellings;
         for (char32_t variant : caseVariants(c)) {
-            const std::string utf8 = utf8Of(variant);
+            std::string utf8;
+            appendUtf8(utf8, variant);
             spellings.push_back(utf8);
             const std::string windows = utf8ToWindows1252(utf8);
             if ((windows != "?" || variant == U'?') && windows != utf8)

@@ -1,6 +1,7 @@
 #include "search/SearchQuery.h"
 
 #include "encoding/TextEncoding.h"
+#include "encoding/Utf8.h"
 #include "search/CaseFolding.h"
 
 #include <algorithm>

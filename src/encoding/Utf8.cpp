@@ -1,6 +1,6 @@
-#include "rtf/Utf8.h"
+#include "encoding/Utf8.h"
 
-namespace velunor::rtf {
+namespace velunor {
 
 void appendUtf8(std::string& out, char32_t c)
 {
@@ -64,4 +64,4 @@ char32_t nextCodePoint(std::string_view text, std::size_t& pos)
     return c;
 }
 
-} // namespace velunor::rtf
+} // namespace velunor

@@ -1,11 +1,11 @@
 #pragma once
-// The little UTF-8 the reader and writer need.
+// Writing and reading one UTF-8 character at a time.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace velunor::rtf {
+namespace velunor {
 
 // Appends a code point; surrogates and values past U+10FFFF become U+FFFD.
 void appendUtf8(std::string& out, char32_t c);
@@ -14,4 +14,4 @@ void appendUtf8(std::string& out, char32_t c);
 // overlong sequences yield U+FFFD and advance by one byte, so any input ends.
 char32_t nextCodePoint(std::string_view text, std::size_t& pos);
 
-} // namespace velunor::rtf
+} // namespace velunor
