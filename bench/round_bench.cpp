@@ -9,7 +9,7 @@
 #include "core/KeyedPermutation.h"
 #include "core/UnshownRounds.h"
 #include "platform/LocalFiles.h"
-#include "platform/PathIdentity.h"
+#include "services/FileReading.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,7 @@ void BM_RoundStepWithItsState(benchmark::State& state)
     std::filesystem::create_directories(folder);
     const auto file = folder / "Tipps.txt";
     std::ofstream(file) << "eins\nzwei\n";
-    const PathIdentity identity = identifyPath(file.string()).value();
+    const FileIdentity identity = localFiles().identify(file.string()).value();
     UnshownRounds rounds(localFiles(), (folder / "Runden").string(), noLog());
     const auto count = static_cast<std::uint64_t>(state.range(0));
     for (auto _ : state)

@@ -102,9 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The input itself as an index, with the identity it names, so that only
     // the checksums and the table stand in the way.
     if (collection.size() >= 48) {
-        const velunor::CollectionIdentity named{wordAt(collection, 16), wordAt(collection, 24),
-                                                wordAt(collection, 32),
-                                                static_cast<std::int64_t>(wordAt(collection, 40))};
+        const velunor::FileIdentity named{wordAt(collection, 16), wordAt(collection, 24),
+                                          wordAt(collection, 32),
+                                          static_cast<std::int64_t>(wordAt(collection, 40))};
         if (auto index = velunor::SayingIndex::open(std::make_unique<MemoryFile>(collection), named)) {
             index->verify();
             for (std::uint64_t k = 0; k < std::min<std::uint64_t>(index->count(), 600); k += 7)
@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!spans || spans->size() != entries.size())
         std::abort();
 
-    velunor::CollectionIdentity identity{1, 2, collection.size(), 3};
+    velunor::FileIdentity identity{1, 2, collection.size(), 3};
     std::string index = velunor::SayingIndex::write(identity, *spans);
     const bool damaged = (mode & 7) != 0;
     const std::size_t at = (collection.size() * 2654435761u + mode) % index.size();

@@ -7,7 +7,7 @@
 #include "core/KeyedPermutation.h"
 #include "core/Options.h"
 #include "core/UnshownRounds.h"
-#include "platform/PathIdentity.h"
+#include "services/FileReading.h"
 
 namespace velunor {
 namespace {
@@ -24,7 +24,7 @@ std::uint64_t FrmTip::drawSeed()
     draw_.wholeList = false;
     draw_.daySeeded = false;
     if (draw_.greeting && isOn(option::kEinWortProTag, services_.settings)) {
-        if (const std::optional<PathIdentity> file = identifyPath(state_.Buch.path)) {
+        if (const std::optional<FileIdentity> file = services_.files.identify(state_.Buch.path)) {
             draw_.daySeeded = true;
             return daySeed(dayStamp(services_.clock.now()), *file);
         }
@@ -46,7 +46,7 @@ std::optional<std::uint64_t> FrmTip::roundStep(std::uint64_t count)
 {
     if (!isOn(option::kOhneWiederholung, services_.settings))
         return std::nullopt;
-    const std::optional<PathIdentity> file = identifyPath(state_.Buch.path);
+    const std::optional<FileIdentity> file = services_.files.identify(state_.Buch.path);
     if (!file)
         return std::nullopt;
     UnshownRounds rounds(services_.files, scratchPath("Runden"), services_.log);

@@ -3,7 +3,7 @@
 // and the file's device and inode, so that the word stays all day, in every
 // running copy and after a rename, and changes with the date.
 
-#include "platform/PathIdentity.h"
+#include "services/FileReading.h"
 #include "services/Services.h"
 
 #include <cstdint>
@@ -13,6 +13,6 @@ namespace velunor {
 // The local date as the number yyyymmdd.
 std::int64_t dayStamp(const LocalTime& time);
 
-std::uint64_t daySeed(std::int64_t day, const PathIdentity& file);
+std::uint64_t daySeed(std::int64_t day, const FileIdentity& file);
 
 } // namespace velunor

@@ -51,7 +51,7 @@ std::optional<RoundState> parseRoundState(std::string_view text)
     return s;
 }
 
-std::string UnshownRounds::statePath(const PathIdentity& file) const
+std::string UnshownRounds::statePath(const FileIdentity& file) const
 {
     char name[48];
     std::snprintf(name, sizeof name, "%llx-%llx", static_cast<unsigned long long>(file.device),
@@ -59,19 +59,19 @@ std::string UnshownRounds::statePath(const PathIdentity& file) const
     return joinPath(folder_, name);
 }
 
-std::optional<std::uint64_t> UnshownRounds::nextUnshown(const PathIdentity& file, std::uint64_t count,
+std::optional<std::uint64_t> UnshownRounds::nextUnshown(const FileIdentity& file, std::uint64_t count,
                                                         std::uint64_t freshKey)
 {
     return advance(file, count, freshKey, std::nullopt);
 }
 
-std::optional<std::uint64_t> UnshownRounds::dayStep(const PathIdentity& file, std::uint64_t count,
+std::optional<std::uint64_t> UnshownRounds::dayStep(const FileIdentity& file, std::uint64_t count,
                                                     std::int64_t day, std::uint64_t freshKey)
 {
     return advance(file, count, freshKey, day);
 }
 
-std::optional<std::uint64_t> UnshownRounds::advance(const PathIdentity& file, std::uint64_t count,
+std::optional<std::uint64_t> UnshownRounds::advance(const FileIdentity& file, std::uint64_t count,
                                                     std::uint64_t freshKey, std::optional<std::int64_t> day)
 {
     if (count == 0 || folder_.empty() || !createFolders(folder_, log_))

@@ -6,7 +6,6 @@
 // inode; the state also holds the size and time of change of the file as the
 // round began, and a file changed since begins a new round.
 
-#include "platform/PathIdentity.h"
 #include "services/FileReading.h"
 #include "services/Log.h"
 
@@ -42,18 +41,18 @@ public:
     // The next entry (from 0) of the file's round over `count` entries. A new
     // round, in the order `freshKey` gives, begins when none is kept, the file
     // changed or the round is complete. None without a count or a folder.
-    std::optional<std::uint64_t> nextUnshown(const PathIdentity& file, std::uint64_t count,
+    std::optional<std::uint64_t> nextUnshown(const FileIdentity& file, std::uint64_t count,
                                              std::uint64_t freshKey);
     // The day's step of the round: on a day (yyyymmdd) that had none yet the
     // round's next entry, after that the same entry all day.
-    std::optional<std::uint64_t> dayStep(const PathIdentity& file, std::uint64_t count, std::int64_t day,
+    std::optional<std::uint64_t> dayStep(const FileIdentity& file, std::uint64_t count, std::int64_t day,
                                          std::uint64_t freshKey);
 
     // The file that keeps the state of a file of this identity.
-    std::string statePath(const PathIdentity& file) const;
+    std::string statePath(const FileIdentity& file) const;
 
 private:
-    std::optional<std::uint64_t> advance(const PathIdentity& file, std::uint64_t count,
+    std::optional<std::uint64_t> advance(const FileIdentity& file, std::uint64_t count,
                                          std::uint64_t freshKey, std::optional<std::int64_t> day);
 
     FileReading& files_;

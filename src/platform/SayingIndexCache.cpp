@@ -8,8 +8,6 @@
 
 #include <cstdio>
 
-#include <sys/stat.h>
-
 namespace velunor {
 namespace {
 
@@ -24,18 +22,7 @@ std::uint64_t mixed(std::uint64_t value)
 
 } // namespace
 
-std::optional<CollectionIdentity> collectionIdentity(const std::filesystem::path& file)
-{
-    struct stat status {};
-    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return CollectionIdentity{static_cast<std::uint64_t>(status.st_dev),
-                              static_cast<std::uint64_t>(status.st_ino),
-                              static_cast<std::uint64_t>(status.st_size),
-                              std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
-}
-
-std::filesystem::path cachedIndexFile(std::string_view cacheFolder, const CollectionIdentity& collection)
+std::filesystem::path cachedIndexFile(std::string_view cacheFolder, const FileIdentity& collection)
 {
     // One file per collection: a changed collection replaces its index.
     char name[40];
@@ -49,13 +36,13 @@ std::optional<SayingIndex> openCachedIndex(FileReading& files, std::string_view 
 {
     if (cacheFolder.empty())
         return std::nullopt;
-    const std::optional<CollectionIdentity> identity = collectionIdentity(collection);
+    const std::optional<FileIdentity> identity = files.identify(collection.native());
     if (!identity)
         return std::nullopt;
     return SayingIndex::open(files.open(cachedIndexFile(cacheFolder, *identity).native()).file, *identity);
 }
 
-bool storeCachedIndex(std::string_view cacheFolder, const CollectionIdentity& collection,
+bool storeCachedIndex(std::string_view cacheFolder, const FileIdentity& collection,
                       std::span<const SayingSpan> entries)
 {
     if (cacheFolder.empty() || !createFolders(cacheFolder))
@@ -69,7 +56,7 @@ void keepCachedIndex(FileReading& files, std::string_view cacheFolder,
 {
     if (cacheFolder.empty())
         return;
-    const std::optional<CollectionIdentity> before = collectionIdentity(collection);
+    const std::optional<FileIdentity> before = files.identify(collection.native());
     const OpenedFile opened = files.open(collection.native());
     if (!before || !opened.file || opened.file->size() != before->size)
         return;
@@ -79,7 +66,7 @@ void keepCachedIndex(FileReading& files, std::string_view cacheFolder,
         return;
     const std::optional<std::vector<SayingSpan>> entries = scanSayings(*opened.file, keepGoing);
     // A collection that changed while it was scanned is indexed at its next read.
-    if (entries && collectionIdentity(collection) == before)
+    if (entries && files.identify(collection.native()) == before)
         storeCachedIndex(cacheFolder, *before, *entries);
 }
 

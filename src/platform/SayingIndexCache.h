@@ -17,11 +17,8 @@
 
 namespace velunor {
 
-// The file's device, inode, size and modification time; nothing when it cannot be asked.
-std::optional<CollectionIdentity> collectionIdentity(const std::filesystem::path& file);
-
 // Where the index of that file is kept in the cache folder.
-std::filesystem::path cachedIndexFile(std::string_view cacheFolder, const CollectionIdentity& collection);
+std::filesystem::path cachedIndexFile(std::string_view cacheFolder, const FileIdentity& collection);
 
 // The kept index when it fits the collection as it is now.
 std::optional<SayingIndex> openCachedIndex(FileReading& files, std::string_view cacheFolder,
@@ -29,7 +26,7 @@ std::optional<SayingIndex> openCachedIndex(FileReading& files, std::string_view 
 
 // Keeps the entries found in the collection in that state; false when the
 // cache folder cannot take them.
-bool storeCachedIndex(std::string_view cacheFolder, const CollectionIdentity& collection,
+bool storeCachedIndex(std::string_view cacheFolder, const FileIdentity& collection,
                       std::span<const SayingSpan> entries);
 
 // After a full read: makes and keeps an index for a collection without a

@@ -60,7 +60,7 @@ std::uint64_t blockCount(std::uint64_t entries)
     return (entries + SayingIndex::kEntriesPerBlock - 1) / SayingIndex::kEntriesPerBlock;
 }
 
-std::string headerWords(const CollectionIdentity& collection, std::uint64_t count)
+std::string headerWords(const FileIdentity& collection, std::uint64_t count)
 {
     std::string header(kMagic);
     appendWord(header, kVersion);
@@ -74,7 +74,7 @@ std::string headerWords(const CollectionIdentity& collection, std::uint64_t coun
 
 } // namespace
 
-std::string SayingIndex::write(const CollectionIdentity& collection, std::span<const SayingSpan> entries)
+std::string SayingIndex::write(const FileIdentity& collection, std::span<const SayingSpan> entries)
 {
     std::string out = headerWords(collection, entries.size());
     const std::uint64_t headerSum = checksum(0, out);
@@ -99,7 +99,7 @@ std::string SayingIndex::write(const CollectionIdentity& collection, std::span<c
 }
 
 std::optional<SayingIndex> SayingIndex::open(std::unique_ptr<InputFile> indexFile,
-                                             const CollectionIdentity& collection)
+                                             const FileIdentity& collection)
 {
     if (!indexFile)
         return std::nullopt;

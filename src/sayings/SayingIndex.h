@@ -24,15 +24,6 @@
 
 namespace velunor {
 
-// Which file, in which state, an index was made for.
-struct CollectionIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::uint64_t size = 0;
-    std::int64_t modifiedNs = 0;
-    friend bool operator==(const CollectionIdentity&, const CollectionIdentity&) = default;
-};
-
 // One entry: from the first byte of its first line up to the first byte of
 // the '%' line that closes it, or the end of the file.
 struct SayingSpan {
@@ -46,15 +37,15 @@ public:
     static constexpr std::uint64_t kEntriesPerBlock = 256;
 
     // The index file's bytes for these entries.
-    static std::string write(const CollectionIdentity& collection, std::span<const SayingSpan> entries);
+    static std::string write(const FileIdentity& collection, std::span<const SayingSpan> entries);
 
     // The index when its header is sound, it was made for `collection` as it
     // is now, and its length fits the count; nothing otherwise.
     static std::optional<SayingIndex> open(std::unique_ptr<InputFile> indexFile,
-                                           const CollectionIdentity& collection);
+                                           const FileIdentity& collection);
 
     std::uint64_t count() const { return count_; }
-    const CollectionIdentity& collection() const { return collection_; }
+    const FileIdentity& collection() const { return collection_; }
 
     // Entry k (0-based); nothing when its block is corrupt or cannot be read.
     std::optional<SayingSpan> span(std::uint64_t k);
@@ -66,7 +57,7 @@ private:
     std::optional<std::vector<SayingSpan>> block(std::uint64_t number);
 
     std::unique_ptr<InputFile> file_;
-    CollectionIdentity collection_;
+    FileIdentity collection_;
     std::uint64_t count_ = 0;
     std::uint64_t headerSum_ = 0;
     // The last block read: a walk through neighbouring entries reads it once.

@@ -57,7 +57,7 @@ TEST(UnshownRounds, KeysGiveDifferentOrders)
 // Rounds of a real file, kept in a temporary cache folder.
 class Rounds : public testing::TestWithParam<CountRow> {
 protected:
-    PathIdentity identity() const { return identifyPath(file).value(); }
+    FileIdentity identity() const { return localFiles().identify(file).value(); }
     UnshownRounds rounds() { return UnshownRounds(files, (cache.path() / "Runden").string(), log); }
     // `steps` entries of the round, each by a new UnshownRounds as a new start would make.
     std::vector<std::uint64_t> steps(std::uint64_t steps, std::uint64_t key = 5)
@@ -126,7 +126,7 @@ TEST(UnshownRounds, StateTextReadsBackAndDamageIsRefused)
 {
     const RoundState state{~0ULL, 1'000'003, 17, 123456789012, -5, 20261213, 999};
     EXPECT_EQ(parseRoundState(roundStateText(state)), state);
-    for (const std::string damaged :
+    for (const std::string& damaged :
          {std::string(), std::string("Runde1 1 2"), std::string("Runde1 1 0 0 0 0 0 0\n"),
           std::string("Runde1 1 3 4 0 0 0 0\n"), roundStateText(state) + "x"})
         EXPECT_FALSE(parseRoundState(damaged)) << damaged;
@@ -136,7 +136,7 @@ TEST(UnshownRounds, NothingIsDrawnWithoutAFolderOrEntries)
 {
     TempFolder folder;
     FileReading& files = localFiles();
-    const PathIdentity file = identifyPath(folder.write("a.txt", "a")).value();
+    const FileIdentity file = localFiles().identify(folder.write("a.txt", "a")).value();
     EXPECT_FALSE(UnshownRounds(files, "", noLog()).nextUnshown(file, 3, 1));
     EXPECT_FALSE(UnshownRounds(files, folder.string(), noLog()).nextUnshown(file, 0, 1));
 }
@@ -147,7 +147,7 @@ TEST(UnshownRounds, AFolderThatCannotBeMadeDrawsNothing)
     FileReading& files = localFiles();
     RecordingLog log;
     const std::string blocker = folder.write("Datei", "");
-    const PathIdentity file = identifyPath(blocker).value();
+    const FileIdentity file = localFiles().identify(blocker).value();
     EXPECT_FALSE(UnshownRounds(files, blocker + "/Runden", log).nextUnshown(file, 3, 1))
         << "a folder below a file cannot be made";
     EXPECT_FALSE(log.failures.empty());

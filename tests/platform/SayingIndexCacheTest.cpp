@@ -163,7 +163,7 @@ TEST_F(SayingIndexCache, AFolderThatCannotBeWrittenCostsOnlySpeed)
     // Below a regular file nothing can be made, not even by root.
     const std::string blocked = (fs::path(folder.write("datei", "")) / "Velunor_LE").string();
     keepCachedIndex(localFiles(), blocked, collection);
-    EXPECT_FALSE(storeCachedIndex(blocked, *collectionIdentity(collection), {}));
+    EXPECT_FALSE(storeCachedIndex(blocked, *localFiles().identify(collection), {}));
     EXPECT_FALSE(openCachedIndex(localFiles(), blocked, collection));
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"datei", "sprueche"}));
 

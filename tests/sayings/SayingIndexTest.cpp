@@ -55,13 +55,13 @@ Entries readAll(const std::string& file)
     return entries;
 }
 
-CollectionIdentity identityOfSize(std::uint64_t size)
+FileIdentity identityOfSize(std::uint64_t size)
 {
     return {2049, 131077, size, 1'700'000'000'123'456'789};
 }
 
 // Opens the index from its bytes each time the draw asks for it, as the cache would.
-CachedIndexLookup indexFrom(std::string bytes, CollectionIdentity identity)
+CachedIndexLookup indexFrom(std::string bytes, FileIdentity identity)
 {
     return [bytes = std::move(bytes), identity] {
         return SayingIndex::open(std::make_unique<MemoryFile>(bytes), identity);
@@ -91,7 +91,7 @@ TEST_P(SayingScanMatchesTheFullRead, EntryByEntry)
         EXPECT_EQ(scanSayings(*opened.file, {}, piece), spans) << "pieces of " << piece;
     }
 
-    const CollectionIdentity identity = identityOfSize(GetParam().bytes.size());
+    const FileIdentity identity = identityOfSize(GetParam().bytes.size());
     const CachedIndexLookup lookup = indexFrom(SayingIndex::write(identity, *spans), identity);
     test::QueuedRandom random;
     for (std::size_t k = 0; k < expected.size(); ++k) {
@@ -125,7 +125,7 @@ TEST(SayingIndex, KeepsOffsetsBeyondFourGiBAcrossBlocks)
     std::uint64_t at = (std::uint64_t(1) << 32) - 1000;
     for (int k = 0; k < 600; ++k, at += 10)
         spans.push_back({at, at + 7});
-    const CollectionIdentity identity = identityOfSize(at);
+    const FileIdentity identity = identityOfSize(at);
     auto index =
         SayingIndex::open(std::make_unique<MemoryFile>(SayingIndex::write(identity, spans)), identity);
     ASSERT_TRUE(index);
@@ -138,7 +138,7 @@ TEST(SayingIndex, KeepsOffsetsBeyondFourGiBAcrossBlocks)
 
 struct DamageRow {
     const char* name;
-    std::function<void(std::string& bytes, CollectionIdentity& now)> damage;
+    std::function<void(std::string& bytes, FileIdentity& now)> damage;
     bool opens; // the header is sound: the damage shows in a block
 };
 
@@ -150,7 +150,7 @@ TEST_P(SayingIndexDamage, IsRejectedWithoutACrash)
     std::vector<SayingSpan> spans;
     for (std::uint64_t k = 0; k < 600; ++k)
         spans.push_back({10 * k, 10 * k + 7});
-    CollectionIdentity identity = identityOfSize(6000);
+    FileIdentity identity = identityOfSize(6000);
     std::string bytes = SayingIndex::write(identity, spans);
     GetParam().damage(bytes, identity);
     auto index = SayingIndex::open(std::make_unique<MemoryFile>(bytes), identity);
@@ -176,26 +176,23 @@ void flip(std::string& bytes, std::size_t at)
 INSTANTIATE_TEST_SUITE_P(
     Damage, SayingIndexDamage,
     ::testing::Values(
-        DamageRow{"magic", [](std::string& b, CollectionIdentity&) { flip(b, 2); }, false},
-        DamageRow{"version", [](std::string& b, CollectionIdentity&) { flip(b, 8); }, false},
-        DamageRow{"count", [](std::string& b, CollectionIdentity&) { flip(b, 48); }, false},
-        DamageRow{"header_checksum", [](std::string& b, CollectionIdentity&) { flip(b, 60); }, false},
-        DamageRow{"collection_on_another_device", [](std::string&, CollectionIdentity& c) { ++c.device; },
-                  false},
-        DamageRow{"collection_replaced", [](std::string&, CollectionIdentity& c) { ++c.inode; }, false},
-        DamageRow{"collection_grew", [](std::string&, CollectionIdentity& c) { ++c.size; }, false},
-        DamageRow{"collection_touched", [](std::string&, CollectionIdentity& c) { ++c.modifiedNs; }, false},
-        DamageRow{"cut_short", [](std::string& b, CollectionIdentity&) { b.pop_back(); }, false},
-        DamageRow{"longer", [](std::string& b, CollectionIdentity&) { b += '\0'; }, false},
-        DamageRow{"header_only", [](std::string& b, CollectionIdentity&) { b.resize(64); }, false},
-        DamageRow{"half_a_header", [](std::string& b, CollectionIdentity&) { b.resize(32); }, false},
-        DamageRow{"empty", [](std::string& b, CollectionIdentity&) { b.clear(); }, false},
-        DamageRow{"offset_in_second_block", [](std::string& b, CollectionIdentity&) { flip(b, 64 + 4200); },
-                  true},
-        DamageRow{"block_checksum", [](std::string& b, CollectionIdentity&) { flip(b, 64 + 256 * 16 + 3); },
-                  true},
+        DamageRow{"magic", [](std::string& b, FileIdentity&) { flip(b, 2); }, false},
+        DamageRow{"version", [](std::string& b, FileIdentity&) { flip(b, 8); }, false},
+        DamageRow{"count", [](std::string& b, FileIdentity&) { flip(b, 48); }, false},
+        DamageRow{"header_checksum", [](std::string& b, FileIdentity&) { flip(b, 60); }, false},
+        DamageRow{"collection_on_another_device", [](std::string&, FileIdentity& c) { ++c.device; }, false},
+        DamageRow{"collection_replaced", [](std::string&, FileIdentity& c) { ++c.inode; }, false},
+        DamageRow{"collection_grew", [](std::string&, FileIdentity& c) { ++c.size; }, false},
+        DamageRow{"collection_touched", [](std::string&, FileIdentity& c) { ++c.modifiedNs; }, false},
+        DamageRow{"cut_short", [](std::string& b, FileIdentity&) { b.pop_back(); }, false},
+        DamageRow{"longer", [](std::string& b, FileIdentity&) { b += '\0'; }, false},
+        DamageRow{"header_only", [](std::string& b, FileIdentity&) { b.resize(64); }, false},
+        DamageRow{"half_a_header", [](std::string& b, FileIdentity&) { b.resize(32); }, false},
+        DamageRow{"empty", [](std::string& b, FileIdentity&) { b.clear(); }, false},
+        DamageRow{"offset_in_second_block", [](std::string& b, FileIdentity&) { flip(b, 64 + 4200); }, true},
+        DamageRow{"block_checksum", [](std::string& b, FileIdentity&) { flip(b, 64 + 256 * 16 + 3); }, true},
         DamageRow{"blocks_swapped",
-                  [](std::string& b, CollectionIdentity&) {
+                  [](std::string& b, FileIdentity&) {
                       const std::size_t block = 256 * 16 + 8;
                       const std::string first = b.substr(64, block);
                       b.replace(64, block, b.substr(64 + block, block));
@@ -255,7 +252,7 @@ TEST(SayingScan, IndexesACollectionBeyondFourGiBAndTheDrawReachesItsEnd)
                                        {G::kSize - 8, G::kSize}}));
 
     GeneratedFiles files;
-    const CollectionIdentity identity = identityOfSize(G::kSize);
+    const FileIdentity identity = identityOfSize(G::kSize);
     const CachedIndexLookup lookup = indexFrom(SayingIndex::write(identity, *spans), identity);
     test::QueuedRandom random;
     // Entry 1 is too long for a draw, which then takes the next number: entry 0.
@@ -287,7 +284,7 @@ TEST(SayingDraw, ACachedIndexThatDoesNotFitTheBytesGivesWayToTheByteDraw)
     const std::string bytes = "eins\n%\nzwei zwei\n%\ndrei drei drei\n";
     const std::string file = folder.write("sprueche", bytes);
     const Entries expected = readAll(file);
-    const CollectionIdentity identity = identityOfSize(bytes.size());
+    const FileIdentity identity = identityOfSize(bytes.size());
     const std::vector<std::vector<SayingSpan>> wrongTables = {
         {{1, 4}}, {{0, 6}}, {{7, 13}}, {{7, 18}}, {{7, 19}}, {{0, 17}}, {{8, 16}}, {{18, 34}}, {{19, 33}}};
     for (const auto& table : wrongTables) {
