@@ -47,6 +47,7 @@ void RichTextView::setDocument(RichDocument document, bool rich)
     rich_ = rich;
     fixedWidth_ = false;
     drawnParagraphs_.clear();
+    attributionParagraphs_.clear();
     wholeContentSelected_ = false;
     changed();
 }
@@ -64,6 +65,14 @@ void RichTextView::setDrawnParagraphs(std::vector<std::size_t> paragraphs)
     if (drawnParagraphs_ == paragraphs)
         return;
     drawnParagraphs_ = std::move(paragraphs);
+    changed();
+}
+
+void RichTextView::setAttributionParagraphs(std::vector<std::size_t> paragraphs)
+{
+    if (attributionParagraphs_ == paragraphs)
+        return;
+    attributionParagraphs_ = std::move(paragraphs);
     changed();
 }
 

@@ -35,6 +35,10 @@ public:
     // starts without them.
     const std::vector<std::size_t>& drawnParagraphs() const { return drawnParagraphs_; }
     void setDrawnParagraphs(std::vector<std::size_t> paragraphs);
+    // Plain paragraphs set in from the left as attributions are: a wrapped
+    // one stays under its own beginning. New content starts without them.
+    const std::vector<std::size_t>& attributionParagraphs() const { return attributionParagraphs_; }
+    void setAttributionParagraphs(std::vector<std::size_t> paragraphs);
 
     const std::string& fontName() const { return fontName_; }
     void setFontName(std::string_view name);
@@ -60,6 +64,7 @@ private:
     bool rich_ = false;
     bool fixedWidth_ = false;
     std::vector<std::size_t> drawnParagraphs_;
+    std::vector<std::size_t> attributionParagraphs_;
     std::string fontName_ = "Arial";
     double fontSize_ = 10;
     bool visible_ = true;

@@ -81,6 +81,7 @@ void FrmTip::DisplayCurrentTip()
                 model_.Text1.setText(std::move(shown.text));
                 model_.Text1.setFixedWidth(shown.fixedWidth);
                 model_.Text1.setDrawnParagraphs(std::move(shown.drawnParagraphs));
+                model_.Text1.setAttributionParagraphs(std::move(shown.attributionParagraphs));
             } else {
                 model_.Text1.setText(decodeLine(entry));
             }

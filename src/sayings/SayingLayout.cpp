@@ -446,9 +446,13 @@ SayingLayout laySaying(std::string_view decoded)
         } else if (i > 0) {
             result.text += '\n';
         }
+        const auto paragraph =
+            static_cast<std::size_t>(std::count(result.text.begin(), result.text.end(), '\n'));
+        if (kinds[i] == LineKind::Attribution && !trimmedLeft(line).empty() &&
+            trimmedLeft(line).size() < line.size())
+            result.attributionParagraphs.push_back(paragraph);
         if (kinds[i] == LineKind::TableRow) {
-            result.drawnParagraphs.push_back(
-                static_cast<std::size_t>(std::count(result.text.begin(), result.text.end(), '\n')));
+            result.drawnParagraphs.push_back(paragraph);
             result.text += expandedTabs(line);
         } else {
             result.text += joined ? trimmedLeft(line) : line;

@@ -16,6 +16,9 @@ struct SayingLayout {
     // Rows of a table among prose (indices into the paragraphs): each is shown
     // like a drawing, in a fixed-width font and unwrapped, so its columns stay aligned.
     std::vector<std::size_t> drawnParagraphs;
+    // Attributions set in from the left (indices into the paragraphs): one
+    // too long for the view wraps under its own beginning.
+    std::vector<std::size_t> attributionParagraphs;
 };
 
 // Lays out a decoded entry (lines ended by '\n'): lines that were broken only

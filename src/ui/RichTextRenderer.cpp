@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -83,6 +84,27 @@ QTextBlockFormat blockFormat(const ParagraphFormat& format, double pixelsPerTwip
     return result;
 }
 
+// The blanks an indented line of plain text begins with.
+qsizetype leadingBlanks(const QString& text)
+{
+    qsizetype count = 0;
+    while (count < text.size() && (text[count] == u' ' || text[count] == u'\t'))
+        ++count;
+    return count;
+}
+
+// How far a line's leading blanks reach as the document draws them, tab stops included.
+qreal blanksWidth(const QString& blanks, const QFont& font, const QTextOption& option)
+{
+    QTextLayout layout(blanks, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    return line.cursorToX(blanks.size());
+}
+
 } // namespace
 
 void renderRichText(const RichTextView& view, QTextDocument& target)
@@ -119,20 +141,39 @@ void renderRichText(const RichTextView& view, QTextDocument& target)
     auto isDrawn = [&](std::size_t i) {
         return !view.isRich() && !fixedWidth && std::binary_search(drawn.begin(), drawn.end(), i);
     };
+    const std::vector<std::size_t>& attributions = view.attributionParagraphs();
+    auto isAttribution = [&](std::size_t i) {
+        return !view.isRich() && !fixedWidth &&
+            std::binary_search(attributions.begin(), attributions.end(), i);
+    };
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
         const Paragraph& paragraph = paragraphs[i];
         if (i > 0)
             cursor.insertBlock();
+        // An attribution is set in as a whole, by as much as its blanks
+        // reach, so that its wrapped part stays under its first instead of
+        // running on at the left edge.
+        qsizetype indent = 0;
+        QTextBlockFormat plainBlock;
+        if (isAttribution(i) && !paragraph.runs.empty()) {
+            const QString first = shownText(paragraph.runs.front().text);
+            indent = leadingBlanks(first);
+            if (indent > 0)
+                plainBlock.setLeftMargin(blanksWidth(first.left(indent), base, option));
+        }
         if (view.isRich())
             cursor.setBlockFormat(blockFormat(paragraph.format, kPixelsPerTwip));
-        else if (!drawn.empty())
-            cursor.setBlockFormat(isDrawn(i) ? drawnBlock : QTextBlockFormat());
+        else
+            cursor.setBlockFormat(isDrawn(i) ? drawnBlock : plainBlock);
         for (const TextRun& run : paragraph.runs) {
             // A line break inside the paragraph (U+2028) is Qt's own line separator.
             const QTextCharFormat format = view.isRich() ? charFormat(run.format, base)
                 : isDrawn(i)                             ? drawnFormat
                                                          : QTextCharFormat();
-            cursor.insertText(shownText(run.text), format);
+            QString text = shownText(run.text);
+            if (&run == &paragraph.runs.front())
+                text.remove(0, indent);
+            cursor.insertText(text, format);
         }
     }
     cursor.endEditBlock();

@@ -14,6 +14,7 @@ struct LayoutCase {
     std::string shown;
     bool fixedWidth = false;
     std::vector<std::size_t> drawnParagraphs = {};
+    std::vector<std::size_t> attributionParagraphs = {};
 };
 
 // Prose set for an 80-column terminal, as the fortune collections set it.
@@ -54,8 +55,12 @@ const LayoutCase kCases[] = {
      "         an meinem Arbeitsplatz durch betrunkene Lemuren getroffen worden?",
      "Dilbert: Warum hat es den Anschein, als seien die meisten Entscheidungen "
      "an meinem Arbeitsplatz durch betrunkene Lemuren getroffen worden?"},
-    {"the attribution stays on its own line", kWrappedProse + "\n\t\t-- Otto Mustermann",
-     kJoinedProse + "\n\t\t-- Otto Mustermann"},
+    {"the attribution stays on its own line",
+     kWrappedProse + "\n\t\t-- Otto Mustermann",
+     kJoinedProse + "\n\t\t-- Otto Mustermann",
+     false,
+     {},
+     {1}},
     {"a dash attribution stays on its own line", kWrappedProse + "\n-- Otto Mustermann",
      kJoinedProse + "\n-- Otto Mustermann"},
     {"blank lines part paragraphs", kWrappedProse + "\n\n" + kWrappedProse,
@@ -198,6 +203,7 @@ TEST_P(SayingLayoutCase, ShowsTheEntryAsItsAuthorSetIt)
     EXPECT_EQ(layout.text, GetParam().shown);
     EXPECT_EQ(layout.fixedWidth, GetParam().fixedWidth);
     EXPECT_EQ(layout.drawnParagraphs, GetParam().drawnParagraphs);
+    EXPECT_EQ(layout.attributionParagraphs, GetParam().attributionParagraphs);
 }
 
 INSTANTIATE_TEST_SUITE_P(SayingLayout, SayingLayoutCase, testing::ValuesIn(kCases), test::RowName{});

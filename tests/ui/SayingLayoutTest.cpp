@@ -51,6 +51,7 @@ void render(const SayingLayout& layout, QTextDocument& document)
     view.setText(layout.text);
     view.setFixedWidth(layout.fixedWidth);
     view.setDrawnParagraphs(layout.drawnParagraphs);
+    view.setAttributionParagraphs(layout.attributionParagraphs);
     renderRichText(view, document);
     const double twips = WindowModel{}.control(ControlId::Text1).place.width;
     document.setTextWidth(twips * 96 / 1440);
@@ -62,10 +63,11 @@ bool endsSentence(const QString& text)
     return text.isEmpty() || kEnds.contains(text.back());
 }
 
-bool isAttribution(const QString& text)
+bool isAttribution(const QTextBlock& block)
 {
-    const QString trimmed = text.trimmed();
-    return text.startsWith(u'\t') || trimmed.startsWith(QStringLiteral("--")) || trimmed.startsWith(u'—');
+    const QString trimmed = block.text().trimmed();
+    return block.blockFormat().leftMargin() > 0 || block.text().startsWith(u'\t') ||
+        trimmed.startsWith(QStringLiteral("--")) || trimmed.startsWith(u'—');
 }
 
 // A paragraph that begins a part of its own: a table row (drawn in the
@@ -90,7 +92,7 @@ QStringList fragments(const QTextDocument& document)
         const QTextLayout* layout = block.layout();
         const QTextBlock next = block.next();
         if (layout->lineCount() < 2 || !next.isValid() || next.text().trimmed().isEmpty() ||
-            isAttribution(block.text()) || isAttribution(next.text()) || beginsAPart(next) ||
+            isAttribution(block) || isAttribution(next) || beginsAPart(next) ||
             endsSentence(block.text().trimmed()))
             continue;
         const QTextLine last = layout->lineAt(layout->lineCount() - 1);
@@ -110,6 +112,7 @@ private slots:
     void noLineIsAWordOrTwoCutFromAnother();
     void drawingsKeepTheirColumns();
     void tableRowsAmongProseKeepTheirColumns();
+    void aLongAttributionWrapsUnderItsBeginning();
 };
 
 void SayingLayoutTest::noLineIsAWordOrTwoCutFromAnother()
@@ -186,6 +189,24 @@ void SayingLayoutTest::tableRowsAmongProseKeepTheirColumns()
     view.setDrawnParagraphs({0});
     view.setText("Neu");
     QVERIFY(view.drawnParagraphs().empty());
+}
+
+void SayingLayoutTest::aLongAttributionWrapsUnderItsBeginning()
+{
+    QTextDocument document;
+    render(laySaying("Achtung ist mehr als Beachtung, Ansehen mehr als Ruf, Ehre mehr als\nRuhm.\n"
+                     "\t\t-- Nicolas S\u00e9bastien de Chamfort (Maximen und Gedanken)"),
+           document);
+    document.documentLayout();
+    const QTextBlock attribution = document.lastBlock();
+    QCOMPARE(attribution.text(), QStringLiteral("-- Nicolas Sébastien de Chamfort (Maximen und Gedanken)"));
+    const QTextLayout* layout = attribution.layout();
+    QVERIFY2(layout->lineCount() >= 2, "the attribution is too long for the view at its indent");
+    QVERIFY(layout->lineAt(0).x() > 100);
+    for (int k = 1; k < layout->lineCount(); ++k)
+        QCOMPARE(layout->lineAt(k).x(), layout->lineAt(0).x());
+    // The prose before it is not set in.
+    QCOMPARE(document.firstBlock().layout()->lineAt(0).x(), 0.0);
 }
 
 } // namespace velunor
