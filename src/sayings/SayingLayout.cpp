@@ -431,6 +431,7 @@ SayingLayout laySaying(std::string_view decoded)
         return true;
     };
 
+    std::size_t paragraph = 0; // the one the line goes into
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = lines[i];
         const bool joined =
@@ -445,11 +446,10 @@ SayingLayout laySaying(std::string_view decoded)
                 result.text += ' ';
         } else if (i > 0) {
             result.text += '\n';
+            ++paragraph;
         }
-        const auto paragraph =
-            static_cast<std::size_t>(std::count(result.text.begin(), result.text.end(), '\n'));
-        if (kinds[i] == LineKind::Attribution && !trimmedLeft(line).empty() &&
-            trimmedLeft(line).size() < line.size())
+        const bool setIn = !trimmedLeft(line).empty() && trimmedLeft(line).size() < line.size();
+        if (kinds[i] == LineKind::Attribution && setIn)
             result.attributionParagraphs.push_back(paragraph);
         if (kinds[i] == LineKind::TableRow) {
             result.drawnParagraphs.push_back(paragraph);
