@@ -61,6 +61,7 @@ void FrmTip::openFindBar()
 void FrmTip::closeFindBar()
 {
     model_.findBar.visible = false;
+    model_.findBar.marked.clear();
     state_.SearchFlag = false;
 }
 
@@ -131,6 +132,7 @@ void FrmTip::runSearch(const SearchRequest& request)
     const SearchQuery query(request.text);
     if (query.empty())
         return;
+    model_.findBar.marked = request.text;
     if (state_.StartTipp == LoadMode::QuickStart) {
         // The greeting holds one entry: the search needs them all.
         const std::uint64_t loads = completedLoads_;

@@ -83,6 +83,8 @@ struct FindBarState {
     bool visible = false;
     // Raised when the bar should take the focus (it opens, or is asked for again).
     std::uint64_t focusRevision = 0;
+    // The text searched for last: marked in the shown entry while the bar is open.
+    std::string marked;
 };
 
 struct WindowModel {

@@ -4,6 +4,7 @@
 #include "ui/ClickableLabel.h"
 #include "ui/ElidedLabel.h"
 #include "ui/FindBar.h"
+#include "ui/HitMarks.h"
 #include "ui/RichTextRenderer.h"
 #include "ui/RtfCheckBox.h"
 #include "ui/Twips.h"
@@ -360,6 +361,13 @@ void MainWindow::renderFindBar()
         findFocusRevision_ = bar.focusRevision;
         if (findBarShown_)
             findBar_->takeFocus();
+    }
+    const QString marked = findBarShown_ ? qs(bar.marked) : QString();
+    const std::uint64_t revision = form_.model().Text1.revision();
+    if (marked != markedText_ || revision != markedRevision_) {
+        markedText_ = marked;
+        markedRevision_ = revision;
+        text1_->setExtraSelections(hitMarks(*text1_, marked));
     }
 }
 

@@ -79,6 +79,9 @@ private:
     QToolBar* findToolBar_ = nullptr;
     bool findBarShown_ = false;
     std::uint64_t findFocusRevision_ = 0;
+    // The search text marked in the view, and the content it was marked in.
+    QString markedText_;
+    std::uint64_t markedRevision_ = ~std::uint64_t{0};
     // Esc closed the find bar: its release must not also stop the auto-advance.
     bool escapeClosedFindBar_ = false;
     std::uint64_t shownTextRevision_ = ~std::uint64_t{0};

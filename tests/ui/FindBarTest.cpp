@@ -70,6 +70,10 @@ void FindBarTest::enterStepsShiftEnterStepsBackEscCloses()
         QCOMPARE(form.entryIndex(), step.shown);
         QCOMPARE(window.statusPanel(1)->text(), QString::fromUtf8(step.panel));
         QVERIFY(!form.model().closeRequested); // Enter in the bar is no "Beenden"
+        // The hit is marked where it stands in the entry, whatever its case.
+        const QList<QTextEdit::ExtraSelection> marks = window.textView()->extraSelections();
+        QCOMPARE(marks.size(), 1);
+        QCOMPARE(marks.front().cursor.selectedText(), QStringLiteral("ei"));
     }
     // Typing arrows moves in the text; they do not zoom the view.
     const double size = form.model().Text1.fontSize();
@@ -79,6 +83,7 @@ void FindBarTest::enterStepsShiftEnterStepsBackEscCloses()
     QVERIFY(form.model().timerRunning);
     QTest::keyClick(text, Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([&] { return !text->isVisible() && window.textView()->hasFocus(); }));
+    QVERIFY(window.textView()->extraSelections().isEmpty()); // a closed bar marks nothing
     QVERIFY(form.model().timerRunning); // the Esc that closed the bar leaves the auto-advance alone
 
     QTest::keyClick(window.textView(), Qt::Key_F, Qt::ControlModifier);
