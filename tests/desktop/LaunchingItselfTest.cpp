@@ -94,12 +94,19 @@ protected:
         ::setenv(name.c_str(), value.c_str(), 1);
     }
 
-    // Started programs run on their own: give one the time to leave its mark.
-    std::string markOnceWritten(const char* name) const
+    // Started programs run on their own: give one the time to leave its mark,
+    // a whole line (the shell makes the file before it writes the line).
+    std::string markOnceWritten(const char* name,
+                                std::chrono::milliseconds patience = std::chrono::seconds(10)) const
     {
         const fs::path mark = desk.path() / "marks" / name;
-        for (int i = 0; i < 50 && !fs::exists(mark); ++i)
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (fs::exists(mark))
+                if (std::string text = readFile(mark); text.ends_with('\n'))
+                    return text;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         return fs::exists(mark) ? readFile(mark) : std::string("<nicht gestartet>");
     }
 
@@ -121,7 +128,8 @@ TEST_P(LaunchingItself, TheNextHandlerOpensTheFileElseThePanelSaysNoEditorIsSetU
     } else {
         EXPECT_EQ(form->model().panel1.text, status::kNoEditor);
     }
-    EXPECT_EQ(markOnceWritten("second-copy"), "<nicht gestartet>");
+    // A copy that should not start is given a second.
+    EXPECT_EQ(markOnceWritten("second-copy", std::chrono::seconds(1)), "<nicht gestartet>");
     EXPECT_FALSE(fs::exists(desk.path() / "marks" / "xdg-open")) << "xdg-open would start this program";
 }
 
@@ -165,7 +173,7 @@ TEST(ProcessShellItself, AnotherDefaultHandlerAndFoldersGoToXdgOpenAsBefore)
     EXPECT_TRUE(shell.lastStartWasItself());
     ::setenv("PATH", restore.c_str(), 1);
     std::string written;
-    for (int i = 0; i < 50 && std::count(written.begin(), written.end(), '\n') < 2; ++i) {
+    for (int i = 0; i < 500 && std::count(written.begin(), written.end(), '\n') < 2; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         written = readFile(mark);
     }
