@@ -1,6 +1,6 @@
 #include "plaintext/LineIndexing.h"
 
-#include <string>
+#include "reading/EntryIndexing.h"
 
 namespace velunor {
 namespace {
@@ -18,6 +18,7 @@ public:
         offsets_.push(next);
     }
     std::size_t count() const { return offsets_.empty() ? 0 : offsets_.size() - 1; }
+    void finish() {}
 
 private:
     OffsetIndex& offsets_;
@@ -28,16 +29,7 @@ private:
 IndexedFile indexLines(FileReading& files, std::string_view path, const KeepIndexing& keepGoing,
                        std::size_t pieceBytes)
 {
-    OpenedFile opened = files.open(path);
-    if (!opened.file)
-        return {nullptr, opened.error, false};
-    InputFile& file = *opened.file;
-    auto entries = std::make_unique<FileEntries>(files, std::string(path), std::move(opened.file),
-                                                 FileEntries::Layout::Lines);
-    LineOffsets sink(entries->offsets());
-    LineScanner scanner(pieceBytes);
-    const ScanEnd end = scanner.scan(file, sink, [&] { return keepGoing(sink.count()); });
-    return {std::move(entries), end.error, end.stopped};
+    return indexEntries<LineOffsets>(files, path, FileEntries::Layout::Lines, keepGoing, pieceBytes);
 }
 
 } // namespace velunor

@@ -1,5 +1,6 @@
 #include "sayings/SayingIndexing.h"
 
+#include "reading/EntryIndexing.h"
 #include "sayings/SayingEntries.h"
 
 #include <string>
@@ -40,6 +41,11 @@ public:
         lineBlank_ = true;
     }
 
+    std::size_t count() const { return offsets_.size() / 2; }
+    // The last saying needs no '%' line to end it.
+    void finish() { closeEntry(); }
+
+private:
     void closeEntry()
     {
         if (hasLines_ && !entryBlank_) {
@@ -50,9 +56,6 @@ public:
         entryBlank_ = true;
     }
 
-    std::size_t count() const { return offsets_.size() / 2; }
-
-private:
     OffsetIndex& offsets_;
     std::uint64_t lineLength_ = 0;
     char firstByte_ = 0;
@@ -68,18 +71,7 @@ private:
 IndexedFile indexSayings(FileReading& files, std::string_view path, const KeepIndexing& keepGoing,
                          std::size_t pieceBytes)
 {
-    OpenedFile opened = files.open(path);
-    if (!opened.file)
-        return {nullptr, opened.error, false};
-    InputFile& file = *opened.file;
-    auto entries = std::make_unique<FileEntries>(files, std::string(path), std::move(opened.file),
-                                                 FileEntries::Layout::Spans);
-    SayingSpans sink(entries->offsets());
-    LineScanner scanner(pieceBytes);
-    const ScanEnd end = scanner.scan(file, sink, [&] { return keepGoing(sink.count()); });
-    if (end.error == 0 && !end.stopped)
-        sink.closeEntry();
-    return {std::move(entries), end.error, end.stopped};
+    return indexEntries<SayingSpans>(files, path, FileEntries::Layout::Spans, keepGoing, pieceBytes);
 }
 
 } // namespace velunor
