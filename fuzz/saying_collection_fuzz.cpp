@@ -5,12 +5,13 @@
 // The first byte chooses the index: bit 0 writes one, bit 1 writes it for
 // the same bytes shifted (a stale index), the rest is the shift.
 
-#include "plaintext/TipFileReader.h"
 #include "platform/LocalFiles.h"
 #include "sayings/SayingCollection.h"
 #include "sayings/SayingDraw.h"
 #include "sayings/SayingEntries.h"
+#include "support/SayingsByLine.h"
 #include "support/StrfileWriter.h"
+#include "support/TestRandoms.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,19 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-class CountingRandom final : public velunor::RandomSource {
-public:
-    double next() override
-    {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(state_ >> 11) / 9007199254740992.0;
-    }
-    void reseed(std::uint64_t seed) override { state_ = seed; }
-
-private:
-    std::uint64_t state_ = 1;
-};
 
 const std::filesystem::path& scratchFile()
 {
@@ -46,22 +34,6 @@ void write(const std::filesystem::path& file, std::string_view bytes)
 {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::set<std::string> fullRead(const std::filesystem::path& file)
-{
-    velunor::TipFileReader reader(velunor::localFiles());
-    reader.open(file.string());
-    velunor::SayingSplitter splitter;
-    std::set<std::string> entries;
-    std::string_view line;
-    while (!reader.atEnd() && reader.nextLine(line)) {
-        if (splitter.addLine(line))
-            entries.insert(splitter.entry());
-    }
-    if (splitter.finish())
-        entries.insert(splitter.entry());
-    return entries;
 }
 
 } // namespace
@@ -87,8 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     velunor::isSayingCollection(velunor::localFiles(), file);
-    const std::set<std::string> entries = fullRead(file);
-    CountingRandom random;
+    const std::vector<std::string> byLine =
+        velunor::test::sayingsByLine(file.string()).value_or(std::vector<std::string>{});
+    const std::set<std::string> entries(byLine.begin(), byLine.end());
+    velunor::test::LcgSeries random(1);
     for (int draw = 0; draw < 16; ++draw) {
         const auto entry = velunor::drawSaying(velunor::localFiles(), file, random);
         if (entry && !entries.contains(*entry))

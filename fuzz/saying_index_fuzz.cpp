@@ -8,12 +8,13 @@
 // The first byte chooses: bit 0 flips a byte of the index, bit 1 cuts it
 // short, bit 2 makes it stale; bits 4-5 choose the size of the scan's pieces.
 
-#include "plaintext/TipFileReader.h"
 #include "platform/LocalFiles.h"
 #include "sayings/SayingDraw.h"
 #include "sayings/SayingEntries.h"
 #include "sayings/SayingIndex.h"
 #include "sayings/SayingScan.h"
+#include "support/SayingsByLine.h"
+#include "support/TestRandoms.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -45,42 +46,11 @@ private:
     std::string bytes_;
 };
 
-// Hands out 0, 1/n, 2/n, ... so that the draws go through the index in order.
-class SteppingRandom final : public velunor::RandomSource {
-public:
-    explicit SteppingRandom(std::uint64_t steps) : steps_(steps) {}
-    double next() override
-    {
-        return (static_cast<double>(i_++ % steps_) + 0.5) / static_cast<double>(steps_);
-    }
-    void reseed(std::uint64_t) override {}
-
-private:
-    std::uint64_t steps_;
-    std::uint64_t i_ = 0;
-};
-
 const std::filesystem::path& scratchFile()
 {
     static const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("velunor-index-fuzz-" + std::to_string(::getpid()));
     return file;
-}
-
-std::vector<std::string> fullRead(const std::filesystem::path& file)
-{
-    velunor::TipFileReader reader(velunor::localFiles());
-    reader.open(file.string());
-    velunor::SayingSplitter splitter;
-    std::vector<std::string> entries;
-    std::string_view line;
-    while (!reader.atEnd() && reader.nextLine(line)) {
-        if (splitter.addLine(line))
-            entries.push_back(splitter.entry());
-    }
-    if (splitter.finish())
-        entries.push_back(splitter.entry());
-    return entries;
 }
 
 std::uint64_t wordAt(std::string_view bytes, std::size_t at)
@@ -117,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(collection.data(), static_cast<std::streamsize>(collection.size()));
     }
-    const std::vector<std::string> entries = fullRead(file);
+    const std::vector<std::string> entries =
+        velunor::test::sayingsByLine(file.string()).value_or(std::vector<std::string>{});
 
     // Small pieces try the edges between them; no more than a few hundred, so that large inputs stay quick.
     constexpr std::size_t kPieces[] = {velunor::kSayingScanPiece, 1, 3, 64};
@@ -144,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A sound index draws entry k for the k-th number; any index draws only whole entries.
     const std::set<std::string> known(entries.begin(), entries.end());
     const std::uint64_t draws = std::min<std::uint64_t>(entries.size(), 32);
-    SteppingRandom random(entries.size());
+    velunor::test::EvenSteps random(entries.size());
     for (std::uint64_t k = 0; k < draws; ++k) {
         const auto entry = velunor::drawSaying(velunor::localFiles(), file, random, {}, lookup);
         if (entry && !known.contains(*entry))

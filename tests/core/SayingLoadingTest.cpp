@@ -8,6 +8,7 @@
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
 #include "support/StrfileWriter.h"
+#include "support/TestRandoms.h"
 
 #include <filesystem>
 #include <map>
@@ -347,20 +348,6 @@ std::string unevenCollection()
     return text;
 }
 
-// A fixed sequence of numbers that look random.
-class SeededRandom final : public RandomSource {
-public:
-    double next() override
-    {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(state_ >> 11) / 9007199254740992.0;
-    }
-    void reseed(std::uint64_t seed) override { state_ = seed; }
-
-private:
-    std::uint64_t state_ = 20021202;
-};
-
 TEST_F(SayingLoading, WithoutStrfileIndexTheFullReadKeepsAnIndexAndQuickStartsDrawEachEntryEquallyOften)
 {
     collection = folder.write("ungleich", unevenCollection());
@@ -375,7 +362,7 @@ TEST_F(SayingLoading, WithoutStrfileIndexTheFullReadKeepsAnIndexAndQuickStartsDr
     EXPECT_EQ(form->model().Text1.text(), "Spruch 0");
 
     // Chi-square over 12 entries (11 degrees of freedom): 31.3 is exceeded by chance once in a thousand.
-    SeededRandom seeded;
+    LcgSeries seeded(20021202);
     std::map<std::string, int> counts;
     constexpr int kDraws = 2400;
     for (int i = 0; i < kDraws; ++i) {

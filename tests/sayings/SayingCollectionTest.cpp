@@ -1,12 +1,13 @@
 #include "sayings/SayingCollection.h"
-#include "plaintext/TipFileReader.h"
 #include "platform/LocalFiles.h"
 #include "sayings/SayingDraw.h"
 #include "sayings/SayingEntries.h"
 #include "sayings/StrfileIndex.h"
 #include "support/NamedRows.h"
+#include "support/SayingsByLine.h"
 #include "support/StrfileWriter.h"
 #include "support/TempFolder.h"
+#include "support/TestRandoms.h"
 #include "testing/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ namespace velunor {
 namespace {
 
 using Entries = std::vector<std::string>;
+using test::EvenSteps;
+using test::sayingsByLine;
 
 // A small collection: one-line and multi-line entries, attribution lines
 // that start with a tab, an empty entry and a last entry without '%'.
@@ -40,34 +43,6 @@ const std::string kCollection = "Kurz.\n"
 const Entries kEntries = {
     "Kurz.", "Man muss wissen, dass Stoff und Form\nimmer miteinander verbunden sind.\n\t\t-- Abaelard",
     "  eingerueckt\n    noch weiter", "Zuletzt, ohne Prozentzeile.\n\t-- Niemand"};
-
-Entries readAll(const std::string& file)
-{
-    TipFileReader reader(localFiles());
-    EXPECT_TRUE(reader.open(file));
-    SayingSplitter splitter;
-    Entries entries;
-    std::string_view line;
-    while (!reader.atEnd() && reader.nextLine(line)) {
-        if (splitter.addLine(line))
-            entries.push_back(splitter.entry());
-    }
-    if (splitter.finish())
-        entries.push_back(splitter.entry());
-    return entries;
-}
-
-// Random numbers that step evenly through [0, 1).
-class EvenSteps final : public RandomSource {
-public:
-    explicit EvenSteps(int steps) : steps_(steps) {}
-    double next() override { return (i_++ % steps_ + 0.5) / steps_; }
-    void reseed(std::uint64_t) override {}
-
-private:
-    int steps_;
-    int i_ = 0;
-};
 
 // The local files, except that reads of files whose names end with `suffix`
 // fail with EIO wherever they touch bytes [from, to), as a bad sector would.
@@ -157,7 +132,7 @@ TEST(SayingEntries, TheFullReadKeepsLinesAndIndentationAndSkipsEmptyEntries)
         {"", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(readAll(folder.write("sammlung", c.bytes)), c.entries) << c.bytes;
+        EXPECT_EQ(sayingsByLine(folder.write("sammlung", c.bytes)), c.entries) << c.bytes;
 }
 
 TEST(SayingEntries, EachLineIsDecodedOnItsOwn)

@@ -1,10 +1,10 @@
 #include "sayings/SayingIndex.h"
-#include "plaintext/TipFileReader.h"
 #include "platform/LocalFiles.h"
 #include "sayings/SayingDraw.h"
 #include "sayings/SayingEntries.h"
 #include "sayings/SayingScan.h"
 #include "support/NamedRows.h"
+#include "support/SayingsByLine.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
 
@@ -20,6 +20,7 @@ namespace velunor {
 namespace {
 
 using Entries = std::vector<std::string>;
+using test::sayingsByLine;
 
 class MemoryFile final : public InputFile {
 public:
@@ -38,22 +39,6 @@ public:
 private:
     std::string bytes_;
 };
-
-Entries readAll(const std::string& file)
-{
-    TipFileReader reader(localFiles());
-    EXPECT_TRUE(reader.open(file));
-    SayingSplitter splitter;
-    Entries entries;
-    std::string_view line;
-    while (!reader.atEnd() && reader.nextLine(line)) {
-        if (splitter.addLine(line))
-            entries.push_back(splitter.entry());
-    }
-    if (splitter.finish())
-        entries.push_back(splitter.entry());
-    return entries;
-}
 
 FileIdentity identityOfSize(std::uint64_t size)
 {
@@ -81,7 +66,7 @@ TEST_P(SayingScanMatchesTheFullRead, EntryByEntry)
 {
     test::TempFolder folder;
     const std::string file = folder.write("sprueche", GetParam().bytes);
-    const Entries expected = readAll(file);
+    const Entries expected = sayingsByLine(file).value();
     const auto opened = localFiles().open(file);
     ASSERT_TRUE(opened.file);
     const auto spans = scanSayings(*opened.file);
@@ -283,7 +268,7 @@ TEST(SayingDraw, ACachedIndexThatDoesNotFitTheBytesGivesWayToTheByteDraw)
     test::TempFolder folder;
     const std::string bytes = "eins\n%\nzwei zwei\n%\ndrei drei drei\n";
     const std::string file = folder.write("sprueche", bytes);
-    const Entries expected = readAll(file);
+    const Entries expected = sayingsByLine(file).value();
     const FileIdentity identity = identityOfSize(bytes.size());
     const std::vector<std::vector<SayingSpan>> wrongTables = {
         {{1, 4}}, {{0, 6}}, {{7, 13}}, {{7, 18}}, {{7, 19}}, {{0, 17}}, {{8, 16}}, {{18, 34}}, {{19, 33}}};
