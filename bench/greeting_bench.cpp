@@ -10,120 +10,28 @@
 // notification_ms are the medians of the times, window_peak_mib and
 // notification_peak_mib those of the peak memory.
 
+#include "bench/ChildProcess.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
+namespace velunor::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
-
-constexpr auto kSettleTime = std::chrono::milliseconds(250);
-
-const fs::path& benchHome()
-{
-    static const fs::path home = [] {
-        auto path = fs::temp_directory_path() / ("velunor-greeting-" + std::to_string(getpid()));
-        fs::create_directories(path / "run");
-        fs::permissions(path / "run", fs::perms::owner_all);
-        return path;
-    }();
-    return home;
-}
-
-std::vector<std::string> childEnvironment()
-{
-    std::vector<std::string> result;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string_view text(*entry);
-        if (!text.starts_with("HOME=") && !text.starts_with("XDG_CONFIG_HOME=") &&
-            !text.starts_with("XDG_RUNTIME_DIR="))
-            result.emplace_back(text);
-    }
-    const std::string home = benchHome().string();
-    result.push_back("HOME=" + home);
-    result.push_back("XDG_CONFIG_HOME=" + home + "/config");
-    result.push_back("XDG_RUNTIME_DIR=" + home + "/run");
-    result.push_back("VELUNOR_FIRST_TIP_PROBE=1");
-    return result;
-}
-
-struct Started {
-    pid_t pid = 0;
-    int output = -1; // the child's standard error, or its standard output where asked
-};
-
-std::optional<Started> start(std::vector<std::string> command, int redirected = STDERR_FILENO)
-{
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
-        return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], redirected);
-    std::vector<std::string> environment = childEnvironment();
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::vector<char*> argv;
-    for (std::string& argument : command)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    Started started;
-    const int failed = posix_spawn(&started.pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (failed != 0) {
-        close(pipeEnds[0]);
-        return std::nullopt;
-    }
-    started.output = pipeEnds[0];
-    return started;
-}
-
-// Reads `fd` until `marker` shows; what follows the marker on its line.
-std::optional<std::string> awaitLine(int fd, std::string_view marker)
-{
-    std::string seen;
-    const auto deadline = Clock::now() + std::chrono::seconds(20);
-    while (Clock::now() < deadline) {
-        pollfd wait{fd, POLLIN, 0};
-        if (poll(&wait, 1, 100) <= 0)
-            continue;
-        char buffer[4096];
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got <= 0)
-            return std::nullopt;
-        seen.append(buffer, static_cast<std::size_t>(got));
-        if (const auto at = seen.find(marker); at != std::string::npos) {
-            const auto end = seen.find('\n', at);
-            if (end != std::string::npos)
-                return seen.substr(at + marker.size(), end - at - marker.size());
-        }
-    }
-    return std::nullopt;
-}
 
 struct Greeting {
     double seconds = 0;
@@ -135,7 +43,7 @@ struct Greeting {
 std::optional<Greeting> greet(std::vector<std::string> command, bool killAtGreeting)
 {
     const auto began = Clock::now();
-    const std::optional<Started> child = start(std::move(command));
+    const std::optional<Child> child = startChild(std::move(command));
     if (!child)
         return std::nullopt;
     const std::optional<std::string> reported = awaitLine(child->output, "first-tip ");
@@ -159,21 +67,14 @@ std::optional<Greeting> greet(std::vector<std::string> command, bool killAtGreet
                     static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 void BM_Greetings(benchmark::State& state)
 {
     if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
         state.SkipWithError("no session bus: run under dbus-run-session");
         return;
     }
-    const std::optional<Started> server =
-        start({VELUNOR_FAKE_SERVER, "--capabilities", "body"}, STDOUT_FILENO);
+    const std::optional<Child> server =
+        startChild({VELUNOR_FAKE_SERVER, "--capabilities", "body"}, STDOUT_FILENO);
     if (!server || !awaitLine(server->output, "ready")) {
         state.SkipWithError("the fake notification server did not start");
         return;
@@ -222,10 +123,11 @@ void BM_Greetings(benchmark::State& state)
     state.counters["window_peak_mib"] = medianOf(windows, &Greeting::peakMiB);
     state.counters["notification_peak_mib"] = medianOf(notifications, &Greeting::peakMiB);
     std::error_code ignored;
-    fs::remove_all(benchHome(), ignored);
+    fs::remove_all(childHome(), ignored);
 }
 BENCHMARK(BM_Greetings)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace velunor::bench
 
 BENCHMARK_MAIN();
