@@ -164,17 +164,8 @@ void FrmTip::runSearch(const SearchRequest& request)
     const auto keepGoing = [this] { return keepReadingLongLine(); };
     const FoundEntry found = findEntry(*search, query, state_.Tippindex, request.direction, keepGoing);
     model_.busy = false;
-    if (pendingSearch_)
+    if (pendingSearch_ || endedEarly(found.end))
         return;
-    if (found.end.stopped) {
-        showStatus(std::string(status::kCancelled));
-        return;
-    }
-    if (found.end.error != 0) {
-        services_.log.failure("Searching " + state_.Buch.path + " failed: " + errnoText(found.end.error));
-        showStatus(status::readFailed(state_.Buch.path));
-        return;
-    }
     if (found.entry == 0) {
         showStatus(std::string(status::kNotFound));
         return;
@@ -183,6 +174,20 @@ void FrmTip::runSearch(const SearchRequest& request)
     showPosition();
     DisplayCurrentTip();
     showHitNumber(query, request, previous);
+}
+
+bool FrmTip::endedEarly(const ScanEnd& end)
+{
+    if (end.stopped) {
+        showStatus(std::string(status::kCancelled));
+        return true;
+    }
+    if (end.error != 0) {
+        services_.log.failure("Searching " + state_.Buch.path + " failed: " + errnoText(end.error));
+        showStatus(status::readFailed(state_.Buch.path));
+        return true;
+    }
+    return false;
 }
 
 void FrmTip::showHitNumber(const SearchQuery& query, const SearchRequest& request, std::int64_t previous)
@@ -208,16 +213,8 @@ void FrmTip::showHitNumber(const SearchQuery& query, const SearchRequest& reques
     showStatus(std::string(status::kCountingHits));
     const HitCount count = countHits(*search, query, shown, [this] { return keepReadingLongLine(); });
     model_.busy = false;
-    if (pendingSearch_)
+    if (pendingSearch_ || endedEarly(count.end))
         return;
-    if (count.end.stopped) {
-        showStatus(std::string(status::kCancelled));
-        return;
-    }
-    if (count.end.error != 0) {
-        showStatus(status::readFailed(state_.Buch.path));
-        return;
-    }
     lastHit_ = LastHit{request.text, completedLoads_, shown, count.upTo, count.total};
     showStatus(status::searchHits(count.upTo, count.total));
 }

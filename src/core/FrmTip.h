@@ -256,6 +256,9 @@ private:
     std::unique_ptr<EntrySearch> activeSearch();
     // Fills shownRtfTexts_ for the paragraphs of this load; false when the user cancelled.
     bool takeShownRtfTexts();
+    // Tells in panel 1 why a pass of the search over the file ended before
+    // its end (Esc, or a failed read); false when it went through.
+    bool endedEarly(const ScanEnd& end);
     // Panel 1 tells which hit the shown entry is, counting the hits unless
     // the last search of the same text tells.
     void showHitNumber(const SearchQuery& query, const SearchRequest& request, std::int64_t previous);
