@@ -55,17 +55,10 @@ std::optional<FileContent> readInPieces(InputFile& file, const std::function<boo
 std::optional<std::string> readFileRange(InputFile& file, std::uint64_t offset, std::size_t length)
 {
     std::string bytes(length, '\0');
-    std::size_t filled = 0;
-    while (filled < length) {
-        const ReadResult read =
-            file.readAt(offset + filled, std::span(bytes.data() + filled, length - filled));
-        if (read.error != 0)
-            return std::nullopt;
-        if (read.bytes == 0)
-            break;
-        filled += read.bytes;
-    }
-    bytes.resize(filled);
+    const ReadResult read = readFully(file, offset, bytes);
+    if (read.error != 0)
+        return std::nullopt;
+    bytes.resize(read.bytes);
     return bytes;
 }
 

@@ -51,19 +51,12 @@ bool FileSearch::holds(const SearchQuery& query, std::int64_t entry, std::uint64
     } else {
         // An entry beyond the piece is read on its own.
         entryBytes_.resize(end - begin);
-        std::size_t done = 0;
-        while (done < entryBytes_.size()) {
-            const ReadResult read =
-                file_.readAt(begin + done, std::span(entryBytes_.data() + done, entryBytes_.size() - done));
-            if (read.error != 0) {
-                error = read.error;
-                return false;
-            }
-            if (read.bytes == 0)
-                break; // the file shrank
-            done += read.bytes;
+        const ReadResult read = readFully(file_, begin, entryBytes_);
+        if (read.error != 0) {
+            error = read.error;
+            return false;
         }
-        bytes = std::string_view(entryBytes_).substr(0, done);
+        bytes = std::string_view(entryBytes_).substr(0, read.bytes); // less where the file shrank
     }
     if (!within)
         return query.foundIn(bytes);

@@ -38,6 +38,23 @@ public:
     virtual std::optional<FileIdentity> identity() const = 0;
 };
 
+// Fills `buffer` from `offset` on as far as the file holds, with as many
+// reads as it takes. `bytes` is how much was filled: all of it, less where
+// the file ends first, or what came before a failed read, whose errno is in `error`.
+inline ReadResult readFully(InputFile& file, std::uint64_t offset, std::span<char> buffer)
+{
+    ReadResult total;
+    while (total.bytes < buffer.size()) {
+        const ReadResult read = file.readAt(offset + total.bytes, buffer.subspan(total.bytes));
+        if (read.error != 0)
+            return {total.bytes, read.error};
+        if (read.bytes == 0)
+            break;
+        total.bytes += read.bytes;
+    }
+    return total;
+}
+
 struct OpenedFile {
     std::unique_ptr<InputFile> file; // none when the open failed
     int error = 0;                   // EISDIR for a folder, EINVAL for anything else that is no regular file
