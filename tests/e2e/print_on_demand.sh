@@ -14,15 +14,6 @@ if [[ "${2:-}" != "--inside-xvfb" ]]; then
     exit 0
 fi
 
-# Waits for a window whose name matches the extended regular expression $1.
-await_window() {
-    for _ in $(seq 1 150); do
-        xdotool search --name "$1" 2>/dev/null | head -1 && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
 "$program" &
 pid=$!
 trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT

@@ -4,6 +4,15 @@
 # Written so that it reads the same as a basic (grep) and an extended (xdotool) expression.
 dated_caption='Velunor_LE         Heute ist [^ ]* [0-9][0-9]\.[0-9][0-9]\.[0-9][0-9][0-9][0-9] n\.Chr\.'
 
+# Waits for a window whose name matches the extended regular expression $1.
+await_window() {
+    for _ in $(seq 1 150); do
+        xdotool search --name "$1" 2>/dev/null | head -1 && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # Starts the program with the given arguments, waits for the window with the
 # dated caption, closes it as a logout would and returns the program's status.
 show_and_close() {

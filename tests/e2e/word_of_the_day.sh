@@ -23,14 +23,6 @@ fi
 favourites="$(dirname "$program")/Favoriten.txt"
 settings="$XDG_CONFIG_HOME/Velunor_LE/Velunor_LE.ini"
 
-await_window() {
-    for _ in $(seq 1 150); do
-        xdotool search --name "$1" 2>/dev/null | head -1 && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
 # Starts the program on the verses, runs the keys given and closes it as a logout would.
 run_with_keys() {
     "$program" "$HOME/Texte/Verse.txt" &
