@@ -56,7 +56,7 @@ private:
     Log& log_;
     TellUser tellUser_;
     mutable IniFile parsed_;
-    mutable std::optional<FileStamp> stamp_;
+    mutable std::optional<FileIdentity> stamp_;
     mutable std::string reportedReadFault_;
     std::string toldChangeFault_;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/LocalFiles.h"
 
+#include "platform/RegularFile.h"
+
 #include <cerrno>
 #include <string>
 
@@ -45,10 +47,7 @@ public:
         struct stat status {};
         if (::fstat(fd_, &status) != 0)
             return std::nullopt;
-        return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
-                            static_cast<std::uint64_t>(status.st_ino),
-                            static_cast<std::uint64_t>(status.st_size),
-                            std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+        return identityFrom(status);
     }
 
 private:

@@ -39,15 +39,15 @@ std::string seedRecordPath(const EnvironmentLookup& environment)
 }
 
 // A file the user never changed, cut short by an earlier copy.
-bool needsRepair(const FileStamp& present, std::uint64_t shippedSize, const SeedRecord& record,
+bool needsRepair(const FileIdentity& present, std::uint64_t shippedSize, const SeedRecord& record,
                  std::string_view name)
 {
-    if (shippedSize == 0 || static_cast<std::uint64_t>(present.size) >= shippedSize)
+    if (shippedSize == 0 || present.size >= shippedSize)
         return false;
     const auto seeded = record.find(name);
     if (seeded == record.end())
         return present.size == 0;
-    return seeded->second == SeededFile{present.size, present.modifiedNs};
+    return seeded->second == SeededFile{static_cast<std::int64_t>(present.size), present.modifiedNs};
 }
 
 class Seeding {
@@ -61,7 +61,7 @@ public:
     {
         const std::string name = target.filename().string();
         if (fs::symlink_status(target, ignored_).type() != fs::file_type::not_found) {
-            const std::optional<FileStamp> present = stampOf(target);
+            const std::optional<FileIdentity> present = stampOf(target);
             const std::optional<std::uint64_t> shippedSize = fileLength(shipped.string());
             if (!present || !shippedSize || !needsRepair(*present, *shippedSize, record_, name))
                 return;
@@ -76,8 +76,9 @@ public:
             fail(written.fault);
             return;
         }
-        if (const std::optional<FileStamp> copy = stampOf(target))
-            record_.insert_or_assign(name, SeededFile{copy->size, copy->modifiedNs});
+        if (const std::optional<FileIdentity> copy = stampOf(target))
+            record_.insert_or_assign(name,
+                                     SeededFile{static_cast<std::int64_t>(copy->size), copy->modifiedNs});
         changed_ = true;
     }
 

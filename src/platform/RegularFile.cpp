@@ -8,14 +8,15 @@
 #include <unistd.h>
 
 namespace velunor {
-namespace {
 
-FileStamp stampFrom(const struct stat& info)
+FileIdentity identityFrom(const struct stat& info)
 {
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-            static_cast<std::int64_t>(info.st_size),
+            static_cast<std::uint64_t>(info.st_size),
             static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
+
+namespace {
 
 RegularFileRead failed(int error, FileType type = FileType::Regular)
 {
@@ -52,7 +53,7 @@ bool readAll(int fd, std::size_t expected, std::size_t maxSize, std::string& con
 
 } // namespace
 
-RegularFileRead readRegularFile(const std::filesystem::path& file, const std::optional<FileStamp>& known,
+RegularFileRead readRegularFile(const std::filesystem::path& file, const std::optional<FileIdentity>& known,
                                 std::size_t maxSize)
 {
     struct stat info {};
@@ -74,7 +75,7 @@ RegularFileRead readRegularFile(const std::filesystem::path& file, const std::op
     } else if (const FileType type = fileTypeOf(info.st_mode); type != FileType::Regular) {
         result = failed(0, type);
     } else {
-        result.stamp = stampFrom(info);
+        result.stamp = identityFrom(info);
         if (known && *known == result.stamp) {
             result.status = RegularFileRead::Status::Unchanged;
         } else if (static_cast<std::uint64_t>(info.st_size) > maxSize) {
@@ -89,12 +90,12 @@ RegularFileRead readRegularFile(const std::filesystem::path& file, const std::op
     return result;
 }
 
-std::optional<FileStamp> stampOf(const std::filesystem::path& file)
+std::optional<FileIdentity> stampOf(const std::filesystem::path& file)
 {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    return stampFrom(info);
+    return identityFrom(info);
 }
 
 } // namespace velunor

@@ -4,38 +4,37 @@
 // never end), the open itself never waits, and nothing is thrown.
 
 #include "platform/FileFault.h"
+#include "services/FileReading.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace velunor {
 
-// What tells one version of a file from the next without reading it.
-struct FileStamp {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t modifiedNs = 0;
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
+// What tells one version of a file from the next without reading it, from
+// what stat or fstat said of it.
+FileIdentity identityFrom(const struct stat& info);
 
 struct RegularFileRead {
     enum class Status { Read, Unchanged, Missing, Failed };
     Status status = Status::Missing;
     std::string content; // when Read
-    FileStamp stamp;     // when Read or Unchanged
+    FileIdentity stamp;  // when Read or Unchanged
     FileFault fault;     // when Failed
 };
 
 // A file that still carries the stamp `known` is not read again (Unchanged).
 // A path that names nothing, a dangling link included, is Missing. A file
 // larger than `maxSize` fails with EFBIG rather than exhausting the memory.
-RegularFileRead readRegularFile(const std::filesystem::path& file, const std::optional<FileStamp>& known = {},
+RegularFileRead readRegularFile(const std::filesystem::path& file,
+                                const std::optional<FileIdentity>& known = {},
                                 std::size_t maxSize = std::size_t{1} << 30);
 
 // The stamp of the regular file the path names now; nothing for anything else.
-std::optional<FileStamp> stampOf(const std::filesystem::path& file);
+std::optional<FileIdentity> stampOf(const std::filesystem::path& file);
 
 } // namespace velunor

@@ -206,7 +206,8 @@ TEST_F(ProgramFolder, TheRecordKeepsWhatWasCopied)
     const SeedRecord record = parseSeedRecord(readFile(root.path() / "home/.cache/Velunor_LE/seeded-files"));
     const auto stamp = *stampOf(userFolder() / "TIPP_DES_TAGES.TXT");
     ASSERT_TRUE(record.contains("TIPP_DES_TAGES.TXT"));
-    EXPECT_EQ(record.at("TIPP_DES_TAGES.TXT"), (SeededFile{stamp.size, stamp.modifiedNs}));
+    EXPECT_EQ(record.at("TIPP_DES_TAGES.TXT"),
+              (SeededFile{static_cast<std::int64_t>(stamp.size), stamp.modifiedNs}));
     EXPECT_EQ(parseSeedRecord("8 17 a b.txt\nkaputt\n-1\n3 x\n"), (SeedRecord{{"a b.txt", {8, 17}}}));
 }
 
