@@ -91,6 +91,28 @@ TEST_F(EntrySearching, RtfEntriesAreSearchedInTheirTextNotInTheirControlWords)
     EXPECT_EQ(form->model().Text1.text(), "Dritter mit fs24");
 }
 
+TEST_F(EntrySearching, AFileLibreOfficeWroteIsSearchedAsItShows)
+{
+    // Its letters beyond ASCII are \u escapes, its words split over formatting groups.
+    const std::string path = std::string(VELUNOR_TEST_DATA) + "/rtf/libreoffice.rtf";
+    presetOption(settings, option::kDatei2, path);
+    form->model().checkBoxValue = CheckState::Greyed;
+    random.queue = {0.0};
+    loadWhole(path);
+    ASSERT_GT(form->paragraphs().size(), 3u);
+
+    form->searchEntry("GRÜẞE MIT „ANFÜHRUNGSZEICHEN“", SearchDirection::Forward);
+    EXPECT_EQ(form->model().Text1.text(), "Schöne Grüße mit „Anführungszeichen“ für 10 €");
+    EXPECT_EQ(form->model().panel1.text, "Treffer 1 von 1");
+    form->searchEntry("fett und kursiv und", SearchDirection::Forward);
+    EXPECT_EQ(form->model().Text1.text(), "Fett und kursiv und farbig");
+    // Control words and the font table are not text.
+    for (const char* text : {"kerning1", "ltrpar", "Liberation", "dbch"}) {
+        form->searchEntry(text, SearchDirection::Forward);
+        EXPECT_EQ(form->model().panel1.text, status::kNotFound) << text;
+    }
+}
+
 TEST_F(EntrySearching, EscWhileTheHitsAreCountedAnswersAtOnce)
 {
     std::string text;

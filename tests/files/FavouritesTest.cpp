@@ -30,6 +30,8 @@ const EntryRow kEntries[] = {
     {"saying of several lines", "sprueche", "Erste Zeile,\n\tzweite Zeile.\n\t\t-- Autor\n%\nNoch einer\n%\n",
      "Favoriten.txt", "Erste Zeile,\n\tzweite Zeile.\n\t\t-- Autor\n%\n"},
     {"RTF paragraph with its formatting", "Verse.rtf", kRtfVerse, "Favoriten.rtf", ""},
+    {"RTF paragraph LibreOffice wrote", "Verse.rtf",
+     readFile(std::string(VELUNOR_TEST_DATA) + "/rtf/libreoffice.rtf"), "Favoriten.rtf", ""},
 };
 
 class Favourites : public FormFixture, public testing::WithParamInterface<EntryRow> {
