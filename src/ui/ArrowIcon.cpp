@@ -1,8 +1,10 @@
 #include "ui/ArrowIcon.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
 
 namespace velunor {
@@ -40,8 +42,13 @@ public:
         }
         if (mode == QIcon::Disabled)
             painter->setOpacity(0.4);
-        painter->setPen(QPen(QColor(0x17, 0x32, 0x5c), 1.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-        painter->setBrush(QColor(0x2c, 0x5a, 0xa0));
+        // Dark blue on light buttons; on the dark buttons of a dark theme that
+        // all but vanishes, and a light blue stands out instead.
+        const bool darkButtons = QGuiApplication::palette().color(QPalette::Button).lightness() < 128;
+        const QColor outline = darkButtons ? QColor(0xc6, 0xda, 0xfc) : QColor(0x17, 0x32, 0x5c);
+        const QColor fill = darkButtons ? QColor(0x8a, 0xb4, 0xf8) : QColor(0x2c, 0x5a, 0xa0);
+        painter->setPen(QPen(outline, 1.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        painter->setBrush(fill);
         painter->drawPath(forwardArrow());
         painter->restore();
     }

@@ -223,6 +223,14 @@ void WindowLookTest::everyThemeAndSchemeKeepsTheTextReadable()
                 const QRect caption(box->width() / 3, 0, box->width() * 2 / 3, box->height());
                 QVERIFY2(textContrast(boxImage, caption, background(box)) >= kReadableText,
                          qPrintable(where));
+                // The arrows are pictures: 3:1 against the button face, as for any graphic that tells
+                // something.
+                for (ControlId arrow : {CommandVor, CommandZurueck}) {
+                    const QImage button = w.control(arrow)->grab().toImage();
+                    const QColor face = button.pixelColor(5, button.height() / 2);
+                    QVERIFY2(textContrast(button, button.rect().adjusted(5, 5, -5, -5), face) >= 3.0,
+                             qPrintable(where + QLatin1Char(' ') + w.control(arrow)->objectName()));
+                }
                 for (ControlId label : {LabelVers, LabelBeenden, Labelvor}) {
                     QWidget* flat = w.control(label);
                     if (!flat->isVisible())
