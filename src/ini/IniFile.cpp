@@ -67,7 +67,7 @@ std::string_view lineBreakOf(std::string_view raw)
 IniFile IniFile::parse(std::string_view text)
 {
     IniFile file;
-    std::string current;
+    std::size_t current = 0;
     bool inSection = false;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -79,7 +79,7 @@ IniFile IniFile::parse(std::string_view text)
         const std::size_t equals = content.find('=');
         if (content.size() >= 2 && content.front() == '[' && content.back() == ']') {
             line.kind = Kind::Header;
-            line.section = unescape(content.substr(1, content.size() - 2));
+            line.section = file.sectionNumber(unescape(content.substr(1, content.size() - 2)));
             current = line.section;
             inSection = true;
         } else if (inSection && equals != std::string_view::npos && equals != 0) {
@@ -106,28 +106,47 @@ std::string IniFile::serialize() const
     return text;
 }
 
-std::string IniFile::indexKey(std::string_view section, std::string_view key)
+std::size_t IniFile::sectionNumber(std::string_view name)
 {
-    std::string joined = std::to_string(section.size());
-    joined.append(1, ':').append(section).append(key);
+    if (const std::size_t* known = knownSection(name))
+        return *known;
+    const std::size_t number = sectionNumbers_.size();
+    sectionNumbers_.emplace(name, number);
+    return number;
+}
+
+const std::size_t* IniFile::knownSection(std::string_view name) const
+{
+    const auto it = sectionNumbers_.find(std::string(name));
+    return it == sectionNumbers_.end() ? nullptr : &it->second;
+}
+
+std::string IniFile::indexKey(std::size_t section, std::string_view key)
+{
+    std::string joined = std::to_string(section);
+    joined.append(1, ':').append(key);
     return joined;
 }
 
 const std::string* IniFile::find(std::string_view section, std::string_view key) const
 {
-    const auto it = index_.find(indexKey(section, key));
+    const std::size_t* number = knownSection(section);
+    if (!number)
+        return nullptr;
+    const auto it = index_.find(indexKey(*number, key));
     return it == index_.end() ? nullptr : &lines_[it->second].value;
 }
 
-IniFile::Line IniFile::entryLine(std::string_view section, std::string_view key, std::string_view value,
+IniFile::Line IniFile::entryLine(std::size_t section, std::string_view key, std::string_view value,
                                  std::string_view lineBreak)
 {
-    return {escapeKey(key) + '=' + escape(value) + std::string(lineBreak), Kind::Entry, std::string(section),
+    return {escapeKey(key) + '=' + escape(value) + std::string(lineBreak), Kind::Entry, section,
             std::string(key), std::string(value)};
 }
 
-bool IniFile::set(std::string_view section, std::string_view key, std::string_view value)
+bool IniFile::set(std::string_view sectionName, std::string_view key, std::string_view value)
 {
+    const std::size_t section = sectionNumber(sectionName);
     if (const auto it = index_.find(indexKey(section, key)); it != index_.end()) {
         Line& line = lines_[it->second];
         if (line.value == value)
@@ -147,9 +166,7 @@ bool IniFile::set(std::string_view section, std::string_view key, std::string_vi
         if (!lines_.empty() && !withoutLineBreak(lines_.back().raw).empty())
             insert(lines_.size(), Line{.raw = "\n"});
         insert(lines_.size(),
-               Line{.raw = '[' + escape(section) + "]\n",
-                    .kind = Kind::Header,
-                    .section = std::string(section)});
+               Line{.raw = '[' + escape(sectionName) + "]\n", .kind = Kind::Header, .section = section});
         last = lines_.size() - 1;
     }
     insert(last + 1, entryLine(section, key, value, "\n"));
@@ -169,8 +186,12 @@ void IniFile::insert(std::size_t position, Line line)
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(position), std::move(line));
 }
 
-bool IniFile::removeSection(std::string_view section)
+bool IniFile::removeSection(std::string_view sectionName)
 {
+    const std::size_t* known = knownSection(sectionName);
+    if (!known)
+        return false;
+    const std::size_t section = *known;
     bool inRemoved = false;
     bool removed = false;
     std::erase_if(lines_, [&](const Line& line) {
@@ -185,13 +206,16 @@ bool IniFile::removeSection(std::string_view section)
     return removed;
 }
 
-KeyValueList IniFile::entries(std::string_view section) const
+KeyValueList IniFile::entries(std::string_view sectionName) const
 {
     KeyValueList list;
+    const std::size_t* section = knownSection(sectionName);
+    if (!section)
+        return list;
     std::unordered_set<std::string_view> listed;
     for (const Line& line : lines_)
-        if (line.kind == Kind::Entry && line.section == section && listed.insert(line.key).second)
-            list.emplace_back(line.key, *find(section, line.key));
+        if (line.kind == Kind::Entry && line.section == *section && listed.insert(line.key).second)
+            list.emplace_back(line.key, lines_[index_.at(indexKey(*section, line.key))].value);
     return list;
 }
 

@@ -37,21 +37,27 @@ private:
     struct Line {
         std::string raw; // as read, with its line break
         Kind kind = Kind::Other;
-        std::string section; // a header's name, or the section an entry stands in
+        // A header's section, or the one an entry stands in. A number, not the
+        // name: a long name over many lines must not be copied into each.
+        std::size_t section = 0;
         std::string key;
         std::string value;
     };
 
-    static Line entryLine(std::string_view section, std::string_view key, std::string_view value,
+    static Line entryLine(std::size_t section, std::string_view key, std::string_view value,
                           std::string_view lineBreak);
+    // The number of a section's name, made on first use.
+    std::size_t sectionNumber(std::string_view name);
+    const std::size_t* knownSection(std::string_view name) const;
     void insert(std::size_t position, Line line);
     void rebuildIndex();
 
-    // The key of the index: the section's length, the section and the key, so
-    // that no two pairs join to the same text whatever characters they hold.
-    static std::string indexKey(std::string_view section, std::string_view key);
+    // The key of the index: the section's number and the key, so that no two
+    // pairs join to the same text whatever characters they hold.
+    static std::string indexKey(std::size_t section, std::string_view key);
 
     std::vector<Line> lines_;
+    std::unordered_map<std::string, std::size_t> sectionNumbers_;
     // (section, key) -> index of the key's last line. Hashed: a settings file
     // of another tool's 100 000 keys is indexed anew at every read.
     std::unordered_map<std::string, std::size_t> index_;
