@@ -11,23 +11,27 @@
 namespace velunor {
 namespace {
 
-std::uint64_t mixed(std::uint64_t value)
+// FNV-1a: the name must stay the same from one run and build to the next,
+// which std::hash does not promise.
+std::uint64_t pathHash(std::string_view path)
 {
-    value ^= value >> 33;
-    value *= 0xFF51AFD7ED558CCDULL;
-    value ^= value >> 33;
-    value *= 0xC4CEB9FE1A85EC53ULL;
-    return value ^ (value >> 33);
+    std::uint64_t hash = 0xCBF29CE484222325ULL;
+    for (const char c : path) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001B3ULL;
+    }
+    return hash;
 }
 
 } // namespace
 
-std::filesystem::path cachedIndexFile(std::string_view cacheFolder, const FileIdentity& collection)
+std::filesystem::path cachedIndexFile(std::string_view cacheFolder, const std::filesystem::path& collection)
 {
-    // One file per collection: a changed collection replaces its index.
+    std::error_code ignored;
+    const std::filesystem::path absolute = std::filesystem::absolute(collection, ignored).lexically_normal();
     char name[40];
     std::snprintf(name, sizeof name, "spruchindex-%016llx",
-                  static_cast<unsigned long long>(mixed(collection.device) ^ mixed(~collection.inode)));
+                  static_cast<unsigned long long>(pathHash(absolute.native())));
     return joinPath(cacheFolder, name);
 }
 
@@ -39,16 +43,16 @@ std::optional<SayingIndex> openCachedIndex(FileReading& files, std::string_view 
     const std::optional<FileIdentity> identity = files.identify(collection.native());
     if (!identity)
         return std::nullopt;
-    return SayingIndex::open(files.open(cachedIndexFile(cacheFolder, *identity).native()).file, *identity);
+    return SayingIndex::open(files.open(cachedIndexFile(cacheFolder, collection).native()).file, *identity);
 }
 
-bool storeCachedIndex(std::string_view cacheFolder, const FileIdentity& collection,
-                      std::span<const SayingSpan> entries)
+bool storeCachedIndex(std::string_view cacheFolder, const std::filesystem::path& collection,
+                      const FileIdentity& identity, std::span<const SayingSpan> entries)
 {
     if (cacheFolder.empty() || !createFolders(cacheFolder))
         return false;
     return static_cast<bool>(replaceFileAtomically(cachedIndexFile(cacheFolder, collection),
-                                                   SayingIndex::write(collection, entries)));
+                                                   SayingIndex::write(identity, entries)));
 }
 
 void keepCachedIndex(FileReading& files, std::string_view cacheFolder,
@@ -67,7 +71,7 @@ void keepCachedIndex(FileReading& files, std::string_view cacheFolder,
     const std::optional<std::vector<SayingSpan>> entries = scanSayings(*opened.file, keepGoing);
     // A collection that changed while it was scanned is indexed at its next read.
     if (entries && files.identify(collection.native()) == before)
-        storeCachedIndex(cacheFolder, *before, *entries);
+        storeCachedIndex(cacheFolder, collection, *before, *entries);
 }
 
 } // namespace velunor

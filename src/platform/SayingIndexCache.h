@@ -1,10 +1,14 @@
 #pragma once
 // This program's own indexes of saying collections that have no strfile
 // index, kept in its cache folder (never beside the collection). An index is
-// found by the collection's device and inode and is believed only when it was
-// made for the file as it is now. The cache only ever saves time: a folder
+// believed only when it was made for the file as it is now: its device,
+// inode, size and time of change. The cache only ever saves time: a folder
 // that cannot be written, or an index that is damaged, leaves the draw to
 // read the collection without it, and no one is told.
+//
+// An index is named after the collection's path, not its device and inode:
+// editors save by writing a new file, and each save would otherwise leave
+// the old index behind, 16 bytes for every saying.
 
 #include "sayings/SayingIndex.h"
 #include "services/FileReading.h"
@@ -17,17 +21,17 @@
 
 namespace velunor {
 
-// Where the index of that file is kept in the cache folder.
-std::filesystem::path cachedIndexFile(std::string_view cacheFolder, const FileIdentity& collection);
+// Where the index of the collection at that path is kept in the cache folder.
+std::filesystem::path cachedIndexFile(std::string_view cacheFolder, const std::filesystem::path& collection);
 
 // The kept index when it fits the collection as it is now.
 std::optional<SayingIndex> openCachedIndex(FileReading& files, std::string_view cacheFolder,
                                            const std::filesystem::path& collection);
 
-// Keeps the entries found in the collection in that state; false when the
-// cache folder cannot take them.
-bool storeCachedIndex(std::string_view cacheFolder, const FileIdentity& collection,
-                      std::span<const SayingSpan> entries);
+// Keeps the entries found in the collection in the state `identity`; false
+// when the cache folder cannot take them.
+bool storeCachedIndex(std::string_view cacheFolder, const std::filesystem::path& collection,
+                      const FileIdentity& identity, std::span<const SayingSpan> entries);
 
 // After a full read: makes and keeps an index for a collection without a
 // strfile index that fits it, unless a sound one is kept already. The scan

@@ -57,6 +57,8 @@ TEST_F(SayingIndexCache, IsKeptInTheCacheFolderForACollectionWithoutAFittingStrf
     EXPECT_TRUE(index->verify());
     EXPECT_EQ(namesIn(cache.path() / "Velunor_LE").size(), 1u);
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"sprueche"}); // nothing beside it
+    EXPECT_EQ(cachedIndexFile(cacheFolder(), folder.path() / "neu" / ".." / "sprueche"),
+              cachedIndexFile(cacheFolder(), collection));
 
     // A strfile index that fits makes ours unneeded; one that does not fit leaves it needed.
     const fs::path other = folder.write("andere", kCollection);
@@ -87,6 +89,7 @@ TEST_P(SayingIndexCacheChange, IsStaleAndMadeAgain)
     ASSERT_TRUE(index);
     EXPECT_EQ(index->count(), GetParam().entriesAfter);
     EXPECT_TRUE(index->verify());
+    EXPECT_EQ(namesIn(cacheFolder()).size(), 1u) << "the new index replaces the old one";
 }
 
 void rewrite(const fs::path& file, std::string_view bytes)
@@ -163,7 +166,7 @@ TEST_F(SayingIndexCache, AFolderThatCannotBeWrittenCostsOnlySpeed)
     // Below a regular file nothing can be made, not even by root.
     const std::string blocked = (fs::path(folder.write("datei", "")) / "Velunor_LE").string();
     keepCachedIndex(localFiles(), blocked, collection);
-    EXPECT_FALSE(storeCachedIndex(blocked, *localFiles().identify(collection), {}));
+    EXPECT_FALSE(storeCachedIndex(blocked, collection, *localFiles().identify(collection), {}));
     EXPECT_FALSE(openCachedIndex(localFiles(), blocked, collection));
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"datei", "sprueche"}));
 
