@@ -50,46 +50,16 @@ std::size_t asciiPrefix(std::string_view bytes)
     return i;
 }
 
-bool isContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
 // Where the character at `i` ends when it is valid UTF-8, else `i`. A run
 // of ASCII counts as one character.
 std::size_t validCharacterEnd(std::string_view bytes, std::size_t i)
 {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    if (lead < 0x80)
+    if (static_cast<unsigned char>(bytes[i]) < 0x80)
         return i + asciiPrefix(bytes.substr(i));
-    std::size_t length;
-    char32_t minimum;
-    char32_t c;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        minimum = 0x80;
-        c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        minimum = 0x800;
-        c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        minimum = 0x10000;
-        c = lead & 0x07;
-    } else
-        return i;
-    if (i + length > bytes.size())
-        return i;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(bytes[i + k]);
-        if (!isContinuation(next))
-            return i;
-        c = (c << 6) | (next & 0x3F);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return i;
-    return i + length;
+    // The decoder passes a faulty sequence by a single byte, a valid one by two or more.
+    std::size_t next = i;
+    nextCodePoint(bytes, next);
+    return next - i > 1 ? next : i;
 }
 
 #if defined(__SSE2__)
