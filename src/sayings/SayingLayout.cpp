@@ -448,14 +448,15 @@ SayingLayout laySaying(std::string_view decoded)
             result.text += '\n';
             ++paragraph;
         }
-        const bool setIn = !trimmedLeft(line).empty() && trimmedLeft(line).size() < line.size();
+        const std::string_view words = trimmedLeft(line);
+        const bool setIn = !words.empty() && words.size() < line.size();
         if (kinds[i] == LineKind::Attribution && setIn)
             result.attributionParagraphs.push_back(paragraph);
         if (kinds[i] == LineKind::TableRow) {
             result.drawnParagraphs.push_back(paragraph);
             result.text += expandedTabs(line);
         } else {
-            result.text += joined ? trimmedLeft(line) : line;
+            result.text += joined ? words : line;
         }
     }
     return result;
