@@ -154,7 +154,6 @@ MainWindow::MainWindow(TipWindow& form)
     setObjectName(QStringLiteral("frmTip"));
     buildMenus();
     buildControls();
-    buildFindBar();
 
     panel1_ = new ElidedLabel(this);
     panel1_->setObjectName(QStringLiteral("StatusBar1.Panel1"));
@@ -323,8 +322,12 @@ void MainWindow::buildControls()
 }
 
 // Under the view, above the status bar; shown only while the user searches.
+// Built when first asked for: the first tip needs none of it, and its line
+// edit's clear button alone makes Qt search the icon theme's every folder.
 void MainWindow::buildFindBar()
 {
+    if (findBar_)
+        return;
     findToolBar_ = new QToolBar(QStringLiteral("Suchen"), this);
     findToolBar_->setObjectName(QStringLiteral("findToolBar"));
     findToolBar_->setMovable(false);
@@ -344,7 +347,7 @@ void MainWindow::buildFindBar()
 
 bool MainWindow::inFindBar(const QWidget* widget) const
 {
-    return widget && (widget == findBar_ || findBar_->isAncestorOf(widget));
+    return widget && findBar_ && (widget == findBar_ || findBar_->isAncestorOf(widget));
 }
 
 void MainWindow::renderFindBar()
@@ -352,6 +355,7 @@ void MainWindow::renderFindBar()
     const FindBarState& bar = form_.model().findBar;
     if (bar.visible != findBarShown_) {
         findBarShown_ = bar.visible;
+        buildFindBar();
         if (!findBarShown_ && inFindBar(QApplication::focusWidget()))
             text1_->setFocus(Qt::OtherFocusReason);
         findToolBar_->setVisible(findBarShown_);

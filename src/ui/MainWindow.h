@@ -41,7 +41,7 @@ public:
     QAction* menuAction(MenuId id) const { return actions_[static_cast<std::size_t>(id)]; }
     QLabel* statusPanel(int number) const { return number == 1 ? panel1_ : panel2_; }
     QTextEdit* textView() const { return text1_; }
-    FindBar* findBar() const { return findBar_; }
+    FindBar* findBar() const { return findBar_; } // none until first shown
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -49,7 +49,9 @@ void FindBarTest::enterStepsShiftEnterStepsBackEscCloses()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(form.entryIndex(), 2);
 
+    QVERIFY(!window.findBar()); // nothing of the bar is built before it is asked for
     QTest::keyClick(window.textView(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(window.findBar());
     QLineEdit* text = window.findBar()->textField();
     QVERIFY(QTest::qWaitFor([&] { return text->isVisible() && text->hasFocus(); }));
     QCOMPARE(text->accessibleName(), QStringLiteral("Suchtext"));
