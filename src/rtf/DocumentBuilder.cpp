@@ -1,5 +1,7 @@
 #include "rtf/DocumentBuilder.h"
 
+#include "encoding/Utf8.h"
+
 #include <algorithm>
 
 namespace velunor::rtf {
@@ -40,6 +42,19 @@ void DocumentBuilder::dropPrefix(std::size_t bytes)
         const std::size_t n = std::min(bytes, text.size());
         text.erase(0, n);
         bytes -= n;
+    }
+}
+
+void DocumentBuilder::mapPrefix(std::size_t bytes, const std::function<char32_t(char32_t)>& map)
+{
+    for (std::size_t i = 0; i < used_ && bytes > 0; ++i) {
+        std::string& text = scratch_[i].text;
+        const std::size_t n = std::min(bytes, text.size());
+        bytes -= n;
+        std::string mapped;
+        for (std::size_t pos = 0; pos < n;)
+            appendUtf8(mapped, map(nextCodePoint(std::string_view(text).substr(0, n), pos)));
+        text.replace(0, n, mapped);
     }
 }
 

@@ -33,6 +33,10 @@ public:
     // Removes the first `bytes` bytes of the open paragraph's text.
     void dropPrefix(std::size_t bytes);
 
+    // Passes each character of the open paragraph's first `bytes` bytes
+    // through `map`.
+    void mapPrefix(std::size_t bytes, const std::function<char32_t(char32_t)>& map);
+
     // Removes the blanks the open paragraph begins with, within its first
     // `limit` bytes, and tells how many.
     std::size_t dropLeadingBlanks(std::size_t limit);

@@ -33,6 +33,8 @@ inline constexpr int kDefaultFontSizeHalfPoints = 24;
 // colour tables, resolved to a CharFormat only when text is emitted.
 struct CharState {
     int font = -1; // -1: no \f yet, so the \deff font
+    // \af of the text's own class: its font where no \f names one.
+    int associatedFont = -1;
     int sizeHalfPoints = kDefaultFontSizeHalfPoints;
     int color = 0;
     int highlight = 0;
@@ -52,6 +54,8 @@ struct GroupState {
     int listIndex = 0;   // \ls; 0: the paragraph is no list item
     int listLevel = 0;   // \ilvl
     int unicodeSkip = 1; // \uc
+    // \af names the font of text: after \loch, \hich or \ltrch, or before any of them.
+    bool textClass = true;
     Destination destination = Destination::Document;
 };
 

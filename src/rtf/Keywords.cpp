@@ -60,6 +60,9 @@ Map buildMap()
         {"leveltext", Keyword::LevelText},
         {"levelnumbers", Keyword::LevelNumbers},
         {"listoverride", Keyword::ListOverride},
+        {"lfolevel", Keyword::ListOverrideLevel},
+        {"listoverridestartat", Keyword::ListOverrideStartAt},
+        {"listoverrideformat", Keyword::ListOverrideFormat},
         {"ls", Keyword::ListIndex},
         {"ilvl", Keyword::ListLevelIndex},
         {"listtext", Keyword::ListText},
@@ -96,6 +99,12 @@ Map buildMap()
 
         {"plain", Keyword::Plain},
         {"f", Keyword::Font},
+        {"af", Keyword::AssociatedFont},
+        {"loch", Keyword::TextChars},
+        {"hich", Keyword::TextChars},
+        {"ltrch", Keyword::TextChars},
+        {"dbch", Keyword::OtherChars},
+        {"rtlch", Keyword::OtherChars},
         {"fs", Keyword::FontSize},
         {"b", Keyword::Bold},
         {"i", Keyword::Italic},
@@ -137,7 +146,6 @@ Map buildMap()
     // with \* are skipped anyway; these are the ones writers emit without it.
     // \listtext and \pntext are not among them: they hold the bullet or
     // number of a list item, written for readers that do not build lists.
-    // \lfolevel redefines a level for one \ls; such lists number as defined.
     for (std::string_view word : {"info",
                                   "pict",
                                   "object",
@@ -218,7 +226,6 @@ Map buildMap()
                                   "protusertbl",
                                   "listpicture",
                                   "listname",
-                                  "lfolevel",
                                   "pnseclvl",
                                   "nonesttables",
                                   "mmath",

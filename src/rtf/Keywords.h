@@ -55,6 +55,9 @@ enum class Keyword : std::uint8_t {
     LevelText,
     LevelNumbers,
     ListOverride,
+    ListOverrideLevel,   // \lfolevel: a level the override changes
+    ListOverrideStartAt, // … its start
+    ListOverrideFormat,  // … all of it
     ListIndex,
     ListLevelIndex,
     ListText, // \listtext, \pntext: a label the writer spelled out
@@ -93,6 +96,9 @@ enum class Keyword : std::uint8_t {
     // Character formatting
     Plain,
     Font,
+    AssociatedFont, // \af: the font of the character class named last
+    TextChars,      // \loch, \hich, \ltrch: classes whose font \af may name
+    OtherChars,     // \dbch, \rtlch: classes this reader shows in the \f font
     FontSize,
     Bold,
     Italic,

@@ -91,12 +91,25 @@ std::string formatListNumber(int value, NumberStyle style)
     return std::to_string(value);
 }
 
+SymbolFont labelSymbols(const FontTable& fonts, int font)
+{
+    const FontEntry* entry = fonts.find(font);
+    return entry != nullptr ? entry->symbols : SymbolFont::OpenSymbol;
+}
+
+char32_t labelCharacter(char32_t c, SymbolFont symbols)
+{
+    const auto privateUse = [](char32_t glyph) { return glyph >= 0xE000 && glyph <= 0xF8FF; };
+    if (!privateUse(c))
+        return c;
+    c = symbolCharacter(symbols, c);
+    return privateUse(c) ? char32_t{0x2022} : c;
+}
+
 std::u32string LabelText::decoded(const FontTable& fonts, int font, int documentCodePage) const
 {
     const FontEntry* entry = fonts.find(font);
-    // LibreOffice names OpenSymbol for its bullets without putting it in the
-    // font table: a label in a font the table lacks may hold its glyphs.
-    const SymbolFont symbols = entry != nullptr ? entry->symbols : SymbolFont::OpenSymbol;
+    const SymbolFont symbols = labelSymbols(fonts, font);
     const int codePage = entry != nullptr && entry->codePage != 0 ? entry->codePage : documentCodePage;
     std::u32string result;
     result.reserve(chars_.size());

@@ -2,6 +2,8 @@
 // What list labels are made of: numbers in a list's style, and label text
 // as the file spells it, read once the font it is in is known.
 
+#include "rtf/SymbolFonts.h"
+
 #include <string>
 
 namespace velunor::rtf {
@@ -11,8 +13,20 @@ class FontTable;
 // A list item's label, its separator included ("3.\t"); empty for none.
 struct ListLabel {
     std::string text;
-    bool bullet = false; // the same for every item: no count in it
+    // The symbol font the list draws its labels in: the one to read a
+    // label's private-use glyphs in when the paragraph spells it out.
+    SymbolFont symbols = SymbolFont::None;
 };
+
+// The symbol font of a label in font `font`. LibreOffice names OpenSymbol
+// for its bullets without putting it in the font table: a label in a font
+// the table lacks may hold its glyphs.
+SymbolFont labelSymbols(const FontTable& fonts, int font);
+
+// A character of a label as it is shown: a private-use glyph read in the
+// label's symbol font, and "•" for one that stays private-use there, a glyph
+// no font on this system draws as its writer meant.
+char32_t labelCharacter(char32_t c, SymbolFont symbols);
 
 enum class NumberStyle {
     Decimal,

@@ -31,20 +31,21 @@ ListLabel OldStyleCounter::nextLabel(const OldStyleNumbering& numbering, const F
         if (numbering.style != NumberStyle::None)
             number = formatListNumber(counter, numbering.style);
     }
+    const SymbolFont symbols = labelSymbols(fonts, numbering.font);
     std::string label;
     const auto append = [&](const LabelText& text) {
         for (const char32_t c : text.decoded(fonts, numbering.font, documentCodePage)) {
             if (c >= 0x20)
-                appendUtf8(label, c);
+                appendUtf8(label, labelCharacter(c, symbols));
         }
     };
     append(numbering.before);
     label += number;
     append(numbering.after);
     if (label.empty())
-        return {};
+        return {{}, symbols};
     label += '\t';
-    return {std::move(label), number.empty()};
+    return {std::move(label), symbols};
 }
 
 } // namespace velunor::rtf

@@ -363,9 +363,20 @@ void Reader::controlWord(const Token& token)
     case Keyword::ListOverrideTable:
         group.destination = Destination::ListOverrideTable;
         return;
+    case Keyword::ListOverrideLevel:
+        if (group.destination == Destination::ListOverrideTable)
+            lists_.beginOverrideLevel();
+        else
+            group.destination = Destination::Skipped;
+        return;
+    case Keyword::TextChars:
+    case Keyword::OtherChars:
+        group.textClass = keyword == Keyword::TextChars;
+        return;
     case Keyword::LevelText:
     case Keyword::LevelNumbers:
-        if (group.destination != Destination::ListTable) {
+        if (group.destination != Destination::ListTable &&
+            group.destination != Destination::ListOverrideTable) {
             group.destination = Destination::Skipped;
         } else if (keyword == Keyword::LevelText) {
             group.destination = Destination::LevelText;
@@ -450,13 +461,27 @@ void Reader::controlWord(const Token& token)
 void Reader::listWord(Keyword keyword, int value)
 {
     if (destination() == Destination::ListOverrideTable) {
-        if (keyword == Keyword::ListOverride)
+        switch (keyword) {
+        case Keyword::ListOverride:
             lists_.beginOverride();
-        else if (keyword == Keyword::ListId)
+            return;
+        case Keyword::ListId:
             lists_.setOverrideListId(value);
-        else if (keyword == Keyword::ListIndex)
+            return;
+        case Keyword::ListIndex:
             lists_.setOverrideIndex(value);
-        return;
+            return;
+        case Keyword::ListOverrideStartAt:
+            lists_.overrideStartAt();
+            return;
+        case Keyword::ListOverrideFormat:
+            lists_.overrideFormat();
+            return;
+        case Keyword::List:
+            return;
+        default:
+            break; // the words of a level the override gives
+        }
     }
     switch (keyword) {
     case Keyword::List:
@@ -479,6 +504,10 @@ void Reader::listWord(Keyword keyword, int value)
         break;
     case Keyword::Font:
         lists_.setFont(value);
+        break;
+    case Keyword::AssociatedFont:
+        if (state().textClass)
+            lists_.setAssociatedFont(value);
         break;
     default:
         break;
@@ -623,6 +652,10 @@ void Reader::documentWord(Keyword keyword, const Token& token)
         break;
     case Keyword::Font:
         chars.font = value;
+        break;
+    case Keyword::AssociatedFont:
+        if (group.textClass)
+            chars.associatedFont = value;
         break;
     case Keyword::FontSize:
         chars.sizeHalfPoints = std::clamp(value, 0, kMaxFontSizeHalfPoints);
@@ -1036,11 +1069,13 @@ void Reader::labelParagraph()
     const bool given = std::exchange(labelGiven_, false);
     const std::size_t givenLength = std::exchange(labelLength_, 0);
     labelGroupLevel_ = 0;
-    if (label.text.empty() || (given && !label.bullet))
+    if (given) {
+        // What the writer drew stays; glyphs its text font lacks are the list's.
+        builder_.mapPrefix(givenLength, [&](char32_t c) { return labelCharacter(c, label.symbols); });
         return;
-    if (given)
-        builder_.dropPrefix(givenLength);
-    builder_.prependText(label.text, currentFormat());
+    }
+    if (!label.text.empty())
+        builder_.prependText(label.text, currentFormat());
 }
 
 void Reader::finish()
@@ -1058,7 +1093,11 @@ const CharFormat& Reader::currentFormat()
     const CharState& chars = state().chars;
     if (cacheValid_ && chars == cachedState_)
         return cachedFormat_;
-    const FontEntry* font = fonts_.find(chars.font >= 0 ? chars.font : defaultFont_);
+    // Some writers name a text's font by \af alone.
+    const int number = chars.font >= 0                  ? chars.font
+        : chars.font == -1 && chars.associatedFont >= 0 ? chars.associatedFont
+                                                        : defaultFont_;
+    const FontEntry* font = fonts_.find(number);
     cachedFormat_.fontName = font != nullptr ? font->name : std::string();
     cachedCodePage_ = font != nullptr && font->codePage != 0 ? font->codePage : documentCodePage_;
     cachedSymbols_ = font != nullptr ? font->symbols : SymbolFont::None;

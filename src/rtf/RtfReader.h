@@ -45,8 +45,13 @@ namespace velunor::rtf {
 // - a byte in OpenSymbol that a double-byte charset cannot decode is read as
 //   Windows-1252: older writers gave the font their locale's charset;
 // - a list item whose file spells out no label (\listtext, \pntext) gets
-//   the one its \ls level or \pn numbering makes; a spelled-out label is
-//   kept as it stands, the item counted all the same;
+//   the one its \ls level (as \lfolevel changes it) or \pn numbering
+//   makes; a spelled-out label is kept as it stands, the item counted all
+//   the same; a private-use glyph in a label is read in the list's symbol
+//   font, or shows as "•" where that gives no character;
+// - a text or list level without \f is in the font \af names after \loch
+//   or \hich (or before any such word); \af after \dbch or \rtlch names
+//   fonts of text this reader shows in the \f font;
 // - a double-byte character may come as raw bytes, escapes or both, its
 //   trail byte also as \\, \{ or \} (iconv decodes it);
 // - groups nested deeper than kMaxDepth show their text, and what they
@@ -124,9 +129,8 @@ private:
     bool listDefinitionCharacter(char32_t c);
     void listWord(Keyword keyword, int value);
     void numberingWord(Keyword keyword, const Token& token);
-    // Puts the generated label before the paragraph where it has none of
-    // its own, or where its own is a bullet (that writers spell in fonts
-    // and code pages the label does not name).
+    // Counts the paragraph's list item and puts the generated label before
+    // it where the file spells none out.
     void labelParagraph();
     void footnoteMark();
     void unicode(std::int32_t value);

@@ -171,7 +171,8 @@ TEST(Fixtures, EveryParagraphSurvivesWriteAndRead)
          {"wordpad.rtf", "word.rtf", "libreoffice.rtf", "textedit.rtf", "word2019_layout.rtf",
           "word97_layout.rtf", "openoffice_layout.rtf", "abiword_layout.rtf", "libreoffice_lists.rtf",
           "libreoffice_symbols.rtf", "libreoffice_symbols_listtable_only.rtf", "word2019_listtable_only.rtf",
-          "word97_pn_bullets.rtf"}) {
+          "word97_pn_bullets.rtf", "lists_associated_font.rtf", "lists_override_level.rtf",
+          "lists_private_use.rtf"}) {
         for (const Paragraph& paragraph : read(loadFixture(name)).paragraphs) {
             const std::string written = writeParagraph(paragraph);
             const RichDocument again = read(written);
@@ -251,7 +252,8 @@ const std::vector<std::pair<std::string, std::string>> kSymbolsShownBetter = {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, AsLibreOfficeReadsIt,
                          ::testing::Values(
-                             // Labels as \listtext spells them, bullets as the list defines them.
+                             // Labels as \listtext spells them, its private-use glyphs read in the
+                             // list's symbol font.
                              LibreOfficeCase{"symbol_fonts", "libreoffice_symbols.rtf", kSymbolsShownBetter},
                              // No \listtext: bullets and numbers, nested ones too, from \listtable.
                              LibreOfficeCase{"list_table_only", "libreoffice_symbols_listtable_only.rtf",

@@ -163,10 +163,10 @@ TEST(Reader, ListLabels)
         // Numbers from \levelstartat; a deeper level restarts under each item.
         {lists + R"(\ls1 A\par\ilvl1 a\par b\par\ilvl0 B\par\ilvl1 a\par\pard Ende})",
          {"3.\tA", "3.a) a", "3.b) b", "4.\tB", "4.a) a", "Ende"}},
-        // A stored number stays, counted all the same; a bullet is the level's.
+        // A stored label stays as the writer drew it, the item counted all the same.
         {lists +
              R"({\listtext 9.\tab}\ls1 A\par\ls1 B\par{\listtext\f0 \'a7\tab}\ls2 C\par\ls2\ilvl1 D\par\ls5 E})",
-         {"9.\tA", "4.\tB", "▪\tC", "D", "E"}},
+         {"9.\tA", "4.\tB", "§\tC", "D", "E"}},
         // \pn: the style, \pnstart and the texts around the number; a level
         // goes on across text between its items and restarts with a new definition.
         {R"({\rtf1{\*\pn\pnlvlbody\pndec\pnstart7{\pntxta .}}A\par\pard X\par{\*\pn\pnlvlbody\pndec\pnstart7{\pntxta .}}B\par)"
