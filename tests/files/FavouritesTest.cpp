@@ -277,7 +277,7 @@ KeepResult::Outcome keep(const std::filesystem::path& file, FavouriteKind kind, 
                          std::function<void(KeepStep)> reached = {})
 {
     const FavouriteKeeping keeping{localFiles(), noLog(), {}, std::move(reached)};
-    return keepFavourite(file, kind, entryOf(kind, text), keeping);
+    return keepFavourite(file, kind, entryOf(kind, text), keeping).outcome;
 }
 
 // A forked copy must not share this one's open files: a lock held through
@@ -313,6 +313,7 @@ struct CopiesRow {
     FavouriteKind kind;
     KeepStep step;
     bool sameEntry; // both copies keep the same entry
+    friend void PrintTo(const CopiesRow& row, std::ostream* out) { *out << row.name; }
 };
 
 std::vector<CopiesRow> copiesRows()
@@ -368,6 +369,7 @@ struct KillRow {
     std::string name;
     FavouriteKind kind;
     KeepStep step;
+    friend void PrintTo(const KillRow& row, std::ostream* out) { *out << row.name; }
 };
 
 std::vector<KillRow> killRows()
