@@ -1,6 +1,7 @@
 #include "core/FrmTip.h"
 
 #include "core/DateText.h"
+#include "core/ListedText.h"
 #include "core/Options.h"
 #include "core/StatusTexts.h"
 #include "platform/FileSystem.h"
@@ -92,7 +93,9 @@ void FrmTip::Starten()
     if (option::kStartdateiEinAus.read(services_.settings) != 0) {
         model_.menu(MenuId::mnuStartdateiEinAus).checked = true;
         file = option::kStartdatei.read(services_.settings);
-        model_.menu(MenuId::mnuStartdateiwaehlen).caption = "Startdatei... " + file;
+        model_.menu(MenuId::mnuStartdateiwaehlen).caption =
+            "Startdatei... " + elidedText(file, kMaximumCaptionCharacters);
+        model_.menu(MenuId::mnuStartdateiwaehlen).toolTip = elidedText(file, kMaximumTipCharacters);
         model_.menu(MenuId::mnuStartdateiwaehlen).literalCaption = true;
     } else {
         model_.menu(MenuId::mnuStartdateiEinAus).checked = false;

@@ -18,6 +18,16 @@ inline constexpr std::size_t kMaximumListedLines = 50;
 // ending in "…"; the whole text when it is not longer.
 std::string listedText(std::string_view text);
 
+// A menu caption or tool tip that shows a stored path: a menu lays out its
+// captions each time it opens, so a caption is kept to a readable length and
+// a tip to the longest path the system opens.
+inline constexpr std::size_t kMaximumCaptionCharacters = 120;
+inline constexpr std::size_t kMaximumTipCharacters = 4096;
+
+// The text's beginning and end around "…", `limit` code points in all;
+// the whole text when it is not longer. A path keeps its file name.
+std::string elidedText(std::string_view text, std::size_t limit);
+
 // The lines, each ended by CR LF. Past kMaximumListedLines, one last line
 // says how many more there are.
 std::string listing(const std::vector<std::string>& lines);

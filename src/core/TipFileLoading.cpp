@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "core/ListedText.h"
 #include "core/Options.h"
 #include "core/StatusTexts.h"
 #include "plaintext/LineIndexing.h"
@@ -40,7 +41,8 @@ void FrmTip::einlesen()
     state_.Buch.unreadable = problem != 0 && !namesNothing(problem);
 
     showStatus(state_.Buch.path);
-    model_.menu(MenuId::mnuDatei1).caption = state_.Buch.path;
+    model_.menu(MenuId::mnuDatei1).caption = elidedText(state_.Buch.path, kMaximumCaptionCharacters);
+    model_.menu(MenuId::mnuDatei1).toolTip = elidedText(state_.Buch.path, kMaximumTipCharacters);
     model_.menu(MenuId::mnuDatei1).literalCaption = true;
     services_.random.reseed(drawSeed());
 

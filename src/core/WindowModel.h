@@ -55,6 +55,7 @@ constexpr std::size_t kControlCount = static_cast<std::size_t>(ControlId::Count)
 struct MenuItemState {
     std::string caption;
     bool literalCaption = false; // a path or name: '&' marks no access key
+    std::string toolTip;         // shown while the pointer rests on the item; empty: none
     bool checked = false;
     bool enabled = true;
     bool visible = true;

@@ -18,6 +18,8 @@ namespace {
 // Used when no icon of the program's own lies beside it.
 constexpr std::string_view kStockIcon = "accessories-text-editor";
 
+constexpr std::size_t kMaxMadeFolderRecordBytes = 4096;
+
 enum class Place { Desktop, Autostart };
 
 // Nothing when the folder is not known.
@@ -51,10 +53,15 @@ void removeMadeFolder(FrmTip& form, const std::string& folder)
     const std::string record = madeFolderRecord(form);
     if (record.empty())
         return;
-    const FileContent made = readFileContent(localFiles(), record);
-    if (made.error != 0 || made.bytes != folder)
-        return;
+    // The record names one folder; anything longer than a path is damage and is not read whole.
+    const OpenedFile opened = localFiles().open(record);
+    const std::optional<std::string> made =
+        opened.file ? readFileRange(*opened.file, 0, kMaxMadeFolderRecordBytes + 1) : std::nullopt;
     Log& log = form.services().log;
+    if (made && made->size() > kMaxMadeFolderRecordBytes)
+        (void)removeFile(record, log);
+    if (made != folder)
+        return;
     // Something the user put there since keeps the folder.
     if (folderIsEmpty(folder))
         (void)removeFile(folder, log);

@@ -1,7 +1,6 @@
 #include "files/FavouriteEntries.h"
 
 #include "rtf/RtfReader.h"
-#include "rtf/RtfWriter.h"
 #include "sayings/SayingEntries.h"
 
 #include <algorithm>
@@ -9,25 +8,6 @@
 
 namespace velunor {
 namespace {
-
-// The entries of a collection as decodeSaying gives them; a line ends at CR LF, CR or LF.
-std::vector<std::string> collectionEntries(std::string_view text)
-{
-    std::vector<std::string> entries;
-    SayingSplitter splitter;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-        if (splitter.addLine(text.substr(0, end)))
-            entries.push_back(decodeSaying(splitter.entry()));
-        std::size_t next = end + 1;
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
-            ++next;
-        text.remove_prefix(std::min(next, text.size()));
-    }
-    if (splitter.finish())
-        entries.push_back(decodeSaying(splitter.entry()));
-    return entries;
-}
 
 // A line of the entry that holds only '%' would end it early: a blank after it keeps it a line.
 std::string keptLines(std::string_view entry)
@@ -46,30 +26,135 @@ std::string keptLines(std::string_view entry)
     }
 }
 
-std::string_view lastLine(std::string_view text)
+} // namespace
+
+// Decoding never makes a line shorter, so a line or entry of the file longer
+// than the entry looked for cannot be it and is not kept.
+TextFavouriteScan::TextFavouriteScan(std::string_view entry) : wanted_(entry) {}
+
+void TextFavouriteScan::add(std::string_view piece)
 {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.remove_suffix(1);
-    const std::size_t start = text.find_last_of("\r\n");
-    return start == std::string_view::npos ? text : text.substr(start + 1);
+    if (piece.empty())
+        return;
+    empty_ = false;
+    lastByte_ = piece.back();
+    for (std::size_t at = 0; at < piece.size();) {
+        if (afterCr_ && piece[at] == '\n') {
+            afterCr_ = false;
+            ++at;
+            continue;
+        }
+        afterCr_ = false;
+        const std::size_t end = std::min(piece.find_first_of("\r\n", at), piece.size());
+        if (end > at) {
+            lineStarted_ = true;
+            if (!lineTooLong_ && line_.size() + (end - at) <= wanted_.size() + 1)
+                line_.append(piece.substr(at, end - at));
+            else
+                lineTooLong_ = true;
+        }
+        if (end == piece.size())
+            break;
+        afterCr_ = piece[end] == '\r';
+        endLine();
+        at = end + 1;
+    }
 }
 
-} // namespace
+void TextFavouriteScan::endLine()
+{
+    const bool delimiter = !lineTooLong_ && isSayingDelimiter(line_);
+    if (lineTooLong_ || !line_.empty())
+        lastLineIsDelimiter_ = delimiter;
+    if (delimiter) {
+        closeEntry();
+    } else {
+        if (hasLines_ && !entryTooLong_)
+            entry_ += '\n';
+        if (lineTooLong_ || entry_.size() + line_.size() > wanted_.size())
+            entryTooLong_ = true;
+        if (!entryTooLong_)
+            entry_ += line_;
+        hasLines_ = true;
+    }
+    line_.clear();
+    lineTooLong_ = false;
+    lineStarted_ = false;
+}
+
+void TextFavouriteScan::closeEntry()
+{
+    if (hasLines_ && !entryTooLong_ && !isBlankSaying(entry_) && decodeSaying(entry_) == wanted_)
+        found_ = true;
+    entry_.clear();
+    entryTooLong_ = false;
+    hasLines_ = false;
+}
+
+void TextFavouriteScan::finish()
+{
+    if (lineStarted_)
+        endLine();
+    closeEntry();
+}
+
+std::string TextFavouriteScan::separator() const
+{
+    std::string text;
+    // An entry that a user wrote last without its '%' line is closed first.
+    if (!empty_ && lastByte_ != '\n' && lastByte_ != '\r')
+        text += '\n';
+    if (!empty_ && !lastLineIsDelimiter_)
+        text += "%\n";
+    return text;
+}
+
+std::string textFavouriteRecord(std::string_view entry)
+{
+    return keptLines(entry) + "\n%\n";
+}
+
+void PieceSearch::add(std::string_view piece)
+{
+    if (found_ || needle_.empty()) {
+        found_ = true;
+        return;
+    }
+    // Only a match that spans the two pieces needs the carried bytes.
+    const std::size_t head = std::min(piece.size(), needle_.size() - 1);
+    std::string joined = carry_;
+    joined.append(piece.substr(0, head));
+    if (joined.find(needle_) != std::string::npos || piece.find(needle_) != std::string_view::npos) {
+        found_ = true;
+        return;
+    }
+    if (piece.size() >= needle_.size() - 1)
+        carry_.assign(piece.substr(piece.size() - (needle_.size() - 1)));
+    else
+        carry_ = joined.substr(joined.size() - std::min(joined.size(), needle_.size() - 1));
+}
+
+std::optional<std::string> rtfFavouriteBody(std::string_view entry, rtf::Tables& tables)
+{
+    const RichDocument added = rtf::read(entry);
+    std::string body;
+    for (const Paragraph& paragraph : added.paragraphs) {
+        for (const TextRun& run : paragraph.runs)
+            if (!run.text.empty() && run.format.fontName.empty() && tables.firstFont == 0)
+                return std::nullopt;
+        body += rtf::writeBody(paragraph, tables);
+    }
+    return body;
+}
 
 KeptFavourite keepTextFavourite(std::string_view existing, std::string_view entry)
 {
-    const std::vector<std::string> kept = collectionEntries(existing);
-    if (std::find(kept.begin(), kept.end(), entry) != kept.end())
+    TextFavouriteScan scan(entry);
+    scan.add(existing);
+    scan.finish();
+    if (scan.found())
         return {{}, true};
-    std::string content(existing);
-    // An entry that a user wrote last without its '%' line is closed first.
-    if (!content.empty() && content.back() != '\n' && content.back() != '\r')
-        content += '\n';
-    if (!content.empty() && !isSayingDelimiter(lastLine(content)))
-        content += "%\n";
-    content += keptLines(entry);
-    content += "\n%\n";
-    return {std::move(content), false};
+    return {std::string(existing) + scan.separator() + textFavouriteRecord(entry), false};
 }
 
 KeptFavourite keepRtfFavourite(std::string_view existing, std::string_view entry)

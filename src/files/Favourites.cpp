@@ -2,15 +2,12 @@
 
 #include "core/FrmTip.h"
 #include "encoding/TextEncoding.h"
-#include "files/FavouriteEntries.h"
+#include "files/FavouriteFile.h"
 #include "files/OpenCommands.h"
-#include "platform/AtomicFile.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
-#include "reading/FileContent.h"
 #include "sayings/SayingEntries.h"
 
-#include <cerrno>
 #include <optional>
 
 namespace velunor {
@@ -59,29 +56,31 @@ void mnuMerken_Click(FrmTip& form)
     const std::string path = form.programPath(name);
     Services& services = form.services();
 
-    // A favourites file that cannot be read is not written over: it may hold entries.
-    const FileContent existing = readFileContent(services.files, path);
-    const bool nothingThere = existing.error == ENOENT || existing.error == ENOTDIR;
-    if (existing.error != 0 && !nothingThere) {
-        services.dialogs.message(std::string(name) + " kann nicht gelesen werden: " +
-                                     faultText({existing.error}) + ".\r\nDer Eintrag wurde nicht gemerkt.",
-                                 kProductName, MessageButtons::Ok, MessageIcon::Warning);
-        return;
-    }
-    const KeptFavourite kept = entry->rtf ? keepRtfFavourite(existing.bytes, entry->text)
-                                          : keepTextFavourite(existing.bytes, entry->text);
-    if (kept.alreadyKept) {
-        form.showStatus("Schon gemerkt in " + std::string(name));
-        return;
-    }
     // A folder that cannot be made fails the write below, which tells why.
     (void)createFolders(services.programFolder, services.log);
-    const FileWrite written = replaceFileAtomically(toPath(path), kept.content, services.log);
-    if (!written) {
-        services.dialogs.message(std::string(name) + " kann nicht gespeichert werden: " +
-                                     faultText(written.fault) + ".\r\nDer Eintrag wurde nicht gemerkt.",
+    const FavouriteKeeping keeping{services.files, services.log, [&services] { services.events.yield(); }};
+    // The search through a large file lets the window answer; meanwhile it waits as for a load.
+    form.model().busy = true;
+    const KeepResult kept = keepFavourite(toPath(path), entry->rtf ? FavouriteKind::Rtf : FavouriteKind::Text,
+                                          entry->text, keeping);
+    form.model().busy = false;
+    switch (kept.outcome) {
+    case KeepResult::Outcome::AlreadyKept:
+        form.showStatus("Schon gemerkt in " + std::string(name));
+        return;
+    case KeepResult::Outcome::Unreadable:
+        // A favourites file that cannot be read is not written over: it may hold entries.
+        services.dialogs.message(std::string(name) + " kann nicht gelesen werden: " + faultText(kept.fault) +
+                                     ".\r\nDer Eintrag wurde nicht gemerkt.",
                                  kProductName, MessageButtons::Ok, MessageIcon::Warning);
         return;
+    case KeepResult::Outcome::Unwritable:
+        services.dialogs.message(std::string(name) + " kann nicht gespeichert werden: " +
+                                     faultText(kept.fault) + ".\r\nDer Eintrag wurde nicht gemerkt.",
+                                 kProductName, MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    case KeepResult::Outcome::Kept:
+        break;
     }
     form.showStatus("Gemerkt in " + std::string(name));
 }

@@ -20,10 +20,15 @@ std::string recentKey(int number)
     return "Recent" + std::to_string(number);
 }
 
-// The caption of entry `number`; "1" where the list has ended.
+std::string entryPath(const SettingsStore& store, int number)
+{
+    return store.get(section::kMerkListe, recentKey(number), "1");
+}
+
+// The file name of entry `number`; "1" where the list has ended.
 std::string entryName(const SettingsStore& store, int number)
 {
-    return fileName(store.get(section::kMerkListe, recentKey(number), "1"));
+    return fileName(entryPath(store, number));
 }
 
 int entryCount(const SettingsStore& store)
@@ -41,12 +46,16 @@ int RecentDateien(FrmTip& form)
     WindowModel& model = form.model();
     int number = 1;
     for (; number <= kCapacity; ++number) {
-        const std::string name = entryName(form.services().settings, number);
+        const std::string path = entryPath(form.services().settings, number);
+        const std::string name = fileName(path);
         if (name == "1")
             break;
         MenuItemState& item = model.menu(recentMenu(number));
         item.visible = true;
-        item.caption = name;
+        // Any value may stand in the store: a name of megabytes would take the
+        // menu seconds to lay out at every opening.
+        item.caption = elidedText(name, kMaximumCaptionCharacters);
+        item.toolTip = elidedText(path, kMaximumTipCharacters);
         item.literalCaption = true;
     }
     const int Recentzahl = number - 1;
@@ -106,6 +115,7 @@ void mnuRecentListeloeschen_Click(FrmTip& form)
         MenuItemState& item = form.model().menu(recentMenu(number));
         item.visible = false;
         item.caption.clear();
+        item.toolTip.clear();
     }
     store.deleteSection(section::kMerkListe);
     (void)RecentDateien(form);

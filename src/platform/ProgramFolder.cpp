@@ -88,6 +88,12 @@ public:
             problem_ = "Die mitgelieferten Tippdateien konnten nicht kopiert werden: " + faultText(fault);
     }
 
+    void forget()
+    {
+        record_.clear();
+        changed_ = true;
+    }
+
     const SeedRecord& record() const { return record_; }
     bool changed() const { return changed_; }
     const std::string& problem() const { return problem_; }
@@ -107,11 +113,18 @@ std::string seed(std::string_view shared, std::string_view folder, const std::st
                  FileReading& files, Log& log)
 {
     SeedRecord record;
-    if (!recordPath.empty())
-        if (const FileContent text = readFileContent(files, recordPath); text.error == 0)
-            record = parseSeedRecord(text.bytes);
+    bool damaged = false;
+    if (const OpenedFile opened = recordPath.empty() ? OpenedFile{} : files.open(recordPath); opened.file) {
+        const std::optional<std::string> text = readFileRange(*opened.file, 0, kMaxSeedRecordBytes + 1);
+        damaged = !text || text->size() > kMaxSeedRecordBytes;
+        if (!damaged)
+            record = parseSeedRecord(*text);
+    }
 
     Seeding seeding(files, log, std::move(record));
+    // A damaged record is written anew with what this seeding knows.
+    if (damaged)
+        seeding.forget();
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(shared), error)) {
         std::error_code typeError;

@@ -4,6 +4,7 @@
 // that still carries them was never changed by the user, so the program may
 // put a whole copy in its place when it turns out short.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -18,6 +19,11 @@ struct SeededFile {
 };
 
 using SeedRecord = std::map<std::string, SeededFile, std::less<>>;
+
+// A line is two numbers and a file name of at most 255 bytes, and the
+// program ships a handful of files: a longer record is damaged, and is not
+// read at all.
+inline constexpr std::size_t kMaxSeedRecordBytes = 256 << 10;
 
 // One line a file: size, time of change in nanoseconds, name. Lines that do
 // not read so are left out: a damaged record costs a repair, nothing more.

@@ -82,8 +82,14 @@ long long halfPoints(double points)
     return std::llround(std::min(points * 2, double{kMaxFontSizeHalfPoints}));
 }
 
-void appendParagraph(std::string& out, const Paragraph& paragraph, std::vector<std::string>& fonts,
-                     std::vector<Rgb>& colors, std::size_t firstFont)
+std::string escapedName(std::string_view name)
+{
+    std::string out;
+    appendEscaped(out, name, true);
+    return out;
+}
+
+void appendParagraph(std::string& out, const Paragraph& paragraph, Tables& tables)
 {
     out += "\n\\pard";
 
@@ -119,7 +125,9 @@ void appendParagraph(std::string& out, const Paragraph& paragraph, std::vector<s
         const CharFormat& chars = run.format;
         out += '{';
         if (!chars.fontName.empty())
-            appendWord(out, "\\f", static_cast<long long>(firstFont + indexOf(fonts, chars.fontName)));
+            appendWord(out, "\\f",
+                       static_cast<long long>(tables.firstFont +
+                                              indexOf(tables.fonts, escapedName(chars.fontName))));
         appendWord(out, "\\fs", halfPoints(chars.sizePoints));
         if (chars.bold)
             out += "\\b";
@@ -130,9 +138,10 @@ void appendParagraph(std::string& out, const Paragraph& paragraph, std::vector<s
         if (chars.strikeOut)
             out += "\\strike";
         if (chars.color)
-            appendWord(out, "\\cf", static_cast<long long>(1 + indexOf(colors, *chars.color)));
+            appendWord(out, "\\cf", static_cast<long long>(1 + indexOf(tables.colors, *chars.color)));
         if (chars.highlight)
-            appendWord(out, "\\highlight", static_cast<long long>(1 + indexOf(colors, *chars.highlight)));
+            appendWord(out, "\\highlight",
+                       static_cast<long long>(1 + indexOf(tables.colors, *chars.highlight)));
         if (chars.superscript)
             out += "\\super";
         if (chars.subscript)
@@ -151,9 +160,7 @@ void appendParagraph(std::string& out, const Paragraph& paragraph, std::vector<s
 // The tables collect what all the paragraphs use, then each paragraph follows.
 std::string writeParagraphs(std::span<const Paragraph> paragraphs)
 {
-    std::vector<std::string> fonts;
-    std::vector<Rgb> colors;
-    bool someRunHasNoFont = false;
+    Tables tables;
     std::size_t textSize = 0;
     for (const Paragraph& paragraph : paragraphs) {
         for (const TextRun& run : paragraph.runs) {
@@ -161,37 +168,21 @@ std::string writeParagraphs(std::span<const Paragraph> paragraphs)
                 continue;
             textSize += run.text.size();
             if (run.format.fontName.empty())
-                someRunHasNoFont = true;
+                tables.firstFont = 1;
             else
-                indexOf(fonts, run.format.fontName);
+                indexOf(tables.fonts, escapedName(run.format.fontName));
             if (run.format.color)
-                indexOf(colors, *run.format.color);
+                indexOf(tables.colors, *run.format.color);
             if (run.format.highlight)
-                indexOf(colors, *run.format.highlight);
+                indexOf(tables.colors, *run.format.highlight);
         }
     }
-    const std::size_t firstFont = someRunHasNoFont ? 1 : 0;
 
     std::string out;
     out.reserve(256 + textSize + textSize / 2);
-    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
-    for (std::size_t i = 0; i < fonts.size(); ++i) {
-        out += "{\\f";
-        appendNumber(out, static_cast<long long>(firstFont + i));
-        out += "\\fnil\\fcharset0 ";
-        appendEscaped(out, fonts[i], true);
-        out += ";}";
-    }
-    out += "}{\\colortbl;";
-    for (const Rgb& rgb : colors) {
-        appendWord(out, "\\red", rgb.red);
-        appendWord(out, "\\green", rgb.green);
-        appendWord(out, "\\blue", rgb.blue);
-        out += ';';
-    }
-    out += '}';
+    out += header(tables);
     for (const Paragraph& paragraph : paragraphs)
-        appendParagraph(out, paragraph, fonts, colors, firstFont);
+        appendParagraph(out, paragraph, tables);
     out += '}';
     // Tip files keep paragraphs by the hundred thousand: no slack.
     out.shrink_to_fit();
@@ -199,6 +190,84 @@ std::string writeParagraphs(std::span<const Paragraph> paragraphs)
 }
 
 } // namespace
+
+std::string header(const Tables& tables)
+{
+    std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
+    for (std::size_t i = 0; i < tables.fonts.size(); ++i) {
+        out += "{\\f";
+        appendNumber(out, static_cast<long long>(tables.firstFont + i));
+        out += "\\fnil\\fcharset0 ";
+        out += tables.fonts[i];
+        out += ";}";
+    }
+    out += "}{\\colortbl;";
+    for (const Rgb& rgb : tables.colors) {
+        appendWord(out, "\\red", rgb.red);
+        appendWord(out, "\\green", rgb.green);
+        appendWord(out, "\\blue", rgb.blue);
+        out += ';';
+    }
+    out += '}';
+    return out;
+}
+
+std::optional<Tables> tablesOf(std::string_view document)
+{
+    constexpr std::string_view kFontsStart = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
+    if (!document.starts_with(kFontsStart))
+        return std::nullopt;
+    std::string_view rest = document.substr(kFontsStart.size());
+    Tables tables;
+    // Names are written without ';', so the first one ends each.
+    while (rest.starts_with("{\\f")) {
+        const std::size_t begin = rest.find(' ');
+        const std::size_t end = rest.find(";}");
+        if (begin == std::string_view::npos || end == std::string_view::npos || end < begin)
+            return std::nullopt;
+        if (tables.fonts.empty() && rest.starts_with("{\\f1\\"))
+            tables.firstFont = 1;
+        tables.fonts.emplace_back(rest.substr(begin + 1, end - begin - 1));
+        rest.remove_prefix(end + 2);
+    }
+    if (!rest.starts_with("}{\\colortbl;"))
+        return std::nullopt;
+    rest.remove_prefix(12);
+    while (rest.starts_with("\\red")) {
+        int values[3] = {};
+        const std::string_view words[3] = {"\\red", "\\green", "\\blue"};
+        for (int k = 0; k < 3; ++k) {
+            if (!rest.starts_with(words[k]))
+                return std::nullopt;
+            rest.remove_prefix(words[k].size());
+            const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), values[k]);
+            if (error != std::errc{} || values[k] < 0 || values[k] > 255)
+                return std::nullopt;
+            rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
+        }
+        if (!rest.starts_with(';'))
+            return std::nullopt;
+        rest.remove_prefix(1);
+        tables.colors.push_back({static_cast<std::uint8_t>(values[0]), static_cast<std::uint8_t>(values[1]),
+                                 static_cast<std::uint8_t>(values[2])});
+    }
+    // With no font yet, fonts are numbered from 1: a run without a font that
+    // is added later must not come to name the first one.
+    if (tables.fonts.empty())
+        tables.firstFont = 1;
+    // Only what this writer would write again is taken: anything else may
+    // hold more than the two tables.
+    if (!rest.starts_with('}') || !document.starts_with(header(tables)))
+        return std::nullopt;
+    return tables;
+}
+
+std::string writeBody(const Paragraph& paragraph, Tables& tables)
+{
+    std::string out;
+    appendParagraph(out, paragraph, tables);
+    return out;
+}
 
 std::string writeParagraph(const Paragraph& paragraph)
 {

@@ -3,7 +3,10 @@
 
 #include "rtf/RichDocument.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace velunor::rtf {
 
@@ -21,5 +24,25 @@ std::string writeParagraph(const Paragraph& paragraph);
 // The whole document in one RTF document, its paragraphs in the same way,
 // each ended by "\par".
 std::string writeDocument(const RichDocument& document);
+
+// The fonts and colours a document's paragraphs refer to by number. A
+// document can grow by paragraphs without rewriting what it holds: the
+// tables only grow at their end, so the numbers written before stay right.
+struct Tables {
+    std::vector<std::string> fonts; // names as written, escaped
+    std::vector<Rgb> colors;        // \cf1 is the first
+    std::size_t firstFont = 0;      // 1 when \deff0 must name no font
+    friend bool operator==(const Tables&, const Tables&) = default;
+};
+
+// Everything before the first paragraph: the document's opening and its tables.
+std::string header(const Tables& tables);
+
+// The tables of a document that this writer wrote; nothing for any other.
+std::optional<Tables> tablesOf(std::string_view document);
+
+// One paragraph as writeDocument writes it, from "\n\\pard" to "\\par";
+// fonts and colours it uses that the tables lack are added at their end.
+std::string writeBody(const Paragraph& paragraph, Tables& tables);
 
 } // namespace velunor::rtf

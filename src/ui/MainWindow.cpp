@@ -195,10 +195,13 @@ void MainWindow::buildMenus()
         switch (entry.kind) {
         case MenuKind::TopLevel:
             menus[entry.id] = menuBar()->addMenu(qs(entry.caption));
+            // Only items given a tip show one: the full path of a shortened caption.
+            menus[entry.id]->setToolTipsVisible(true);
             action = menus[entry.id]->menuAction();
             break;
         case MenuKind::Submenu:
             menus[entry.id] = parent->addMenu(qs(entry.caption));
+            menus[entry.id]->setToolTipsVisible(true);
             action = menus[entry.id]->menuAction();
             break;
         case MenuKind::Separator:
@@ -515,6 +518,11 @@ void MainWindow::render()
             text.replace(QLatin1Char('&'), QStringLiteral("&&"));
         if (action->text() != text)
             action->setText(text);
+        // An action without a tip of its own reports its text as one.
+        if (const QString tip = qs(state.toolTip); action->property("shownTip").toString() != tip) {
+            action->setToolTip(tip);
+            action->setProperty("shownTip", tip);
+        }
         action->setCheckable(entry.checkItem || state.checked || action->isChecked());
         action->setChecked(state.checked);
         action->setEnabled(state.enabled);

@@ -132,6 +132,32 @@ TEST(UnshownRounds, StateTextReadsBackAndDamageIsRefused)
         EXPECT_FALSE(parseRoundState(damaged)) << damaged;
 }
 
+TEST(UnshownRounds, AHugeStateIsNotReadAndItsRoundBeginsAnew)
+{
+    TempFolder folder;
+    TempFolder cache;
+    FaultyFiles files;
+    const std::string roundsFolder = (cache.path() / "Runden").string();
+    const FileIdentity file = files.identify(folder.write("a.txt", "a\nb\nc\n")).value();
+    ASSERT_TRUE(UnshownRounds(files, roundsFolder, noLog()).nextUnshown(file, 3, 1));
+    // Whichever file keeps the state grows to 200 MiB that take no room on the disk.
+    int states = 0;
+    for (const auto& item : std::filesystem::directory_iterator(roundsFolder))
+        if (item.path().filename() != "Runden.lock") {
+            std::filesystem::resize_file(item.path(), 200u << 20);
+            ++states;
+        }
+    ASSERT_EQ(states, 1);
+    files.bytesRead = 0;
+    const std::optional<std::uint64_t> entry =
+        UnshownRounds(files, roundsFolder, noLog()).nextUnshown(file, 3, 1);
+    ASSERT_TRUE(entry);
+    EXPECT_LT(*entry, 3u);
+    EXPECT_LT(files.bytesRead, 4096u);
+    for (const auto& item : std::filesystem::directory_iterator(roundsFolder))
+        EXPECT_LT(std::filesystem::file_size(item.path()), 4096u) << item.path();
+}
+
 TEST(UnshownRounds, NothingIsDrawnWithoutAFolderOrEntries)
 {
     TempFolder folder;

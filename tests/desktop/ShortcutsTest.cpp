@@ -154,6 +154,20 @@ TEST_F(Shortcuts, RemovingTheSymbolTakesBackOnlyAnEmptyDesktopFolderTheProgramMa
     }
 }
 
+TEST_F(Shortcuts, ARecordOfTheMadeFolderLargerThanAPathIsNotReadAndIsDropped)
+{
+    const fs::path desktop = desktopFile().parent_path();
+    click(MenuId::mnuSymbolDesktop); // makes ~/Desktop and notes it
+    const fs::path record = scratchFile("desktop-folder-made");
+    ASSERT_TRUE(fs::exists(record));
+    // Sparse: 200 MiB that take no room on the disk.
+    fs::resize_file(record, 200u << 20);
+    click(MenuId::mnuSymbolDesktop);
+    EXPECT_FALSE(fs::exists(desktopFile()));
+    EXPECT_TRUE(fs::is_directory(desktop)) << "the damaged record names no folder";
+    EXPECT_FALSE(fs::exists(record));
+}
+
 TEST_F(Shortcuts, TheFoldersFollowTheXdgSettings)
 {
     const TempFolder config;

@@ -1,9 +1,16 @@
 #include "core/Options.h"
 #include "files/FavouriteEntries.h"
+#include "files/FavouriteFile.h"
+#include "platform/LocalFiles.h"
 #include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
+#include "sayings/SayingEntries.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
 
+#include <csignal>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace velunor::test {
@@ -82,9 +89,12 @@ TEST_P(Favourites, AFailedWriteKeepsTheOldFileAndSaysWhy)
 {
     const std::string old = GetParam().favourite.ends_with(".rtf") ? "{\\rtf1 Alt\\par}" : "Alt\n%\n";
     folder.write(GetParam().favourite, old);
-    // The temporary file of this process cannot be made: a folder of its name is in the way.
-    std::filesystem::create_directory(
-        programFile(GetParam().favourite + ".tmp." + std::to_string(::getpid())));
+    // The temporary files of this process cannot be made, the file's own and
+    // that of the note before an append: folders of their names are in the way.
+    const std::string pid = std::to_string(::getpid());
+    std::filesystem::create_directory(programFile(GetParam().favourite + ".tmp." + pid));
+    std::filesystem::create_directory(favouritesNoteFile(programFile(GetParam().favourite)).string() +
+                                      ".tmp." + pid);
     show(folder.write(GetParam().fileName, GetParam().content));
     form->menuClicked(MenuId::mnuMerken);
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -178,6 +188,278 @@ TEST(TextFavourite, AnEntryIsFoundWhateverTheLineBreaksOfTheFile)
 {
     EXPECT_TRUE(keepTextFavourite("Alt\r\n%\r\nNeu\r\nzweite\r\n%\r\n", "Neu\nzweite").alreadyKept);
     EXPECT_FALSE(keepTextFavourite("Neu\n%\nzweite\n%\n", "Neu\nzweite").alreadyKept);
+}
+
+TEST(TextFavourite, TheSearchGivesTheSameAnswerForAFileInPiecesOfOneByte)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Alt\r\n%\r\nNeu\r\nzweite\r\n%\r\n", "Neu\nzweite"},
+        {"Neu\r", "Neu"},
+        {"Alt\r\n\r\n%\r\r\nNeu\nzweite", "Neu\nzweite"},
+        {"Neu\nzweite und mehr\n%\n", "Neu\nzweite"},
+        {"Ne\nu\n%\n" + std::string(1000, 'x') + "\n%\n", "Neu"},
+        {"Gr\xfc\xdf"
+         "e\n%\n",
+         "Grüße"},
+    };
+    for (const auto& [content, entry] : cases) {
+        TextFavouriteScan whole(entry);
+        whole.add(content);
+        whole.finish();
+        TextFavouriteScan bytes(entry);
+        for (const char c : content)
+            bytes.add(std::string_view(&c, 1));
+        bytes.finish();
+        EXPECT_EQ(bytes.found(), whole.found()) << content;
+        EXPECT_EQ(bytes.separator(), whole.separator()) << content;
+    }
+    EXPECT_TRUE(keepTextFavourite("Gr\xfc\xdf"
+                                  "e\n%\n",
+                                  "Grüße")
+                    .alreadyKept);
+    EXPECT_FALSE(keepTextFavourite("Neu\nzweite und mehr\n%\n", "Neu\nzweite").alreadyKept);
+}
+
+TEST(PieceSearch, FindsWhatSpansPieces)
+{
+    for (std::size_t cut = 0; cut <= 9; ++cut) {
+        PieceSearch search("\\pard x");
+        const std::string text = "ab\\pard x}";
+        search.add(std::string_view(text).substr(0, cut));
+        search.add(std::string_view(text).substr(cut, 1));
+        search.add(std::string_view(text).substr(std::min(cut + 1, text.size())));
+        EXPECT_TRUE(search.found()) << cut;
+    }
+    PieceSearch missing("\\pard y");
+    missing.add("\\pard");
+    missing.add(" x\\pard ");
+    missing.add("z");
+    EXPECT_FALSE(missing.found());
+}
+
+// Two running copies and kills, through the real file code.
+
+std::string rtfEntry(std::string_view text, std::string_view colour = "\\red0\\green0\\blue255;")
+{
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}{\\colortbl;" + std::string(colour) +
+        "}\\pard\\f0\\fs24\\cf1 " + std::string(text) + "\\par}";
+}
+
+// The entries the file holds, as the window would show them.
+std::vector<std::string> keptTexts(const std::filesystem::path& file, FavouriteKind kind)
+{
+    const std::string content = readFile(file.string());
+    std::vector<std::string> texts;
+    if (kind == FavouriteKind::Rtf) {
+        for (const Paragraph& paragraph : rtf::read(content).paragraphs)
+            texts.push_back(paragraph.plainText());
+        return texts;
+    }
+    SayingSplitter splitter;
+    std::string_view rest = content;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        if (splitter.addLine(rest.substr(0, end)))
+            texts.push_back(decodeSaying(splitter.entry()));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    if (splitter.finish())
+        texts.push_back(decodeSaying(splitter.entry()));
+    return texts;
+}
+
+std::string entryOf(FavouriteKind kind, std::string_view text)
+{
+    return kind == FavouriteKind::Rtf ? rtfEntry(text) : std::string(text);
+}
+
+KeepResult::Outcome keep(const std::filesystem::path& file, FavouriteKind kind, std::string_view text,
+                         std::function<void(KeepStep)> reached = {})
+{
+    const FavouriteKeeping keeping{localFiles(), noLog(), {}, std::move(reached)};
+    return keepFavourite(file, kind, entryOf(kind, text), keeping).outcome;
+}
+
+// A forked copy must not share this one's open files: a lock held through
+// a shared descriptor would be released only when both close it.
+template <class Work> pid_t runAsSecondCopy(Work work)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        for (int fd = 3; fd < 1024; ++fd)
+            ::close(fd);
+        ::_exit(work());
+    }
+    return pid;
+}
+
+// True when the process ended within `milliseconds`; its status is then in `status`.
+bool endsWithin(pid_t pid, int milliseconds, int& status)
+{
+    for (int waited = 0; waited <= milliseconds; waited += 5) {
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return true;
+        ::usleep(5000);
+    }
+    return false;
+}
+
+constexpr KeepStep kSteps[] = {KeepStep::Locked,      KeepStep::Checked, KeepStep::Noted,
+                               KeepStep::HalfWritten, KeepStep::Written, KeepStep::Done};
+constexpr const char* kStepNames[] = {"Locked", "Checked", "Noted", "HalfWritten", "Written", "Done"};
+
+struct CopiesRow {
+    std::string name;
+    FavouriteKind kind;
+    KeepStep step;
+    bool sameEntry; // both copies keep the same entry
+    friend void PrintTo(const CopiesRow& row, std::ostream* out) { *out << row.name; }
+};
+
+std::vector<CopiesRow> copiesRows()
+{
+    std::vector<CopiesRow> rows;
+    for (const FavouriteKind kind : {FavouriteKind::Text, FavouriteKind::Rtf})
+        for (std::size_t i = 0; i < std::size(kSteps); ++i)
+            for (const bool same : {false, true})
+                rows.push_back({std::string(kind == FavouriteKind::Rtf ? "Rtf_" : "Text_") + kStepNames[i] +
+                                    (same ? "_same_entry" : "_other_entry"),
+                                kind, kSteps[i], same});
+    return rows;
+}
+
+class FavouritesOfTwoCopies : public testing::TestWithParam<CopiesRow> {
+protected:
+    TempFolder folder;
+    std::filesystem::path file =
+        folder.path() / (GetParam().kind == FavouriteKind::Rtf ? "Favoriten.rtf" : "Favoriten.txt");
+};
+
+TEST_P(FavouritesOfTwoCopies, EachKeepsItsEntryOnceWhereverTheOtherComesIn)
+{
+    const CopiesRow& row = GetParam();
+    ASSERT_EQ(keep(file, row.kind, "Alt"), KeepResult::Outcome::Kept);
+    const std::string other = row.sameEntry ? "Eins" : "Zwei";
+    pid_t second = -1;
+    const auto outcome = keep(file, row.kind, "Eins", [&](KeepStep step) {
+        if (step != row.step || second != -1)
+            return;
+        second = runAsSecondCopy([&] {
+            const auto result = keep(file, row.kind, other);
+            return result == KeepResult::Outcome::Kept || result == KeepResult::Outcome::AlreadyKept ? 0 : 1;
+        });
+        int status = 0;
+        EXPECT_FALSE(endsWithin(second, 150, status))
+            << "the second copy wrote while the first held the file";
+    });
+    EXPECT_EQ(outcome, KeepResult::Outcome::Kept);
+    ASSERT_GT(second, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(second, &status, 0), second);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::vector<std::string> expected{"Alt", "Eins"};
+    if (!row.sameEntry)
+        expected.push_back(other);
+    EXPECT_EQ(keptTexts(file, row.kind), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Favourites, FavouritesOfTwoCopies, testing::ValuesIn(copiesRows()), RowName{});
+
+struct KillRow {
+    std::string name;
+    FavouriteKind kind;
+    KeepStep step;
+    friend void PrintTo(const KillRow& row, std::ostream* out) { *out << row.name; }
+};
+
+std::vector<KillRow> killRows()
+{
+    std::vector<KillRow> rows;
+    for (const FavouriteKind kind : {FavouriteKind::Text, FavouriteKind::Rtf})
+        for (std::size_t i = 0; i < std::size(kSteps); ++i)
+            rows.push_back({std::string(kind == FavouriteKind::Rtf ? "Rtf_" : "Text_") + kStepNames[i], kind,
+                            kSteps[i]});
+    return rows;
+}
+
+class FavouritesAfterAKill : public testing::TestWithParam<KillRow> {
+protected:
+    TempFolder folder;
+    std::filesystem::path file =
+        folder.path() / (GetParam().kind == FavouriteKind::Rtf ? "Favoriten.rtf" : "Favoriten.txt");
+};
+
+TEST_P(FavouritesAfterAKill, LeavesTheEarlierOnesWholeAndTheNextKeepingMendsTheEnd)
+{
+    const KillRow& row = GetParam();
+    ASSERT_EQ(keep(file, row.kind, "Alt eins"), KeepResult::Outcome::Kept);
+    ASSERT_EQ(keep(file, row.kind, "Alt zwei"), KeepResult::Outcome::Kept);
+    const pid_t killed = runAsSecondCopy([&] {
+        (void)keep(file, row.kind, "Neu mit einem langen Text", [&](KeepStep step) {
+            if (step == row.step)
+                ::raise(SIGKILL);
+        });
+        return 0;
+    });
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the step was never reached";
+
+    const std::vector<std::string> left = keptTexts(file, row.kind);
+    ASSERT_GE(left.size(), 2u);
+    EXPECT_EQ(left[0], "Alt eins");
+    EXPECT_EQ(left[1], "Alt zwei");
+
+    EXPECT_EQ(keep(file, row.kind, "Danach"), KeepResult::Outcome::Kept);
+    std::vector<std::string> expected{"Alt eins", "Alt zwei"};
+    if (row.step == KeepStep::Written || row.step == KeepStep::Done)
+        expected.push_back("Neu mit einem langen Text");
+    expected.push_back("Danach");
+    EXPECT_EQ(keptTexts(file, row.kind), expected);
+    EXPECT_FALSE(std::filesystem::exists(favouritesNoteFile(file)));
+    if (row.kind == FavouriteKind::Rtf)
+        EXPECT_TRUE(rtf::tablesOf(readFile(file.string()))) << "still a document the next keeping can add to";
+}
+
+INSTANTIATE_TEST_SUITE_P(Favourites, FavouritesAfterAKill, testing::ValuesIn(killRows()), RowName{});
+
+TEST(RtfFavourites, AnEntryWithAColourTheDocumentLacksGrowsItsTables)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "Favoriten.rtf";
+    const FavouriteKeeping keeping{localFiles(), noLog()};
+    ASSERT_EQ(keepFavourite(file, FavouriteKind::Rtf, rtfEntry("Blau"), keeping).outcome,
+              KeepResult::Outcome::Kept);
+    const std::string red = rtfEntry("Rot", "\\red255\\green0\\blue0;");
+    ASSERT_EQ(keepFavourite(file, FavouriteKind::Rtf, red, keeping).outcome, KeepResult::Outcome::Kept);
+    EXPECT_EQ(keepFavourite(file, FavouriteKind::Rtf, red, keeping).outcome,
+              KeepResult::Outcome::AlreadyKept);
+    EXPECT_EQ(keepFavourite(file, FavouriteKind::Rtf, rtfEntry("Blau"), keeping).outcome,
+              KeepResult::Outcome::AlreadyKept);
+    const RichDocument document = rtf::read(readFile(file.string()));
+    ASSERT_EQ(document.paragraphs.size(), 2u);
+    EXPECT_EQ(document.paragraphs[0].runs.at(0).format.color, (Rgb{0, 0, 255}));
+    EXPECT_EQ(document.paragraphs[1].runs.at(0).format.color, (Rgb{255, 0, 0}));
+}
+
+TEST_F(FavouriteCommands, ALargeFavouritesFileIsSearchedInPiecesWhileTheWindowAnswers)
+{
+    std::string many;
+    for (int i = 0; many.size() < (5u << 20); ++i)
+        many += "Eintrag " + std::to_string(i) + "\n%\n";
+    folder.write("Favoriten.txt", many);
+    FormScene::loadMode(*form, LoadMode::WholeFile);
+    form->openFile(folder.write("Verse.txt", "Ein Vers\n"));
+    files.largestRead = 0;
+    form->menuClicked(MenuId::mnuMerken);
+    EXPECT_EQ(form->model().panel1.text, "Gemerkt in Favoriten.txt");
+    EXPECT_GE(events.yields, 4);
+    EXPECT_LE(files.largestRead, std::size_t{1} << 20);
+    EXPECT_EQ(readFile(programFile("Favoriten.txt")), many + "Ein Vers\n%\n");
+
+    form->openFile(folder.write("Zahl.txt", "Eintrag 7\n"));
+    form->menuClicked(MenuId::mnuMerken);
+    EXPECT_EQ(form->model().panel1.text, "Schon gemerkt in Favoriten.txt");
 }
 
 } // namespace

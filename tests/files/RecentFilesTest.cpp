@@ -1,4 +1,5 @@
 #include "files/RecentFiles.h"
+#include "core/CodePoints.h"
 #include "core/ListedText.h"
 #include "core/Options.h"
 #include "platform/IniSettingsStore.h"
@@ -193,6 +194,50 @@ TEST_F(RecentFiles, TheClearCommandListsALongPathByItsBeginning)
     EXPECT_LT(text.size(), 1000u);
     EXPECT_EQ(recent(1), path) << "Cancel keeps the whole path";
 }
+
+struct LongPathRow {
+    const char* name;
+    std::string path;
+    std::string caption;
+    std::string toolTip;
+};
+
+std::string repeated(std::string_view text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+const std::string kDeepFolder = "/" + std::string(2 << 20, 'o');
+const std::string kLongName = std::string(2 << 20, 'n') + "ä.txt";
+
+const LongPathRow kLongPaths[] = {
+    {"short path shows whole", "/home/ute/Tipps/Verse.txt", "Verse.txt", "/home/ute/Tipps/Verse.txt"},
+    {"2 MiB of folders keep the name whole", kDeepFolder + "/Verse.txt", "Verse.txt",
+     "/" + std::string(2047, 'o') + "…" + std::string(2037, 'o') + "/Verse.txt"},
+    {"2 MiB name keeps its beginning and end", "/t/" + kLongName,
+     std::string(60, 'n') + "…" + std::string(54, 'n') + "ä.txt",
+     "/t/" + std::string(2045, 'n') + "…" + std::string(2042, 'n') + "ä.txt"},
+    {"characters are never split", "/t/" + repeated("ä", 300), repeated("ä", 60) + "…" + repeated("ä", 59),
+     "/t/" + repeated("ä", 300)},
+};
+
+class LongRecentPath : public RecentFiles, public testing::WithParamInterface<LongPathRow> {};
+
+TEST_P(LongRecentPath, TheCaptionIsCutToAReadableLengthAndTheStoreKeepsItWhole)
+{
+    store(1, GetParam().path);
+    ASSERT_EQ(recentCount(), 1);
+    EXPECT_EQ(recent(1), GetParam().path);
+    EXPECT_EQ(item(1).caption, GetParam().caption);
+    EXPECT_EQ(item(1).toolTip, GetParam().toolTip);
+    EXPECT_LE(codePointPrefix(item(1).caption, SIZE_MAX).codePoints, kMaximumCaptionCharacters);
+    EXPECT_LE(codePointPrefix(item(1).toolTip, SIZE_MAX).codePoints, kMaximumTipCharacters);
+}
+
+INSTANTIATE_TEST_SUITE_P(RecentFiles, LongRecentPath, testing::ValuesIn(kLongPaths), RowName{});
 
 TEST_F(RecentFiles, TwoRunningCopiesPickingInTurnsLoseNoEntry)
 {

@@ -211,6 +211,18 @@ TEST_F(ProgramFolder, TheRecordKeepsWhatWasCopied)
     EXPECT_EQ(parseSeedRecord("8 17 a b.txt\nkaputt\n-1\n3 x\n"), (SeedRecord{{"a b.txt", {8, 17}}}));
 }
 
+TEST_F(ProgramFolder, ARecordLargerThanOneCanBeIsNotReadAndIsWrittenAnew)
+{
+    ship("TIPP_DES_TAGES.TXT", "Ein Vers");
+    const fs::path recordFile = root.write("home/.cache/Velunor_LE/seeded-files", "");
+    // Sparse: 200 MiB that take no room on the disk.
+    fs::resize_file(recordFile, 200u << 20);
+    EXPECT_EQ(prepareFolder().problem, "");
+    EXPECT_LT(files.bytesRead, 1u << 20);
+    EXPECT_LE(fs::file_size(recordFile), kMaxSeedRecordBytes);
+    EXPECT_EQ(readFile(userFolder() / "TIPP_DES_TAGES.TXT"), "Ein Vers");
+}
+
 TEST(SharedDataFolder, LiesBesideTheExecutablesFolder)
 {
     EXPECT_EQ(sharedDataFolder("/opt/velunor/bin"), "/opt/velunor/share/Velunor_LE");

@@ -161,6 +161,22 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageRow{"other_bytes", [](std::string& b) { b.assign(b.size(), 'x'); }}),
     test::RowName{});
 
+TEST_F(SayingIndexCache, AnIndexLargerThanItsCountIsNotReadAndIsMadeAgain)
+{
+    keep();
+    const fs::path file = cache.path() / "Velunor_LE" / namesIn(cache.path() / "Velunor_LE").at(0);
+    // Its header intact, then 200 MiB that take no room on the disk.
+    fs::resize_file(file, 200u << 20);
+    test::FaultyFiles files;
+    EXPECT_FALSE(openCachedIndex(files, cacheFolder(), collection));
+    EXPECT_LT(files.bytesRead, 4096u);
+    keepCachedIndex(files, cacheFolder(), collection);
+    EXPECT_LT(fs::file_size(file), 4096u);
+    const auto index = kept();
+    ASSERT_TRUE(index);
+    EXPECT_EQ(index->count(), 3u);
+}
+
 TEST_F(SayingIndexCache, AFolderThatCannotBeWrittenCostsOnlySpeed)
 {
     // Below a regular file nothing can be made, not even by root.
