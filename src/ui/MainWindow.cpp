@@ -146,6 +146,11 @@ void setChangedPalette(QWidget& widget, const QPalette& palette)
         widget.setPalette(palette);
 }
 
+// How long a restored window waits for its frame: a window manager frames a
+// new window within a few hundred milliseconds even on a busy machine.
+constexpr int kFrameWatchInterval = 25;
+constexpr int kFrameWatchChecks = 160;
+
 } // namespace
 
 MainWindow::MainWindow(TipWindow& form)
@@ -171,6 +176,13 @@ MainWindow::MainWindow(TipWindow& form)
     timer_ = new QTimer(this);
     timer_->setInterval(60);
     connect(timer_, &QTimer::timeout, this, &MainWindow::onTick);
+    frameWatch_ = new QTimer(this);
+    frameWatch_->setInterval(kFrameWatchInterval);
+    connect(frameWatch_, &QTimer::timeout, this, [this] {
+        followFrame();
+        if (wantedOuter_ && ++frameChecks_ >= kFrameWatchChecks)
+            settleGeometry(); // nothing frames the window
+    });
 
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this,
@@ -385,8 +397,11 @@ void MainWindow::load()
     form_.Form_Load(twips.toTwips(screenSize));
     render();
     show();
-    if (wantedOuter_ && frameSize() != frameApplied_)
-        applyWantedGeometry();
+    if (wantedOuter_) {
+        followFrame();
+        frameChecks_ = 0;
+        frameWatch_->start();
+    }
     layoutControls();
     // A larger font must not push the row past the edge of a new window.
     const int missing = rowFitWidth() - width();
@@ -487,18 +502,51 @@ QSize MainWindow::frameSize() const
     return isVisible() ? frameGeometry().size() - size() : QSize();
 }
 
-// The stored size is the outer one, frame included. The frame is known only
-// once the window is shown (on X11 only once the window manager has framed
-// it), so the size is applied again whenever the frame turns out other than
-// the one it was applied with; else the frame would be added on each start.
+// The stored place and size are the outer ones, frame included. A window
+// placed before it exists is placed by its frame's corner, so the place
+// needs no frame; a size is always the inside. The frame is known only once
+// the window is shown, on X11 only once the window manager has framed it,
+// and that comes without an event of its own when the window keeps its
+// place. So the frame is looked at on every move, resize and paint and a
+// few times a second, until the window stands at the wanted rectangle with
+// its frame known, or for a few seconds where nothing frames it.
 void MainWindow::applyWantedGeometry()
 {
     const QRect outer = *wantedOuter_;
     frameApplied_ = frameSize();
     // Wayland lets no program place its windows; the size still applies.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        move(outer.topLeft());
-    resize(outer.size() - frameApplied_);
+    const bool placed = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (frameApplied_.isValid()) {
+        const QPoint inset = geometry().topLeft() - frameGeometry().topLeft();
+        if (placed)
+            setGeometry(QRect(outer.topLeft() + inset, outer.size() - frameApplied_));
+        else
+            resize(outer.size() - frameApplied_);
+    } else {
+        if (placed)
+            move(outer.topLeft());
+        resize(outer.size());
+    }
+}
+
+void MainWindow::followFrame()
+{
+    if (!wantedOuter_ || !isVisible())
+        return;
+    const QSize frame = frameSize();
+    if (frame.isNull()) // not framed (yet): the first placement stands
+        return;
+    if (frame != frameApplied_)
+        applyWantedGeometry();
+    else if (frameGeometry() == *wantedOuter_)
+        settleGeometry();
+}
+
+void MainWindow::settleGeometry()
+{
+    frameWatch_->stop();
+    wantedOuter_.reset();
+    rememberGeometry();
 }
 
 void MainWindow::render()
@@ -649,10 +697,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Paint:
+        if (watched != centralWidget())
+            break;
+        followFrame(); // the first picture comes once the window is framed
         // The window manager takes the icon as pictures in four sizes, drawn
         // from SVG by a plug-in loaded for it: milliseconds the first picture
         // of the window need not wait for. The icon follows right after it.
-        if (watched == centralWidget() && !iconSet_) {
+        if (!iconSet_) {
             iconSet_ = true;
             QMetaObject::invokeMethod(
                 this, [this] { setWindowIcon(QIcon(QStringLiteral(":/pictures/velunor_le.svg"))); },
@@ -733,12 +784,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (wantedOuter_ && isVisible()) {
-        if (frameSize() != frameApplied_)
-            applyWantedGeometry();
-        else if (size() != wantedOuter_->size() - frameApplied_)
-            wantedOuter_.reset(); // resized by the user or the window manager
-    }
+    followFrame();
     rememberGeometry();
     layoutControls();
 }
@@ -746,12 +792,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    if (wantedOuter_ && isVisible()) {
-        if (frameSize() != frameApplied_)
-            applyWantedGeometry();
-        else if (frameGeometry().topLeft() != wantedOuter_->topLeft())
-            wantedOuter_.reset(); // moved by the user or the window manager
-    }
+    followFrame();
     rememberGeometry();
 }
 

@@ -63,6 +63,8 @@ private:
     void layoutControls();
     void rememberGeometry();
     void applyWantedGeometry();
+    void followFrame();
+    void settleGeometry();
     QSize frameSize() const;
     void renderText();
     QWidget* keyReceiver() const;
@@ -90,6 +92,9 @@ private:
     // is known and the window stands at it (or the user moves on).
     std::optional<QRect> wantedOuter_;
     QSize frameApplied_;
+    // Looks for the frame while a restored window waits for it.
+    QTimer* frameWatch_ = nullptr;
+    int frameChecks_ = 0;
     bool started_ = false;
     bool iconSet_ = false;
     bool busyCursor_ = false;

@@ -295,18 +295,18 @@ void MainWindowTest::theViewShowsABoundedBeginningOfLongContent()
              QStringLiteral("Absatz %1").arg(kMaximumShownParagraphs));
 }
 
-// "Fensterposition" saves the outer size, frame included; a new window must
-// not add its frame to it once more on each start.
+// "Fensterposition" saves the outer place and size, frame included; a new
+// window must not add its frame to them once more on each start.
 void MainWindowTest::aSavedSizeComesBackToThePixel_data()
 {
-    QTest::addColumn<QSize>("saved");
-    QTest::newRow("600x420") << QSize(600, 420);
-    QTest::newRow("733x517") << QSize(733, 517); // within the 800x600 test screen
+    QTest::addColumn<QRect>("saved");
+    QTest::newRow("600x420") << QRect(130, 90, 600, 420);
+    QTest::newRow("733x517") << QRect(7, 5, 733, 517); // within the 800x600 test screen
 }
 
 void MainWindowTest::aSavedSizeComesBackToThePixel()
 {
-    QFETCH(QSize, saved);
+    QFETCH(QRect, saved);
     TempFolder folder;
     FakeServices fakes; // its settings outlive each window
     {
@@ -316,8 +316,9 @@ void MainWindowTest::aSavedSizeComesBackToThePixel()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(form.startPhase(), StartPhase::Idle);
         QVERIFY(window.frameGeometry().size() != window.size()); // a frame to count twice
-        window.resize(saved - (window.frameGeometry().size() - window.size()));
-        QTRY_COMPARE(window.frameGeometry().size(), saved);
+        window.resize(saved.size() - (window.frameGeometry().size() - window.size()));
+        window.move(saved.topLeft()); // a window moves by its frame
+        QTRY_COMPARE(window.frameGeometry(), saved);
         form.menuClicked(MenuId::mnuFensterposition);
         QVERIFY(form.model().menu(MenuId::mnuFensterposition).checked);
     }
@@ -327,11 +328,14 @@ void MainWindowTest::aSavedSizeComesBackToThePixel()
         window.load();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(form.startPhase(), StartPhase::Idle);
-        QVERIFY2(window.frameGeometry().size() == saved,
-                 qPrintable(QStringLiteral("Start %1: %2x%3")
+        const QRect outer = window.frameGeometry();
+        QVERIFY2(outer == saved,
+                 qPrintable(QStringLiteral("Start %1: %2x%3 at %4,%5")
                                 .arg(cycle)
-                                .arg(window.frameGeometry().width())
-                                .arg(window.frameGeometry().height())));
+                                .arg(outer.width())
+                                .arg(outer.height())
+                                .arg(outer.x())
+                                .arg(outer.y())));
         // Saved again as it stands: off, then on.
         form.menuClicked(MenuId::mnuFensterposition);
         form.menuClicked(MenuId::mnuFensterposition);
