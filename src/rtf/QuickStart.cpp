@@ -28,11 +28,10 @@ std::size_t readingStart(const BodyWindow& window)
 }
 
 // Where a second document begins, as a file overwritten in place by a
-// shorter one keeps the old one's bytes: "{\rtf" anywhere in the body, from
-// `from` on.
-std::optional<std::size_t> secondDocument(std::string_view bytes, std::size_t from = 0)
+// shorter one keeps the old one's bytes: "{\rtf" anywhere in the body.
+std::optional<std::size_t> secondDocument(std::string_view bytes)
 {
-    for (std::size_t at = bytes.find("{\\rtf", from); at != std::string_view::npos;
+    for (std::size_t at = bytes.find("{\\rtf"); at != std::string_view::npos;
          at = bytes.find("{\\rtf", at + 1)) {
         if (at == 0 || bytes[at - 1] != '\\')
             return at;
