@@ -45,6 +45,7 @@ struct CharState {
     bool strikeOut = false;
     bool superscript = false;
     bool subscript = false;
+    bool hidden = false; // \v
     friend bool operator==(const CharState&, const CharState&) = default;
 };
 

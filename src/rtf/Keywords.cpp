@@ -44,8 +44,9 @@ Map buildMap()
         {"tab", Keyword::Tab},
         {"cell", Keyword::Cell},
         {"nestcell", Keyword::Cell},
+        // \nestrow is no mark: it is written only inside the skipped
+        // {\*\nesttableprops}, and the outer row goes on to its \row.
         {"row", Keyword::Row},
-        {"nestrow", Keyword::Row},
         {"chftn", Keyword::FootnoteMark},
 
         {"listtable", Keyword::ListTable},
@@ -120,6 +121,7 @@ Map buildMap()
         {"nosupersub", Keyword::NoSuperSub},
         {"up", Keyword::Up},
         {"dn", Keyword::Down},
+        {"v", Keyword::Hidden},
 
         {"pard", Keyword::Pard},
         {"ql", Keyword::AlignLeft},

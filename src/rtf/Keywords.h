@@ -112,6 +112,7 @@ enum class Keyword : std::uint8_t {
     NoSuperSub,
     Up,
     Down,
+    Hidden, // \v: text no reader of the document sees
     // Paragraph formatting
     Pard,
     AlignLeft,

@@ -81,6 +81,7 @@ struct Reading {
     std::optional<Paragraph> paragraph;
     std::size_t end = 0;
     bool beginsBefore = false; // the paragraph at the position began before the bytes
+    bool documentEnded = false;
     std::size_t lastEnd = 0;
 };
 
@@ -121,8 +122,47 @@ Reading readAround(std::string_view header, std::string_view bytes, std::size_t 
     source.runHeader();
     if (otherFormatting)
         source.assumeOtherFormatting();
-    source.runFragment(bytes, toEndOfFile);
+    source.runFragment(bytes, startsAtBody, toEndOfFile);
+    reading.documentEnded = source.documentEnded();
     return reading;
+}
+
+// Whether the file ends as one document does: with a closing brace and no
+// markup after it, and no second document's start in its last bytes. A file
+// with a broken copy appended seldom does.
+bool endsAsOneDocument(const RtfFileView& file)
+{
+    const std::uint64_t bodyStart = file.header.size();
+    const std::uint64_t from =
+        file.length - std::min(file.length - bodyStart, std::uint64_t{kQuickStartWindowBytes});
+    const std::optional<std::string> tail = file.read(from, static_cast<std::size_t>(file.length - from));
+    if (!tail)
+        return true; // nothing to go by
+    if (secondDocument(*tail))
+        return false;
+    const std::size_t lastBrace = tail->rfind('}');
+    return lastBrace != std::string::npos && tail->find_first_of("\\{", lastBrace) == std::string::npos;
+}
+
+// Where a second document begins between the body's start and `position`,
+// as far back as the quick start reaches: the position lies in what follows
+// the document then. Only a file that does not end as one document is
+// searched, so a sound file costs one read of its end.
+std::optional<std::uint64_t> secondDocumentBefore(const RtfFileView& file, std::uint64_t position)
+{
+    const std::uint64_t bodyStart = file.header.size();
+    if (endsAsOneDocument(file))
+        return std::nullopt;
+    for (std::uint64_t reach = kQuickStartWindowBytes;; reach *= 8) {
+        const std::uint64_t from = position - std::min(reach, position - bodyStart);
+        const std::optional<std::string> bytes = file.read(from, static_cast<std::size_t>(position - from));
+        if (!bytes)
+            return std::nullopt;
+        if (const auto second = secondDocument(*bytes))
+            return from + *second;
+        if (from == bodyStart || reach >= kQuickStartMaxReach)
+            return std::nullopt;
+    }
 }
 
 } // namespace
@@ -139,7 +179,9 @@ ParagraphPick pickParagraph(std::string_view header, const BodyWindow& window, s
     const std::size_t start = readingStart(window);
     std::string_view bytes = window.bytes.substr(start);
     bool toEndOfFile = window.endsAtFileEnd;
-    if (const auto second = secondDocument(bytes)) {
+    // Read from the body's start, the document's own closing brace ends it;
+    // from its middle, a second document's start tells.
+    if (const auto second = window.startsAtBody ? std::nullopt : secondDocument(bytes)) {
         bytes = bytes.substr(0, *second);
         toEndOfFile = true;
     }
@@ -150,8 +192,10 @@ ParagraphPick pickParagraph(std::string_view header, const BodyWindow& window, s
     Reading reading = readAround(header, bytes, start, window.startsAtBody, toEndOfFile, position, false);
     pick.lastEnd = reading.lastEnd;
     if (!reading.paragraph) {
-        pick.needsEarlierBytes = reading.beginsBefore;
-        pick.needsLaterBytes = !reading.beginsBefore && !toEndOfFile;
+        // A position in the line before the reading's start lies in what
+        // only earlier bytes tell.
+        pick.needsEarlierBytes = reading.beginsBefore || position < start;
+        pick.needsLaterBytes = !reading.beginsBefore && !toEndOfFile && !reading.documentEnded;
         return pick;
     }
     if (!window.startsAtBody) {
@@ -164,13 +208,15 @@ ParagraphPick pickParagraph(std::string_view header, const BodyWindow& window, s
     return pick;
 }
 
-ParagraphAt paragraphAt(const RtfFileView& file, std::uint64_t position)
+ParagraphAt paragraphAt(const RtfFileView& file, std::uint64_t position, std::size_t firstWindowBytes)
 {
     const std::uint64_t bodyStart = file.header.size();
     if (position < bodyStart || position >= file.length)
         return {};
-    std::uint64_t before = kQuickStartBytesBefore;
-    std::uint64_t after = kQuickStartWindowBytes - kQuickStartBytesBefore;
+    std::uint64_t before = std::max<std::uint64_t>(
+        std::uint64_t{firstWindowBytes} * kQuickStartBytesBefore / kQuickStartWindowBytes, 1);
+    std::uint64_t after =
+        std::max<std::uint64_t>(firstWindowBytes - std::min<std::uint64_t>(before, firstWindowBytes), 1);
     for (;;) {
         const std::uint64_t start = position - std::min(before, position - bodyStart);
         const std::uint64_t end = std::min(file.length, position + after);
@@ -188,6 +234,11 @@ ParagraphAt paragraphAt(const RtfFileView& file, std::uint64_t position)
             after = std::min<std::uint64_t>(after * 8, kQuickStartMaxReach);
         if (earlier || later)
             continue;
+        if (pick.paragraph && !atBody) {
+            // Read from its middle, a second document looks like the first.
+            if (const auto second = secondDocumentBefore(file, position))
+                return {std::nullopt, *second};
+        }
         // Formatting still unsettled at the limit: the best guess.
         if (pick.paragraph)
             return {std::move(pick.paragraph), std::nullopt};

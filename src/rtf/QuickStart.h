@@ -87,7 +87,10 @@ struct ParagraphAt {
 // The paragraph that holds byte `position` of the body, read through windows
 // that grow on each side until it is whole and its formatting is settled,
 // or kQuickStartMaxReach is reached. Each paragraph so holds as many bytes
-// as lie between its mark and the one before it.
-ParagraphAt paragraphAt(const RtfFileView& file, std::uint64_t position);
+// as lie between its mark and the one before it. A position after the end
+// of the document (in a second one appended to it) holds none. A smaller
+// first window lets a small file show what a large one's windows meet.
+ParagraphAt paragraphAt(const RtfFileView& file, std::uint64_t position,
+                        std::size_t firstWindowBytes = kQuickStartWindowBytes);
 
 } // namespace velunor::rtf

@@ -82,11 +82,13 @@ void Reader::runHeader()
     headerOnly_ = false;
 }
 
-void Reader::runFragment(std::string_view fragment, bool toEndOfFile)
+void Reader::runFragment(std::string_view fragment, bool startsAtBody, bool toEndOfFile)
 {
     stopped_ = false;
-    fragmentBase_ = stack_.size();
+    // From the body's start the groups are known: the reading is the whole one's.
+    fragmentBase_ = startsAtBody ? 0 : stack_.size();
     fragmentBaseState_ = state();
+    openFragment_ = toEndOfFile ? std::string_view() : fragment;
     tokenizer_ = Tokenizer(fragment);
     readTokens();
     if (toEndOfFile && !stopped_)
@@ -129,6 +131,7 @@ void Reader::assumeOtherFormatting()
     chars.strikeOut = !chars.strikeOut;
     chars.superscript = !chars.superscript;
     chars.subscript = false;
+    chars.hidden = !chars.hidden;
     ParagraphFormat& paragraph = state().paragraph;
     paragraph.alignment = paragraph.alignment == Alignment::Center ? Alignment::Right : Alignment::Center;
     paragraph.leftIndentTwips = other(paragraph.leftIndentTwips);
@@ -147,6 +150,9 @@ void Reader::readTokens()
         Token token = tokenizer_.next();
         if (token.type == TokenType::End)
             break;
+        if (token.type == TokenType::ControlWord && !openFragment_.empty() &&
+            tokenizer_.position() == openFragment_.size() && openFragment_.back() != ' ')
+            break; // cut by the fragment's end, perhaps: "\par" of "\pard"
         if (headerOnly_ && stack_.size() <= bodyLevel() && overflowDepth_ == 0)
             bodyLevelPosition_ = tokenStart;
         if (skipRemaining_ > 0) {
@@ -278,6 +284,7 @@ void Reader::groupEnd()
         // The document's own group ends here; what follows is not RTF.
         finish();
         stopped_ = true;
+        documentEnded_ = true;
         return;
     }
     stack_.pop_back();
@@ -307,8 +314,14 @@ void Reader::controlWord(const Token& token)
     const int value = token.parameter;
     switch (keyword) {
     case Keyword::Rtf:
-        if (rtfLevel_ == 0)
+        if (rtfLevel_ == 0) {
             rtfLevel_ = stack_.size();
+            documentLevel_ = rtfLevel_;
+        } else if (headerOnly_ && previousToken_ == TokenType::GroupStart &&
+                   stack_.size() == bodyLevel() + 1) {
+            // The body wrapped in a second {\rtf: its header is the file's too.
+            documentLevel_ = stack_.size();
+        }
         return;
     case Keyword::Ansi:
         documentCodePage_ = 1252;
@@ -436,6 +449,8 @@ void Reader::controlWord(const Token& token)
             styles_.setSize(std::clamp(value, 0, kMaxFontSizeHalfPoints));
         else if (keyword == Keyword::Font)
             styles_.setFont(value);
+        else if (keyword == Keyword::Hidden)
+            styles_.setHidden(toggle(token));
         return;
     case Destination::ListTable:
     case Destination::ListOverrideTable:
@@ -593,6 +608,8 @@ void Reader::documentWord(Keyword keyword, const Token& token)
             chars.sizeHalfPoints = style.sizeHalfPoints;
         if (style.font >= 0)
             chars.font = style.font;
+        if (style.hidden)
+            chars.hidden = true;
         break;
     }
     case Keyword::Cell:
@@ -698,6 +715,9 @@ void Reader::documentWord(Keyword keyword, const Token& token)
         break;
     case Keyword::Down:
         chars.verticalShiftHalfPoints = -shift;
+        break;
+    case Keyword::Hidden:
+        chars.hidden = toggle(token);
         break;
 
     case Keyword::Pard:
@@ -824,7 +844,7 @@ void Reader::text(std::string_view bytes)
         }
         return;
     }
-    if (bytes.empty())
+    if (bytes.empty() || dropsHidden())
         return;
 
     const int codePage = currentCodePage();
@@ -992,7 +1012,8 @@ void Reader::emitCodePoint(char32_t c)
         return;
     switch (destination()) {
     case Destination::Document:
-        appendUtf8(documentText(), c);
+        if (!dropsHidden())
+            appendUtf8(documentText(), c);
         return;
     case Destination::FontTable: {
         if (c == '\t')
@@ -1026,6 +1047,16 @@ void Reader::emitCodePoint(char32_t c)
     }
 }
 
+bool Reader::dropsHidden()
+{
+    if (!state().chars.hidden)
+        return false;
+    // Hidden text is body all the same: the header ends before it.
+    stopsAtBody();
+    hiddenOnly_ = true;
+    return true;
+}
+
 std::string& Reader::documentText()
 {
     stopsAtBody();
@@ -1049,7 +1080,8 @@ void Reader::endParagraph()
     pendingCells_ = 0;
     leadByte_ = 0;
     const bool breakOnly = std::exchange(breakOnly_, false);
-    if (breakOnly && !builder_.hasText()) {
+    const bool hiddenOnly = std::exchange(hiddenOnly_, false);
+    if ((breakOnly || hiddenOnly) && !builder_.hasText()) {
         builder_.discardParagraph();
         labelGiven_ = false;
         return;

@@ -56,7 +56,9 @@ namespace velunor::rtf {
 //   trail byte also as \\, \{ or \} (iconv decodes it);
 // - groups nested deeper than kMaxDepth show their text, and what they
 //   change is undone when each of them ends;
-// - a size of 0 or less (as the zoom can leave behind) is "no size".
+// - a size of 0 or less (as the zoom can leave behind) is "no size";
+// - hidden text (\v, from a style too) shows nowhere; a paragraph that
+//   holds nothing else is none, as one that holds only breaks.
 
 // Parses a whole RTF document. Never throws, never crashes, never hangs:
 // malformed input gives what can be recovered. Input without \rtf1 is read
@@ -85,9 +87,16 @@ public:
     // After runHeader() on a header that ends where the body begins: reads
     // `fragment`, bytes cut out of that document's body, as if they followed
     // the header. Braces that close groups opened before the fragment bring
-    // back the state at the header's end. Text after the last paragraph mark
-    // is a paragraph only when the fragment runs to the end of the file.
-    void runFragment(std::string_view fragment, bool toEndOfFile);
+    // back the state at the header's end; when the fragment is the body's
+    // start, there are none but the document's own, and reading ends where
+    // it closes. Text after the last paragraph mark is a paragraph only when
+    // the fragment runs to the end of the file or of the document. A control
+    // word that the fragment's end may have cut ("\par" of "\pard") ends the
+    // reading before it, unless the fragment runs to the end of the file.
+    void runFragment(std::string_view fragment, bool startsAtBody, bool toEndOfFile);
+
+    // The document's own group has closed: nothing after it is read.
+    bool documentEnded() const { return documentEnded_; }
 
     // After runHeader(): gives every character and paragraph property at the
     // header's end another value. A fragment read both ways gives the same
@@ -110,7 +119,7 @@ private:
     Destination destination() const { return stack_.back().destination; }
 
     void readTokens();
-    std::size_t bodyLevel() const { return rtfLevel_ > 0 ? rtfLevel_ : 1; }
+    std::size_t bodyLevel() const { return documentLevel_ > 0 ? documentLevel_ : 1; }
     // True, and the reading stopped, when header-only reading meets the body.
     bool stopsAtBody();
     void groupStart();
@@ -135,6 +144,8 @@ private:
     void footnoteMark();
     void unicode(std::int32_t value);
     void emitCodePoint(char32_t c);
+    // Whether document text is hidden (\v) and so dropped.
+    bool dropsHidden();
     void flushSurrogate();
     void endParagraph();
     void finish();
@@ -157,13 +168,18 @@ private:
     std::size_t overflowDepth_ = 0;
     GroupState overflowBase_;  // the state where groups began to overflow
     std::size_t rtfLevel_ = 0; // stack size of the group that holds \rtf
+    // Stack size of the group whose text is the body: that of \rtf, or of a
+    // second {\rtf group that the whole body is wrapped in.
+    std::size_t documentLevel_ = 0;
     bool stopped_ = false;
+    bool documentEnded_ = false;
 
     bool headerOnly_ = false;
     std::size_t bodyLevelPosition_ = 0; // start of the last token read at body level
     std::optional<std::size_t> bodyStart_;
     std::size_t fragmentBase_ = 0; // stack size at a fragment's start; 0: no fragment
     GroupState fragmentBaseState_;
+    std::string_view openFragment_; // a fragment that ends before the file does
 
     int documentCodePage_ = 1252;
     int defaultFont_ = 0;
@@ -174,7 +190,8 @@ private:
     int leadCodePage_ = 0;
     bool leadInOpenSymbol_ = false;
     int footnotes_ = 0;
-    bool breakOnly_ = false; // the open paragraph holds a page or section break, no text
+    bool breakOnly_ = false;  // the open paragraph holds a page or section break, no text
+    bool hiddenOnly_ = false; // the open paragraph holds hidden text, maybe no other
     char32_t pendingHighSurrogate_ = 0;
     int pendingCells_ = 0;
 

@@ -35,6 +35,12 @@ void StyleSheet::setBasedOn(int number)
     open_ = true;
 }
 
+void StyleSheet::setHidden(bool hidden)
+{
+    pending_.hidden = hidden;
+    open_ = true;
+}
+
 void StyleSheet::appendToName(std::string_view utf8)
 {
     pending_.name += utf8;
@@ -64,6 +70,7 @@ StyleFormat StyleSheet::format(int number) const
             result.sizeHalfPoints = style->sizeHalfPoints;
         if (result.font < 0)
             result.font = style->font;
+        result.hidden = result.hidden || style->hidden;
         if (style->basedOn == style->number)
             break;
         style = find(style->basedOn);

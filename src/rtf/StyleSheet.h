@@ -15,12 +15,14 @@ struct StyleEntry {
     int sizeHalfPoints = 0; // 0: none of its own
     int font = -1;          // -1: none of its own
     int basedOn = -1;       // \sbasedon; -1: none
+    bool hidden = false;    // \v
 };
 
 // What a style gives its text once the styles it is based on are followed.
 struct StyleFormat {
     int sizeHalfPoints = 0; // 0: no style in the chain sets one
     int font = -1;          // -1: no style in the chain sets one
+    bool hidden = false;    // a style in the chain hides its text
 };
 
 class StyleSheet {
@@ -29,6 +31,7 @@ public:
     void setSize(int halfPoints);
     void setFont(int font);
     void setBasedOn(int number);
+    void setHidden(bool hidden);
     void appendToName(std::string_view utf8);
     void endEntry();
 

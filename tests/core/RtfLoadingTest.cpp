@@ -109,7 +109,10 @@ TEST_F(RtfLoading, QuickStartShowsWholeParagraphsOfFilesFromEveryWriter)
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     for (const char* name :
          {"wordpad.rtf", "word.rtf", "word2019_layout.rtf", "word97_layout.rtf", "libreoffice.rtf",
-          "libreoffice_lists.rtf", "openoffice_layout.rtf", "textedit.rtf", "abiword_layout.rtf"}) {
+          "libreoffice_lists.rtf", "openoffice_layout.rtf", "textedit.rtf", "abiword_layout.rtf",
+          // and files that are laid out oddly or hold hidden text
+          "nested_rtf_group.rtf", "libreoffice_tables.rtf", "nested_table_row_lines.rtf",
+          "broken_copy_appended.rtf", "libreoffice_hidden.rtf"}) {
         SCOPED_TRACE(name);
         const std::string text = rtfFixture(name);
         std::vector<std::string> full;

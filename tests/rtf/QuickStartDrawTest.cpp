@@ -193,6 +193,32 @@ const DrawFile kDrawFiles[] = {
     {"junk after the closing brace", junkAfterTheBrace},
 };
 
+// The quick start at `position` gives what the full load has there: the
+// paragraph with text whose mark comes next, or in the tail none, and where
+// the text ends. False once it does not.
+bool drawsTheFullLoadsParagraph(const RtfFileView& view, const FullLoad& full, std::size_t position,
+                                std::size_t firstWindow = kQuickStartWindowBytes)
+{
+    const ParagraphAt at = paragraphAt(view, position, firstWindow);
+    const auto holder = std::upper_bound(full.ends.begin(), full.ends.end(), position);
+    if (holder == full.ends.end()) {
+        EXPECT_FALSE(at.paragraph) << "at " << position << ": " << at.paragraph->plainText().substr(0, 80);
+        EXPECT_TRUE(at.textEnd) << "at " << position;
+        if (at.paragraph || !at.textEnd)
+            return false;
+        EXPECT_GE(*at.textEnd, full.ends.back());
+        EXPECT_LE(*at.textEnd, position);
+        return *at.textEnd >= full.ends.back() && *at.textEnd <= position;
+    }
+    const Paragraph& expected = full.paragraphs[static_cast<std::size_t>(holder - full.ends.begin())];
+    EXPECT_TRUE(at.paragraph) << "at " << position << ": " << expected.plainText().substr(0, 80);
+    if (!at.paragraph)
+        return false;
+    EXPECT_EQ(*at.paragraph, expected)
+        << "at " << position << ": " << at.paragraph->plainText().substr(0, 80);
+    return *at.paragraph == expected;
+}
+
 class DrawnParagraph : public testing::TestWithParam<DrawFile> {};
 
 TEST_P(DrawnParagraph, IsTheFullLoadsParagraphAtEveryByteOfTheBody)
@@ -204,25 +230,51 @@ TEST_P(DrawnParagraph, IsTheFullLoadsParagraphAtEveryByteOfTheBody)
     const RtfFileView view = inMemory(file, header);
     std::mt19937 random(5);
     const std::size_t stride = std::max<std::size_t>(2, (file.size() - header.size()) / 150);
-    for (std::size_t position = header.size(); position < file.size(); position += 1 + random() % stride) {
-        const ParagraphAt at = paragraphAt(view, position);
-        const auto holder = std::upper_bound(full.ends.begin(), full.ends.end(), position);
-        if (holder == full.ends.end()) {
-            EXPECT_FALSE(at.paragraph)
-                << "at " << position << ": " << at.paragraph->plainText().substr(0, 80);
-            ASSERT_TRUE(at.textEnd) << "at " << position;
-            EXPECT_GE(*at.textEnd, full.ends.back());
-            EXPECT_LE(*at.textEnd, position);
-            continue;
-        }
-        const Paragraph& expected = full.paragraphs[static_cast<std::size_t>(holder - full.ends.begin())];
-        ASSERT_TRUE(at.paragraph) << "at " << position << ": " << expected.plainText().substr(0, 80);
-        EXPECT_EQ(*at.paragraph, expected)
-            << "at " << position << ": " << at.paragraph->plainText().substr(0, 80);
-    }
+    for (std::size_t position = header.size(); position < file.size(); position += 1 + random() % stride)
+        ASSERT_TRUE(drawsTheFullLoadsParagraph(view, full, position));
 }
 
 INSTANTIATE_TEST_SUITE_P(QuickStart, DrawnParagraph, testing::ValuesIn(kDrawFiles), RowName{});
+
+// Small files that each hold what a window can meet in real ones. First
+// windows far smaller than the quick start's let the window's ends and the
+// starts of its reading fall on every byte of them.
+struct OddFile {
+    const char* name;
+    const char* file;
+    std::size_t paragraphs; // with text, in the full load
+};
+
+const OddFile kOddFiles[] = {
+    // The body wrapped in a second {\rtf1 group, with a font table of its own.
+    {"body in a nested rtf group", "nested_rtf_group.rtf", 5},
+    // Each cell after the first begins with \pard: "\par" when the window ends early.
+    {"table cells begin with pard", "libreoffice_tables.rtf", 6},
+    // \nestrow} at a line start closes the skipped group of the nested row's properties.
+    {"nestrow at a line start", "nested_table_row_lines.rtf", 6},
+    // After the document's brace, a copy of it that breaks off.
+    {"broken copy appended", "broken_copy_appended.rtf", 3},
+    // \v text in runs, a paragraph of nothing else, and in a character style.
+    {"hidden text", "libreoffice_hidden.rtf", 4},
+};
+
+class OddFileDraw : public testing::TestWithParam<OddFile> {};
+
+TEST_P(OddFileDraw, IsTheFullLoadsParagraphAtEveryByteWhateverTheFirstWindow)
+{
+    const std::string file = loadFixture(GetParam().file);
+    const FullLoad full = fullLoad(file);
+    ASSERT_EQ(full.paragraphs.size(), GetParam().paragraphs);
+    const std::string header = file.substr(0, headerLength(file).value());
+    const RtfFileView view = inMemory(file, header);
+    for (const std::size_t firstWindow : {kQuickStartWindowBytes, std::size_t{120}}) {
+        SCOPED_TRACE(firstWindow);
+        for (std::size_t position = header.size(); position < file.size(); ++position)
+            ASSERT_TRUE(drawsTheFullLoadsParagraph(view, full, position, firstWindow));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(QuickStart, OddFileDraw, testing::ValuesIn(kOddFiles), RowName{});
 
 // Paragraphs of LibreOffice's layout, each holding `bytes` of text or so.
 std::string paragraphsOfLength(const std::vector<std::size_t>& lengths)
