@@ -355,8 +355,12 @@ TEST_F(SayingLoading, WithoutStrfileIndexTheFullReadKeepsAnIndexAndQuickStartsDr
     load(LoadMode::QuickStart);
     EXPECT_TRUE(form->model().Text1.text().starts_with("Spruch 4")) << form->model().Text1.text();
 
+    const std::uint64_t before = files.bytesRead;
     load(LoadMode::WholeFile);
     EXPECT_EQ(form->lines().size(), 12u);
+    // The index is written from the full read's offsets: the collection is
+    // read once, beside the byte-order mark's check and the entry shown.
+    EXPECT_LT(files.bytesRead - before, unevenCollection().size() + 4096);
     random.queue = {0.05};
     load(LoadMode::QuickStart);
     EXPECT_EQ(form->model().Text1.text(), "Spruch 0");
