@@ -238,7 +238,7 @@ TEST_P(RtfCancelledRest, IsReadOnlyAsFarAsTheViewShowsIt)
 
 const RestRow kRests[] = {
     {"many short paragraphs", 20000, 0},
-    {"long paragraphs", 400, 3000},
+    {"long paragraphs", 300, 3000}, // read in one piece: Esc comes during the split
 };
 INSTANTIATE_TEST_SUITE_P(RtfLoading, RtfCancelledRest, testing::ValuesIn(kRests), RowName{});
 

@@ -359,8 +359,9 @@ TEST_F(SayingLoading, WithoutStrfileIndexTheFullReadKeepsAnIndexAndQuickStartsDr
     load(LoadMode::WholeFile);
     EXPECT_EQ(form->lines().size(), 12u);
     // The index is written from the full read's offsets: the collection is
-    // read once, beside the byte-order mark's check and the entry shown.
-    EXPECT_LT(files.bytesRead - before, unevenCollection().size() + 4096);
+    // read by the full read and by the probe of its kind (which takes all of
+    // a file this small), not by a third scan; the entry shown reads a few KiB.
+    EXPECT_LT(files.bytesRead - before, 2 * unevenCollection().size() + 8192);
     random.queue = {0.05};
     load(LoadMode::QuickStart);
     EXPECT_EQ(form->model().Text1.text(), "Spruch 0");
