@@ -5,13 +5,14 @@
 //
 // Counters: file_MiB the collection's size; drawn_share the share of draws
 // that gave an entry (1 when the index is used); strfile_ms the time strfile
-// took for the same file, and strfile_ratio how many times as long as our scan.
+// took for the same file, and strfile_ratio how many times as long as our full read
+// and index.
 
 #include "bench/BenchServices.h"
 #include "platform/LocalFiles.h"
 #include "platform/SayingIndexCache.h"
 #include "sayings/SayingDraw.h"
-#include "sayings/SayingScan.h"
+#include "sayings/SayingIndexing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -117,7 +118,8 @@ void BM_QuickStartFortune(benchmark::State& state)
     const bool cached = state.range(1) == 1;
     if (cached) {
         file = withoutStrfileIndex(file);
-        keepCachedIndex(localFiles(), cacheFolder(), file);
+        const IndexedFile read = indexSayings(localFiles(), file.native(), [](std::size_t) { return true; });
+        keepCachedIndex(localFiles(), cacheFolder(), file, *read.entries);
         if (!openCachedIndex(localFiles(), cacheFolder(), file)) {
             state.SkipWithError("the cache folder took no index");
             return;
@@ -189,8 +191,8 @@ double threadCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// Making our index of a collection: the scan and the index's bytes, not the
-// write to disk. strfile indexes the same file in the same run; on a busy
+// Making our index of a collection: the full read and the index's bytes from
+// its offsets, not the write to disk. strfile indexes the same file in the same run; on a busy
 // machine the best of several runs of each, and their processor time, compare
 // more fairly than the mean.
 void BM_BuildSayingIndex(benchmark::State& state)
@@ -203,10 +205,12 @@ void BM_BuildSayingIndex(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadCpuSeconds();
-        const OpenedFile opened = localFiles().open(file.native());
-        const auto spans = scanSayings(*opened.file);
-        const std::string index = SayingIndex::write({}, *spans);
-        entries = spans->size();
+        const IndexedFile read = indexSayings(localFiles(), file.native(), [](std::size_t) { return true; });
+        const FileEntries& spans = *read.entries;
+        const std::string index = SayingIndex::write({}, spans.size(), [&](std::uint64_t k) {
+            return SayingSpan{spans.begin(std::int64_t(k + 1)), spans.end(std::int64_t(k + 1))};
+        });
+        entries = spans.size();
         benchmark::DoNotOptimize(index);
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
         ours = bestOf(ours, {wall.count(), threadCpuSeconds() - cpuStart});

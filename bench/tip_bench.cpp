@@ -1,6 +1,6 @@
 // Reading plain-text tip files: the quick start at log-on, and the full read
 // with and without handing the event loop its turn after each piece, against
-// wc -l on the same file.
+// wc -l and against a bare loop of read() calls on the same file.
 //
 // Counters: file_MiB the file's size; peak_per_file the most memory the
 // process held during the read beyond what it held before, over the size.
@@ -21,6 +21,7 @@
 #include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -167,6 +168,22 @@ double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The file read through a buffer of the full read's size and nothing else
+// done: the least any read of the file costs.
+std::size_t readLoop(const std::string& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    static char buffer[LineScanner::kBufferBytes];
+    std::size_t total = 0;
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        total += static_cast<std::size_t>(n);
+    ::close(fd);
+    benchmark::DoNotOptimize(buffer[0]);
+    return total;
+}
+
 // The yardstick in this process and on this machine's present load: the
 // fastest of five runs of wc -l on the full-read file.
 double wcLinesSeconds()
@@ -184,13 +201,30 @@ double wcLinesSeconds()
     return seconds;
 }
 
-// Counters: per_wc_l the fastest read over the fastest wc -l on the same
-// file; index_per_file what the entries' offsets and the read buffer take,
-// over the file's size.
+// The fastest of five bare read loops over the full-read file.
+double readLoopSeconds()
+{
+    static const double seconds = [] {
+        const std::string file = fullReadFile();
+        double best = 1e9;
+        for (int run = 0; run < 5; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            readLoop(file);
+            best = std::min(best, secondsSince(start));
+        }
+        return best;
+    }();
+    return seconds;
+}
+
+// Counters: per_read_loop the same over the fastest bare read loop; per_wc_l the fastest read over the
+// fastest wc -l on the same file; index_per_file what the entries' offsets and the read buffer take, over the
+// file's size.
 void fullRead(benchmark::State& state, EventLoop& events)
 {
     const std::string file = fullReadFile();
     const double yardstick = wcLinesSeconds();
+    const double bareRead = readLoopSeconds();
     BenchForm window(events);
     double peak = 0;
     double fastest = 1e9;
@@ -203,12 +237,14 @@ void fullRead(benchmark::State& state, EventLoop& events)
         peak = std::max(peak, memory.peakAboveStart());
     }
     const FileEntries* offsets = window.form.lineOffsets();
-    const double indexBytes = offsets ? double(offsets->offsetBytes() + LineScanner::kPieceBytes) : 0.0;
+    const double indexBytes =
+        offsets ? double(offsets->offsetBytes() + LineScanner(LineScanner::kPieceBytes).bufferBytes()) : 0.0;
     state.counters["lines"] = static_cast<double>(window.form.lines().size());
     state.counters["file_MiB"] = static_cast<double>(kFullReadBytes) / (1 << 20);
     state.counters["peak_per_file"] = peak / static_cast<double>(kFullReadBytes);
     state.counters["index_per_file"] = indexBytes / static_cast<double>(kFullReadBytes);
     state.counters["per_wc_l"] = fastest / yardstick;
+    state.counters["per_read_loop"] = fastest / bareRead;
 }
 
 // The yields go to a real Qt event loop on the offscreen platform.
@@ -234,6 +270,15 @@ void BM_WcLines(benchmark::State& state)
         countLinesWithWc(file);
 }
 BENCHMARK(BM_WcLines)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The other yardstick: read() through a buffer of the full read's size, nothing more.
+void BM_ReadLoop(benchmark::State& state)
+{
+    const std::string file = fullReadFile();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readLoop(file));
+}
+BENCHMARK(BM_ReadLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 } // namespace velunor::bench

@@ -1,18 +1,18 @@
 // libFuzzer target for this program's own index of saying collections. The
-// scan must find exactly the entries of the full read, whatever the size of
-// its pieces; an index that was damaged, cut short or made for another state
+// full read, whatever the size of its pieces, must find exactly the entries
+// a reader of the lines finds; an index that was damaged, cut short or made for another state
 // of the collection must be rejected or give way, never crash and never yield
 // a fragment; and any bytes at all handed to the reader as an index are read
 // without harm.
 //
 // The first byte chooses: bit 0 flips a byte of the index, bit 1 cuts it
-// short, bit 2 makes it stale; bits 4-5 choose the size of the scan's pieces.
+// short, bit 2 makes it stale; bits 4-5 choose the size of the full read's pieces.
 
 #include "platform/LocalFiles.h"
 #include "sayings/SayingDraw.h"
 #include "sayings/SayingEntries.h"
 #include "sayings/SayingIndex.h"
-#include "sayings/SayingScan.h"
+#include "sayings/SayingIndexing.h"
 #include "support/SayingsByLine.h"
 #include "support/TestRandoms.h"
 
@@ -91,15 +91,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         velunor::test::sayingsByLine(file.string()).value_or(std::vector<std::string>{});
 
     // Small pieces try the edges between them; no more than a few hundred, so that large inputs stay quick.
-    constexpr std::size_t kPieces[] = {velunor::kSayingScanPiece, 1, 3, 64};
+    constexpr std::size_t kPieces[] = {velunor::LineScanner::kPieceBytes, 1, 3, 64};
     const std::size_t piece = std::max(kPieces[(mode >> 4) & 3], collection.size() / 256);
-    const auto opened = velunor::localFiles().open(file.native());
-    const auto spans = velunor::scanSayings(*opened.file, {}, piece);
-    if (!spans || spans->size() != entries.size())
+    const velunor::IndexedFile read = velunor::indexSayings(
+        velunor::localFiles(), file.native(), [](std::size_t) { return true; }, piece);
+    if (!read.entries || read.error != 0 || read.entries->size() != entries.size())
         std::abort();
+    for (std::int64_t k = 1; k <= std::int64_t(entries.size()); ++k) {
+        if (read.entries->at(k) != entries[std::size_t(k - 1)])
+            std::abort();
+    }
 
     velunor::FileIdentity identity{1, 2, collection.size(), 3};
-    std::string index = velunor::SayingIndex::write(identity, *spans);
+    std::string index = velunor::SayingIndex::write(identity, entries.size(), [&](std::uint64_t k) {
+        return velunor::SayingSpan{read.entries->begin(std::int64_t(k + 1)),
+                                   read.entries->end(std::int64_t(k + 1))};
+    });
     const bool damaged = (mode & 7) != 0;
     const std::size_t at = (collection.size() * 2654435761u + mode) % index.size();
     if (mode & 1)

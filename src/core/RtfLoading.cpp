@@ -4,7 +4,9 @@
 
 #include "core/FrmTip.h"
 
+#include "core/CodePoints.h"
 #include "core/Options.h"
+#include "core/ShownExcerpt.h"
 #include "core/StatusTexts.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileOperations.h"
@@ -41,6 +43,28 @@ std::optional<std::string> readHeader(InputFile& input)
             return std::nullopt;
     }
 }
+
+// What a cancel leaves in the view: the paragraphs not yet taken, as far as
+// the view shows them. The rest of a large file, read on into one document,
+// held the window for a second after Esc and took more memory than the file.
+class ViewedRest {
+public:
+    // False once the view has all it shows: the paragraph is then left out.
+    bool add(Paragraph&& paragraph)
+    {
+        if (document_.paragraphs.size() > kMaximumShownParagraphs || characters_ > kMaximumShownCharacters)
+            return false;
+        for (const TextRun& run : paragraph.runs)
+            characters_ += codePointPrefix(run.text, kMaximumShownCharacters + 1).codePoints;
+        document_.paragraphs.push_back(std::move(paragraph));
+        return true;
+    }
+    RichDocument take() { return std::move(document_); }
+
+private:
+    RichDocument document_;
+    std::size_t characters_ = 0;
+};
 
 } // namespace
 
@@ -82,17 +106,20 @@ bool FrmTip::loadRtf()
     // Entries are taken as the parser hands on each paragraph, so a long
     // document stays live and memory holds the entries, not a parsed copy.
     bool cancelled = false;
-    RichDocument rest; // what a cancel leaves in the view
-    rtf::readParagraphs(document, [&](Paragraph&& paragraph) {
-        if (cancelled) {
-            rest.paragraphs.push_back(std::move(paragraph));
-            return;
+    ViewedRest rest;
+    rtf::Reader* reader = nullptr;
+    rtf::Reader parser(document, [&](Paragraph&& paragraph) {
+        if (!cancelled) {
+            state_.Absatzliste.append(rtf::writeParagraph(paragraph));
+            cancelled = yieldAndCheckCancel(state_.Absatzliste.size());
+        } else if (!rest.add(std::move(paragraph))) {
+            reader->stop();
         }
-        state_.Absatzliste.append(rtf::writeParagraph(paragraph));
-        cancelled = yieldAndCheckCancel(state_.Absatzliste.size());
     });
+    reader = &parser;
+    parser.run();
     if (cancelled) {
-        model_.Text1.setDocument(std::move(rest), true);
+        model_.Text1.setDocument(rest.take(), true);
         model_.Text1.setVisible(true);
         return false;
     }

@@ -33,10 +33,9 @@ bool FrmTip::loadSayings()
             return false;
     } else if (!readAllSayings()) {
         return false;
-    } else {
+    } else if (state_.Zeilenindex) {
         // Lets later quick starts draw each entry equally often.
-        keepCachedIndex(services_.files, services_.cacheFolder, state_.Buch.path,
-                        [this] { return keepReadingLongLine(); });
+        keepCachedIndex(services_.files, services_.cacheFolder, state_.Buch.path, *state_.Zeilenindex);
     }
     model_.panel2.text = status::entryCount(lines().size());
     return true;

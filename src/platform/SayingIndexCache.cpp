@@ -3,7 +3,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
-#include "sayings/SayingScan.h"
 #include "sayings/StrfileIndex.h"
 
 #include <cstdio>
@@ -35,6 +34,18 @@ std::filesystem::path cachedIndexFile(std::string_view cacheFolder, const std::f
     return joinPath(cacheFolder, name);
 }
 
+namespace {
+
+bool storeIndexBytes(std::string_view cacheFolder, const std::filesystem::path& collection,
+                     std::string_view bytes)
+{
+    if (cacheFolder.empty() || !createFolders(cacheFolder))
+        return false;
+    return static_cast<bool>(replaceFileAtomically(cachedIndexFile(cacheFolder, collection), bytes));
+}
+
+} // namespace
+
 std::optional<SayingIndex> openCachedIndex(FileReading& files, std::string_view cacheFolder,
                                            const std::filesystem::path& collection)
 {
@@ -49,29 +60,29 @@ std::optional<SayingIndex> openCachedIndex(FileReading& files, std::string_view 
 bool storeCachedIndex(std::string_view cacheFolder, const std::filesystem::path& collection,
                       const FileIdentity& identity, std::span<const SayingSpan> entries)
 {
-    if (cacheFolder.empty() || !createFolders(cacheFolder))
-        return false;
-    return static_cast<bool>(replaceFileAtomically(cachedIndexFile(cacheFolder, collection),
-                                                   SayingIndex::write(identity, entries)));
+    return storeIndexBytes(cacheFolder, collection, SayingIndex::write(identity, entries));
 }
 
 void keepCachedIndex(FileReading& files, std::string_view cacheFolder,
-                     const std::filesystem::path& collection, const std::function<bool()>& keepGoing)
+                     const std::filesystem::path& collection, const FileEntries& entries)
 {
-    if (cacheFolder.empty())
+    const std::optional<FileIdentity>& read = entries.identity();
+    // A collection that changed since it was read is indexed at its next read.
+    if (cacheFolder.empty() || !read || files.identify(collection.native()) != read)
         return;
-    const std::optional<FileIdentity> before = files.identify(collection.native());
     const OpenedFile opened = files.open(collection.native());
-    if (!before || !opened.file || opened.file->size() != before->size)
+    if (!opened.file || opened.file->identity() != read)
         return;
     if (StrfileIndex::open(files, StrfileIndex::besides(collection), *opened.file))
         return;
-    if (auto kept = openCachedIndex(files, cacheFolder, collection); kept && kept->verify())
+    if (auto kept = openCachedIndex(files, cacheFolder, collection);
+        kept && kept->count() == entries.size() && kept->verify())
         return;
-    const std::optional<std::vector<SayingSpan>> entries = scanSayings(*opened.file, keepGoing);
-    // A collection that changed while it was scanned is indexed at its next read.
-    if (entries && files.identify(collection.native()) == before)
-        storeCachedIndex(cacheFolder, collection, *before, *entries);
+    (void)storeIndexBytes(cacheFolder, collection,
+                          SayingIndex::write(*read, entries.size(), [&](std::uint64_t k) {
+                              const auto index = static_cast<std::int64_t>(k + 1);
+                              return SayingSpan{entries.begin(index), entries.end(index)};
+                          }));
 }
 
 } // namespace velunor

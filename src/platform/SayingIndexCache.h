@@ -10,11 +10,11 @@
 // editors save by writing a new file, and each save would otherwise leave
 // the old index behind, 16 bytes for every saying.
 
+#include "reading/FileEntries.h"
 #include "sayings/SayingIndex.h"
 #include "services/FileReading.h"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -33,10 +33,10 @@ std::optional<SayingIndex> openCachedIndex(FileReading& files, std::string_view 
 bool storeCachedIndex(std::string_view cacheFolder, const std::filesystem::path& collection,
                       const FileIdentity& identity, std::span<const SayingSpan> entries);
 
-// After a full read: makes and keeps an index for a collection without a
-// strfile index that fits it, unless a sound one is kept already. The scan
-// calls `keepGoing` between pieces of a few MiB and gives up when it returns false.
+// After a full read of a collection without a strfile index that fits it:
+// keeps the offsets the read found as its index, unless a sound one is kept
+// already, or the collection changed since it was read.
 void keepCachedIndex(FileReading& files, std::string_view cacheFolder,
-                     const std::filesystem::path& collection, const std::function<bool()>& keepGoing = {});
+                     const std::filesystem::path& collection, const FileEntries& entries);
 
 } // namespace velunor

@@ -89,10 +89,10 @@ EntryRead FileEntries::read(std::int64_t index, std::string& text) const
         text.clear();
         return EntryRead::Failed;
     }
+    if (!cut)
+        dropLineBreak(text);
     if (layout_ == Layout::Spans)
         joinLinesByLf(text);
-    else if (!cut)
-        dropLineBreak(text);
     return EntryRead::Done;
 }
 

@@ -25,8 +25,9 @@ public:
         // Offset k is where line k+1 begins, the last one where the last
         // line ends with its break: an entry is a line without its break.
         Lines,
-        // Offsets 2k and 2k+1 are where entry k+1's text begins and ends;
-        // the line breaks within it are read as LF.
+        // Offsets 2k and 2k+1 are where entry k+1's first line begins and
+        // where the line after its last one begins: an entry is its lines
+        // without the last one's break, the breaks within read as LF.
         Spans,
     };
 
@@ -42,7 +43,7 @@ public:
     EntryRead read(std::int64_t index, std::string& text) const override;
 
     // Where entry `index` (1-based) begins in the file, and where it ends:
-    // after its line break for a line, before the last line's break for a span.
+    // after its last line's break.
     std::uint64_t begin(std::int64_t index) const;
     std::uint64_t end(std::int64_t index) const;
     // The file as it was when its entries were taken.

@@ -219,7 +219,10 @@ IndexedDraw readCachedEntry(InputFile& file, std::uint64_t fileLength, SayingInd
         return position == 0 || (position == kByteOrderMark.size() && piece.startsWith(0, kByteOrderMark)) ||
             isLineBreak(byte(position - 1));
     };
-    if (span->begin > 0) {
+    // The first line of a file with a byte-order mark begins after it.
+    const bool firstLine =
+        span->begin == 0 || (span->begin == kByteOrderMark.size() && piece.startsWith(0, kByteOrderMark));
+    if (!firstLine) {
         const std::uint64_t b = span->begin;
         // Not between the CR and the LF of one line break.
         if (b < 2 || !isLineBreak(byte(b - 1)) || (byte(b - 1) == '\r' && byte(b) == '\n'))

@@ -20,19 +20,19 @@ bool SayingSplitter::addLine(std::string_view line)
 {
     if (isSayingDelimiter(line))
         return closeEntry();
-    if (hasLines_)
+    if (boundaries_.open())
         current_ += '\n';
     current_ += line;
-    hasLines_ = true;
+    boundaries_.join(isBlankSaying(line));
     return false;
 }
 
 bool SayingSplitter::takeLine(std::string&& line)
 {
-    if (hasLines_ || isSayingDelimiter(line))
+    if (boundaries_.open() || isSayingDelimiter(line))
         return addLine(std::string_view(line));
+    boundaries_.join(isBlankSaying(line));
     current_ = std::move(line);
-    hasLines_ = true;
     return false;
 }
 
@@ -43,11 +43,10 @@ bool SayingSplitter::finish()
 
 bool SayingSplitter::closeEntry()
 {
-    const bool kept = hasLines_ && !isBlankSaying(current_);
+    const bool kept = boundaries_.close();
     if (kept)
         entry_.swap(current_);
     current_.clear();
-    hasLines_ = false;
     return kept;
 }
 
@@ -55,7 +54,7 @@ void SayingSplitter::reset()
 {
     current_.clear();
     entry_.clear();
-    hasLines_ = false;
+    boundaries_ = {};
 }
 
 std::string decodeSaying(std::string_view entry)

@@ -14,6 +14,35 @@ bool isSayingDelimiter(std::string_view line);
 // Only blanks, tabs and line breaks: such an entry is skipped.
 bool isBlankSaying(std::string_view entry);
 
+// Where sayings begin and end, told line by line: the one set of rules
+// behind the splitter below, which gathers their text, and the full read,
+// which keeps only where they lie.
+class SayingBoundaries {
+public:
+    // A line that is no delimiter joins the open saying; `blank`: it holds
+    // nothing but blanks and tabs.
+    void join(bool blank)
+    {
+        open_ = true;
+        blank_ = blank_ && blank;
+    }
+    // A delimiter line, or the end of the collection, closes the saying:
+    // true when it has lines and is not blank, so that it is kept.
+    bool close()
+    {
+        const bool kept = open_ && !blank_;
+        open_ = false;
+        blank_ = true;
+        return kept;
+    }
+    // A line joined since the last close.
+    bool open() const { return open_; }
+
+private:
+    bool open_ = false;
+    bool blank_ = true;
+};
+
 // Gathers lines into entries, one line at a time.
 class SayingSplitter {
 public:
@@ -34,8 +63,8 @@ public:
 private:
     bool closeEntry();
 
+    SayingBoundaries boundaries_;
     std::string current_;
-    bool hasLines_ = false;
     std::string entry_;
 };
 

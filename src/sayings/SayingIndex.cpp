@@ -74,21 +74,22 @@ std::string headerWords(const FileIdentity& collection, std::uint64_t count)
 
 } // namespace
 
-std::string SayingIndex::write(const FileIdentity& collection, std::span<const SayingSpan> entries)
+std::string SayingIndex::write(const FileIdentity& collection, std::uint64_t count,
+                               const std::function<SayingSpan(std::uint64_t k)>& entry)
 {
-    std::string out = headerWords(collection, entries.size());
+    std::string out = headerWords(collection, count);
     const std::uint64_t headerSum = checksum(0, out);
     appendWord(out, headerSum);
     // Filled in place: a table of millions of entries is written in a blink.
-    out.resize(kHeaderSize + entries.size() * kEntrySize + blockCount(entries.size()) * kSumSize);
+    out.resize(kHeaderSize + count * kEntrySize + blockCount(count) * kSumSize);
     std::size_t at = kHeaderSize;
-    for (std::uint64_t number = 0; number * kEntriesPerBlock < entries.size(); ++number) {
+    for (std::uint64_t number = 0; number * kEntriesPerBlock < count; ++number) {
         const std::size_t blockStart = at;
-        const std::size_t first = static_cast<std::size_t>(number * kEntriesPerBlock);
-        for (const SayingSpan& entry :
-             entries.subspan(first, std::min<std::size_t>(kEntriesPerBlock, entries.size() - first))) {
-            storeWord(out, at, entry.begin);
-            storeWord(out, at + 8, entry.end);
+        const std::uint64_t first = number * kEntriesPerBlock;
+        for (std::uint64_t k = first; k < std::min(count, first + kEntriesPerBlock); ++k) {
+            const SayingSpan span = entry(k);
+            storeWord(out, at, span.begin);
+            storeWord(out, at + 8, span.end);
             at += kEntrySize;
         }
         const std::string_view block = std::string_view(out).substr(blockStart, at - blockStart);

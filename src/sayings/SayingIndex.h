@@ -16,6 +16,7 @@
 #include "services/FileReading.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -36,8 +37,14 @@ class SayingIndex {
 public:
     static constexpr std::uint64_t kEntriesPerBlock = 256;
 
-    // The index file's bytes for these entries.
-    static std::string write(const FileIdentity& collection, std::span<const SayingSpan> entries);
+    // The index file's bytes for `count` entries, entry k (0-based) asked of
+    // `entry` in order: a full read hands its offsets on without a copy.
+    static std::string write(const FileIdentity& collection, std::uint64_t count,
+                             const std::function<SayingSpan(std::uint64_t k)>& entry);
+    static std::string write(const FileIdentity& collection, std::span<const SayingSpan> entries)
+    {
+        return write(collection, entries.size(), [&](std::uint64_t k) { return entries[std::size_t(k)]; });
+    }
 
     // The index when its header is sound, it was made for `collection` as it
     // is now, and its length fits the count; nothing otherwise.

@@ -3,12 +3,14 @@
 #include "reading/EntryIndexing.h"
 #include "sayings/SayingEntries.h"
 
+#include <algorithm>
 #include <string>
 
 namespace velunor {
 namespace {
 
-// Each saying as the offsets where its first line begins and its last line's text ends.
+// Each saying as the offsets where its first line begins and where the '%'
+// line after it begins, or the file ends: the spans of this program's own index.
 class SayingSpans {
 public:
     explicit SayingSpans(OffsetIndex& offsets) : offsets_(offsets) {}
@@ -17,25 +19,26 @@ public:
     {
         if (bytes.empty())
             return;
-        if (lineLength_ == 0)
-            firstByte_ = bytes.front();
+        if (lineLength_ < sizeof lineStart_)
+            std::copy_n(bytes.begin(), std::min(bytes.size(), sizeof lineStart_ - lineLength_),
+                        lineStart_ + lineLength_);
         lineLength_ += bytes.size();
-        if (!lineBlank_ || isBlankSaying(bytes))
-            return;
-        lineBlank_ = false;
+        if (lineBlank_ && !isBlankSaying(bytes))
+            lineBlank_ = false;
     }
 
-    void line(std::uint64_t begin, std::uint64_t end, std::uint64_t)
+    void line(std::uint64_t begin, std::uint64_t, std::uint64_t next)
     {
-        const bool delimiter = lineLength_ == 1 && isSayingDelimiter(std::string_view(&firstByte_, 1));
+        // A delimiter is short: its first bytes tell it.
+        const bool delimiter = lineLength_ <= sizeof lineStart_ &&
+            isSayingDelimiter(std::string_view(lineStart_, static_cast<std::size_t>(lineLength_)));
         if (delimiter) {
             closeEntry();
         } else {
-            if (!hasLines_)
+            if (!boundaries_.open())
                 entryBegin_ = begin;
-            hasLines_ = true;
-            entryEnd_ = end;
-            entryBlank_ = entryBlank_ && lineBlank_;
+            boundaries_.join(lineBlank_);
+            entryEnd_ = next;
         }
         lineLength_ = 0;
         lineBlank_ = true;
@@ -48,20 +51,17 @@ public:
 private:
     void closeEntry()
     {
-        if (hasLines_ && !entryBlank_) {
+        if (boundaries_.close()) {
             offsets_.push(entryBegin_);
             offsets_.push(entryEnd_);
         }
-        hasLines_ = false;
-        entryBlank_ = true;
     }
 
     OffsetIndex& offsets_;
+    SayingBoundaries boundaries_;
     std::uint64_t lineLength_ = 0;
-    char firstByte_ = 0;
+    char lineStart_[2] = {};
     bool lineBlank_ = true;
-    bool hasLines_ = false;
-    bool entryBlank_ = true;
     std::uint64_t entryBegin_ = 0;
     std::uint64_t entryEnd_ = 0;
 };

@@ -1,7 +1,9 @@
 #pragma once
-// The full read of a saying collection: where each saying's text begins and
-// ends, found as SayingSplitter finds the sayings, without keeping their text.
-// Blank sayings are left out; a saying that a failed read cuts off too.
+// The full read of a saying collection: where each saying begins and where
+// the '%' line after it begins (or the file ends), found by the rules
+// SayingSplitter follows, without keeping their text. These are the spans of
+// this program's own index, which is written from them. Blank sayings are
+// left out; a saying that a failed read cuts off too.
 
 #include "reading/IndexedFile.h"
 #include "reading/LineScanner.h"

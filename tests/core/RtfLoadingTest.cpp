@@ -1,4 +1,5 @@
 #include "core/Options.h"
+#include "core/ShownExcerpt.h"
 #include "core/StatusTexts.h"
 #include "rtf/QuickStart.h"
 #include "rtf/RtfReader.h"
@@ -187,6 +188,16 @@ TEST_F(RtfLoading, QuickStartOfAFileWithoutParagraphMarksShowsItsText)
     EXPECT_EQ(form->model().Text1.text(), "Nur ein Satz ohne Absatzmarke");
 }
 
+// `count` paragraphs "Absatz 1" ... of `filler` more bytes each.
+std::string numberedParagraphs(int count, std::size_t filler = 0)
+{
+    const std::string tail = filler > 0 ? " " + std::string(filler - 1, 'x') : "";
+    std::string text = "{\\rtf1\\ansi ";
+    for (int i = 1; i <= count; ++i)
+        text += "Absatz " + std::to_string(i) + tail + "\\par\r\n";
+    return text + "}";
+}
+
 TEST_F(RtfLoading, EscDuringTheSplitKeepsTheEntriesAndLeavesTheRestInTheView)
 {
     std::string text = "{\\rtf1\\ansi ";
@@ -202,15 +213,37 @@ TEST_F(RtfLoading, EscDuringTheSplitKeepsTheEntriesAndLeavesTheRestInTheView)
     EXPECT_FALSE(form->model().busy);
 }
 
-// `count` paragraphs "Absatz 1" ... of `filler` more bytes each.
-std::string numberedParagraphs(int count, std::size_t filler = 0)
+struct RestRow {
+    const char* name;
+    int paragraphs;
+    std::size_t filler;
+};
+
+class RtfCancelledRest : public RtfLoading, public testing::WithParamInterface<RestRow> {};
+
+// After Esc the parser reads on only as far as the view shows the rest: the
+// view shows what it would show of the whole rest, and a large file is not
+// read to its end in one go, with the window answering nothing meanwhile.
+TEST_P(RtfCancelledRest, IsReadOnlyAsFarAsTheViewShowsIt)
 {
-    const std::string tail = filler > 0 ? " " + std::string(filler - 1, 'x') : "";
-    std::string text = "{\\rtf1\\ansi ";
-    for (int i = 1; i <= count; ++i)
-        text += "Absatz " + std::to_string(i) + tail + "\\par\r\n";
-    return text + "}";
+    const std::string text = numberedParagraphs(GetParam().paragraphs, GetParam().filler);
+    events.onYield = [&] { form->Form_KeyUp(Key::Escape, NoShift); };
+    load(text, LoadMode::WholeFile);
+    ASSERT_EQ(form->paragraphs().size(), 51u);
+
+    RichDocument wholeRest = rtf::read(text);
+    wholeRest.paragraphs.erase(wholeRest.paragraphs.begin(), wholeRest.paragraphs.begin() + 51);
+    const RichDocument& kept = form->model().Text1.document();
+    EXPECT_EQ(shownExcerpt(kept).plainText(), shownExcerpt(wholeRest).plainText());
+    EXPECT_LE(kept.paragraphs.size(), kMaximumShownParagraphs + 1);
+    EXPECT_LT(kept.paragraphs.size(), wholeRest.paragraphs.size());
 }
+
+const RestRow kRests[] = {
+    {"many short paragraphs", 20000, 0},
+    {"long paragraphs", 300, 3000}, // read in one piece: Esc comes during the split
+};
+INSTANTIATE_TEST_SUITE_P(RtfLoading, RtfCancelledRest, testing::ValuesIn(kRests), RowName{});
 
 constexpr std::uint64_t kMiB = 1 << 20;
 

@@ -355,8 +355,13 @@ TEST_F(SayingLoading, WithoutStrfileIndexTheFullReadKeepsAnIndexAndQuickStartsDr
     load(LoadMode::QuickStart);
     EXPECT_TRUE(form->model().Text1.text().starts_with("Spruch 4")) << form->model().Text1.text();
 
+    const std::uint64_t before = files.bytesRead;
     load(LoadMode::WholeFile);
     EXPECT_EQ(form->lines().size(), 12u);
+    // The index is written from the full read's offsets: the collection is
+    // read by the full read and by the probe of its kind (which takes all of
+    // a file this small), not by a third scan; the entry shown reads a few KiB.
+    EXPECT_LT(files.bytesRead - before, 2 * unevenCollection().size() + 8192);
     random.queue = {0.05};
     load(LoadMode::QuickStart);
     EXPECT_EQ(form->model().Text1.text(), "Spruch 0");

@@ -1,6 +1,7 @@
 #include "platform/SayingIndexCache.h"
 #include "platform/LocalFiles.h"
 #include "sayings/SayingDraw.h"
+#include "sayings/SayingIndexing.h"
 #include "sayings/StrfileIndex.h"
 #include "support/NamedRows.h"
 #include "support/StrfileWriter.h"
@@ -26,6 +27,20 @@ const std::string kCollection =
 const std::set<std::string> kEntries = {"Kurz.", "Ein langer Spruch,\nder zwei Zeilen hat.\n\t-- Niemand",
                                         "Zuletzt."};
 
+void rewrite(const fs::path& file, std::string_view bytes)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// What a full read of the collection leaves in the cache.
+void keepAfterFullRead(const std::string& cacheFolder, const fs::path& collection)
+{
+    const IndexedFile read =
+        indexSayings(localFiles(), collection.native(), [](std::size_t) { return true; });
+    ASSERT_TRUE(read.entries);
+    keepCachedIndex(localFiles(), cacheFolder, collection, *read.entries);
+}
+
 std::vector<std::string> namesIn(const fs::path& folder)
 {
     std::vector<std::string> names;
@@ -40,7 +55,7 @@ class SayingIndexCache : public ::testing::Test {
 protected:
     std::string cacheFolder() const { return (cache.path() / "Velunor_LE").string(); }
     std::optional<SayingIndex> kept() { return openCachedIndex(localFiles(), cacheFolder(), collection); }
-    void keep() { keepCachedIndex(localFiles(), cacheFolder(), collection); }
+    void keep() { keepAfterFullRead(cacheFolder(), collection); }
 
     test::TempFolder folder;
     test::TempFolder cache;
@@ -63,11 +78,22 @@ TEST_F(SayingIndexCache, IsKeptInTheCacheFolderForACollectionWithoutAFittingStrf
     // A strfile index that fits makes ours unneeded; one that does not fit leaves it needed.
     const fs::path other = folder.write("andere", kCollection);
     folder.write("andere.dat", test::strfileIndexFor(kCollection));
-    keepCachedIndex(localFiles(), cacheFolder(), other);
+    keepAfterFullRead(cacheFolder(), other);
     EXPECT_FALSE(openCachedIndex(localFiles(), cacheFolder(), other));
     folder.write("andere.dat", test::strfileIndexFor(kCollection + "Neu.\n"));
-    keepCachedIndex(localFiles(), cacheFolder(), other);
+    keepAfterFullRead(cacheFolder(), other);
     EXPECT_TRUE(openCachedIndex(localFiles(), cacheFolder(), other));
+}
+
+// Offsets of an earlier state of the collection are never kept as its index.
+TEST_F(SayingIndexCache, ACollectionChangedSinceItsFullReadGetsNoIndex)
+{
+    const IndexedFile read = indexSayings(localFiles(), collection, [](std::size_t) { return true; });
+    ASSERT_TRUE(read.entries);
+    rewrite(collection, "Anders.\n%\n" + kCollection);
+    keepCachedIndex(localFiles(), cacheFolder(), collection, *read.entries);
+    EXPECT_FALSE(kept());
+    EXPECT_TRUE(namesIn(cacheFolder()).empty());
 }
 
 struct ChangeRow {
@@ -90,11 +116,6 @@ TEST_P(SayingIndexCacheChange, IsStaleAndMadeAgain)
     EXPECT_EQ(index->count(), GetParam().entriesAfter);
     EXPECT_TRUE(index->verify());
     EXPECT_EQ(namesIn(cacheFolder()).size(), 1u) << "the new index replaces the old one";
-}
-
-void rewrite(const fs::path& file, std::string_view bytes)
-{
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,7 +202,7 @@ TEST_F(SayingIndexCache, AFolderThatCannotBeWrittenCostsOnlySpeed)
 {
     // Below a regular file nothing can be made, not even by root.
     const std::string blocked = (fs::path(folder.write("datei", "")) / "Velunor_LE").string();
-    keepCachedIndex(localFiles(), blocked, collection);
+    keepAfterFullRead(blocked, collection);
     EXPECT_FALSE(storeCachedIndex(blocked, collection, *localFiles().identify(collection), {}));
     EXPECT_FALSE(openCachedIndex(localFiles(), blocked, collection));
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"datei", "sprueche"}));

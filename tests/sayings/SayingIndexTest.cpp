@@ -2,7 +2,7 @@
 #include "platform/LocalFiles.h"
 #include "sayings/SayingDraw.h"
 #include "sayings/SayingEntries.h"
-#include "sayings/SayingScan.h"
+#include "sayings/SayingIndexing.h"
 #include "support/NamedRows.h"
 #include "support/SayingsByLine.h"
 #include "support/TempFolder.h"
@@ -53,31 +53,40 @@ CachedIndexLookup indexFrom(std::string bytes, FileIdentity identity)
     };
 }
 
+// The spans a full read of the collection found, as its index keeps them.
+std::vector<SayingSpan> fullReadSpans(FileReading& files, const std::string& file, std::size_t pieceBytes)
+{
+    const IndexedFile read = indexSayings(
+        files, file, [](std::size_t) { return true; }, pieceBytes);
+    EXPECT_TRUE(read.entries && read.error == 0 && !read.stopped);
+    std::vector<SayingSpan> spans;
+    for (std::int64_t k = 1; read.entries && k <= std::int64_t(read.entries->size()); ++k)
+        spans.push_back({read.entries->begin(k), read.entries->end(k)});
+    return spans;
+}
+
 struct ScanRow {
     const char* name;
     std::string bytes;
 };
 
-class SayingScanMatchesTheFullRead : public ::testing::TestWithParam<ScanRow> {};
+class FullReadIndex : public ::testing::TestWithParam<ScanRow> {};
 
-// Whatever the size of the pieces read, the scan finds the full read's
-// entries, and the draw through the index reads entry k as the full read has it.
-TEST_P(SayingScanMatchesTheFullRead, EntryByEntry)
+// Whatever the size of the pieces read, the full read finds the same spans,
+// and the draw through the index written from them reads entry k as the full
+// read has it.
+TEST_P(FullReadIndex, DrawsEachEntryAsTheFullReadHasIt)
 {
     test::TempFolder folder;
     const std::string file = folder.write("sprueche", GetParam().bytes);
     const Entries expected = sayingsByLine(file).value();
-    const auto opened = localFiles().open(file);
-    ASSERT_TRUE(opened.file);
-    const auto spans = scanSayings(*opened.file);
-    ASSERT_TRUE(spans);
-    ASSERT_EQ(spans->size(), expected.size());
-    for (const std::size_t piece : {1, 2, 3, 7}) {
-        EXPECT_EQ(scanSayings(*opened.file, {}, piece), spans) << "pieces of " << piece;
-    }
+    const std::vector<SayingSpan> spans = fullReadSpans(localFiles(), file, LineScanner::kPieceBytes);
+    ASSERT_EQ(spans.size(), expected.size());
+    for (const std::size_t piece : {1, 2, 3, 7})
+        EXPECT_EQ(fullReadSpans(localFiles(), file, piece), spans) << "pieces of " << piece;
 
     const FileIdentity identity = identityOfSize(GetParam().bytes.size());
-    const CachedIndexLookup lookup = indexFrom(SayingIndex::write(identity, *spans), identity);
+    const CachedIndexLookup lookup = indexFrom(SayingIndex::write(identity, spans), identity);
     test::QueuedRandom random;
     for (std::size_t k = 0; k < expected.size(); ++k) {
         random.queue = {(static_cast<double>(k) + 0.5) / static_cast<double>(expected.size())};
@@ -86,7 +95,7 @@ TEST_P(SayingScanMatchesTheFullRead, EntryByEntry)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Collections, SayingScanMatchesTheFullRead,
+    Collections, FullReadIndex,
     ::testing::Values(ScanRow{"lf", "eins\n\t-- A\n%\nzwei\n%\n"},
                       ScanRow{"crlf", "eins\r\n%\r\nzwei\r\n\t-- B\r\n%\r\n"},
                       ScanRow{"lone_cr", "eins\r%\rzwei\rdrei\r%\r"},
@@ -223,41 +232,27 @@ public:
     }
 };
 
-TEST(SayingScan, IndexesACollectionBeyondFourGiBAndTheDrawReachesItsEnd)
+// Spans beyond 4 GiB, written where a full read finds them (a full read of
+// 4.5 GiB takes minutes in a checked build; the offsets' store is tested
+// beyond 4 GiB on its own).
+TEST(FullReadIndex, KeepsACollectionBeyondFourGiBAndTheDrawReachesItsEnd)
 {
     using G = GeneratedCollection;
-    GeneratedCollection file;
-    const auto spans = scanSayings(file);
-    ASSERT_TRUE(spans);
-    EXPECT_EQ(*spans,
-              (std::vector<SayingSpan>{{0, 7},
-                                       {9, G::kMiddle + 1},
-                                       {G::kMiddle + 3, G::kMiddle + 9},
-                                       {G::kMiddle + 11, G::kSize - 10},
-                                       {G::kSize - 8, G::kSize}}));
-
     GeneratedFiles files;
+    const std::vector<SayingSpan> spans = {{0, 7},
+                                           {9, G::kMiddle + 1},
+                                           {G::kMiddle + 3, G::kMiddle + 9},
+                                           {G::kMiddle + 11, G::kSize - 10},
+                                           {G::kSize - 8, G::kSize}};
+
     const FileIdentity identity = identityOfSize(G::kSize);
-    const CachedIndexLookup lookup = indexFrom(SayingIndex::write(identity, *spans), identity);
+    const CachedIndexLookup lookup = indexFrom(SayingIndex::write(identity, spans), identity);
     test::QueuedRandom random;
     // Entry 1 is too long for a draw, which then takes the next number: entry 0.
     random.queue = {0.5, 0.9, 0.3, 0.0};
     EXPECT_EQ(drawSaying(files, "gross", random, {}, lookup), "mitte");
     EXPECT_EQ(drawSaying(files, "gross", random, {}, lookup), "letzter");
     EXPECT_EQ(drawSaying(files, "gross", random, {}, lookup), "erster");
-}
-
-TEST(SayingScan, AReadThatFailsOrIsStoppedGivesNoEntries)
-{
-    test::TempFolder folder;
-    const std::string file = folder.write("sprueche", "eins\n%\nzwei\n%\ndrei\n");
-    const auto opened = localFiles().open(file);
-    int asked = 0;
-    EXPECT_FALSE(scanSayings(
-        *opened.file, [&] { return ++asked < 2; }, 4));
-    EXPECT_EQ(asked, 2);
-    folder.write("sprueche", "eins\n%\n"); // shorter than when it was opened
-    EXPECT_FALSE(scanSayings(*opened.file));
 }
 
 // A table that the header vouches for but that places entries where the
