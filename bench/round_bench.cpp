@@ -54,7 +54,7 @@ void BM_RoundStepWithItsState(benchmark::State& state)
     UnshownRounds rounds(localFiles(), (folder / "Runden").string(), noLog());
     const auto count = static_cast<std::uint64_t>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(rounds.nextUnshown(identity, count, 1));
+        benchmark::DoNotOptimize(rounds.nextUnshown(file.string(), identity, count, 1));
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_RoundStepWithItsState)->Arg(1000)->Arg(1'000'003);

@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     qt6-translations-l10n desktop-file-utils appstream lintian
-    xvfb xauth x11-utils xdotool xdg-utils openbox
+    xvfb xauth x11-utils xdotool xdg-utils openbox python3
     fonts-dejavu-core fonts-liberation2
     fortunes-de fortune-mod
 )

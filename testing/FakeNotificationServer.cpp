@@ -1,10 +1,12 @@
 // A notification server for tests and benchmarks, on the session bus it
 // finds (a private one from dbus-run-session). It writes one JSON line to
-// standard output for each call it gets and answers as its options say:
+// standard output for each call it gets (Notify's with the id it answered)
+// and answers as its options say:
 //
 //   --capabilities a,b   what GetCapabilities names (default: body,actions)
-//   --react N=WHAT       after the N-th Notify: WHAT is an action key to invoke,
-//                        "close" (dismissed by the user) or "expire"
+//   --react N=WHAT       after the N-th Notify: WHAT is an action key to invoke
+//                        (the notification closes after it, unless the key
+//                        ends in "+"), "close" (dismissed by the user) or "expire"
 //   --fail               answers Notify with an error
 //
 // "ready" on standard output tells that the server's name is taken.
@@ -20,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QSet>
 #include <QTimer>
 
 #include <cstdio>
@@ -63,7 +66,10 @@ public slots:
         QJsonObject shownHints;
         for (auto it = hints.begin(); it != hints.end(); ++it)
             shownHints[it.key()] = QJsonValue::fromVariant(it.value());
+        // A shown notification is replaced under its id; one that is gone gives way to a new one.
+        const uint id = fail ? 0 : open_.contains(replacesId) ? replacesId : ++lastId_;
         writeLine({{"call", "Notify"},
+                   {"id", static_cast<qint64>(id)},
                    {"app_name", appName},
                    {"replaces_id", static_cast<qint64>(replacesId)},
                    {"app_icon", appIcon},
@@ -76,17 +82,17 @@ public slots:
             sendErrorReply(QDBusError::Failed, QStringLiteral("refused by the test"));
             return 0;
         }
-        const uint id = ++lastId_;
+        open_.insert(id);
         // After the reply, as a server sends its signals.
-        if (reactions.contains(id))
-            QTimer::singleShot(20, this, [this, id] { react(id, reactions.value(id)); });
+        if (const QString reaction = reactions.value(++notifyCalls_); !reaction.isEmpty())
+            QTimer::singleShot(20, this, [this, id, reaction] { react(id, reaction); });
         return id;
     }
 
     void CloseNotification(uint id)
     {
         writeLine({{"call", "CloseNotification"}, {"id", static_cast<qint64>(id)}});
-        emit NotificationClosed(id, 3);
+        closed(id, 3);
     }
 
 signals:
@@ -97,16 +103,25 @@ private:
     void react(uint id, const QString& what)
     {
         if (what == QLatin1String("close")) {
-            emit NotificationClosed(id, 2);
+            closed(id, 2);
         } else if (what == QLatin1String("expire")) {
-            emit NotificationClosed(id, 1);
+            closed(id, 1);
+        } else if (what.endsWith(QLatin1Char('+'))) {
+            emit ActionInvoked(id, what.chopped(1)); // a resident notification stays
         } else {
             emit ActionInvoked(id, what);
-            emit NotificationClosed(id, 2); // as servers close a notification whose action ran
+            closed(id, 2); // as servers close a notification whose action ran
         }
+    }
+    void closed(uint id, uint reason)
+    {
+        open_.remove(id);
+        emit NotificationClosed(id, reason);
     }
 
     uint lastId_ = 0;
+    uint notifyCalls_ = 0;
+    QSet<uint> open_;
 };
 
 } // namespace

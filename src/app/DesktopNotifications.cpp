@@ -65,8 +65,8 @@ std::optional<uint> DesktopNotifications::notify(const Notification& notificatio
 {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     // The server's own display time: -1.
-    call << notification.appName << uint{0} << notification.icon << notification.summary << notification.body
-         << notification.actions << notification.hints << int{-1};
+    call << notification.appName << notification.replacesId << notification.icon << notification.summary
+         << notification.body << notification.actions << notification.hints << int{-1};
     const auto reply = answer(bus_, call);
     if (!reply || reply->arguments().isEmpty())
         return std::nullopt;

@@ -19,6 +19,7 @@ struct Notification {
     QString body;
     QStringList actions; // key, label, key, label ...
     QVariantMap hints;
+    uint replacesId = 0; // the notification this one takes the place of; 0 for none
 };
 
 class DesktopNotifications : public QObject {

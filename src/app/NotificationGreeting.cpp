@@ -56,11 +56,13 @@ bool NotificationGreeting::send()
         {{QStringLiteral("desktop-entry"), settings_.desktopEntry}},
     };
     if (actions_) {
-        // "default" is a click on the notification itself.
-        notification.actions = {QStringLiteral("default"),  QStringLiteral("Mehr…"),
-                                QString::fromLatin1(kMore), QStringLiteral("Mehr…"),
+        // "default" is a click on the notification itself; servers that list
+        // actions show its label as well, so "Mehr…" is this one action.
+        notification.actions = {QString::fromLatin1(kMore), QStringLiteral("Mehr…"),
                                 QString::fromLatin1(kNext), QStringLiteral("Nächster")};
     }
+    // "Nächster" takes the place of the notification it was chosen in.
+    notification.replacesId = shown_.value_or(0);
     if (settings_.beforeSend)
         settings_.beforeSend();
     shown_ = server_.notify(notification);
@@ -78,7 +80,7 @@ void NotificationGreeting::onAction(uint id, const QString& key)
             patience_.start();
         else
             finish(GreetingOutcome::ShowWindow);
-    } else if (key == QLatin1String(kMore) || key == QLatin1String("default")) {
+    } else if (key == QLatin1String(kMore)) {
         server_.close(id);
         finish(GreetingOutcome::ShowWindow);
     }

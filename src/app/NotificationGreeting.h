@@ -1,8 +1,9 @@
 #pragma once
 // The greeting as a desktop notification: the window's logic runs its start
 // without a window, and the entry it shows goes to the notification server.
-// "Mehr…" hands the logic, with that entry, to the window; "Nächster" draws
-// as the window's "Tipp" does and sends the next entry.
+// "Mehr…" (a click on the notification) hands the logic, with that entry, to
+// the window; "Nächster" draws as the window's "Tipp" does and sends the next
+// entry in place of the shown one.
 
 #include "app/DesktopNotifications.h"
 
@@ -38,7 +39,8 @@ class NotificationGreeting : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr const char* kMore = "mehr";
+    // The desktop's key for a click on the notification itself.
+    static constexpr const char* kMore = "default";
     static constexpr const char* kNext = "naechster";
 
     NotificationGreeting(FrmTip& form, DesktopNotifications& server, GreetingSettings settings);

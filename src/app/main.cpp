@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -37,6 +38,10 @@ namespace {
 
 // The name of the desktop entry, the AppStream component and the icon.
 constexpr auto kApplicationId = "org.velunor_le.Velunor_LE";
+
+// How long the display may take to answer while the application starts;
+// more than a slow remote X connection needs for its first round trips.
+constexpr std::chrono::seconds kDisplayPatience{5};
 
 // Qt's platform plug-in gives up with a fatal message when its display does
 // not answer. Until the application stands, that message and the plug-in's
@@ -69,6 +74,12 @@ std::unique_ptr<QApplication> widgetApplication(int& qtArgc, char* argv[],
 {
     unansweredDisplay = velunor::unansweredDisplay(environment);
     laterMessages = qInstallMessageHandler(startupMessages);
+    // A display that takes the connection and stays silent (a stopped X
+    // server) would hold the plug-in for good, and one process per log-on with it.
+    const velunor::DisplayWatchdog watchdog(kDisplayPatience, [] {
+        std::cerr << velunor::noDisplayText(unansweredDisplay);
+        std::_Exit(1);
+    });
     auto application = std::make_unique<QApplication>(qtArgc, argv);
     qInstallMessageHandler(laterMessages);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));

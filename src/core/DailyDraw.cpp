@@ -52,8 +52,8 @@ std::optional<std::uint64_t> FrmTip::roundStep(std::uint64_t count)
     UnshownRounds rounds(services_.files, scratchPath("Runden"), services_.log);
     const std::uint64_t freshKey = mixBits(services_.clock.seed());
     return draw_.greeting && isOn(option::kEinWortProTag, services_.settings)
-        ? rounds.dayStep(*file, count, dayStamp(services_.clock.now()), freshKey)
-        : rounds.nextUnshown(*file, count, freshKey);
+        ? rounds.dayStep(state_.Buch.path, *file, count, dayStamp(services_.clock.now()), freshKey)
+        : rounds.nextUnshown(state_.Buch.path, *file, count, freshKey);
 }
 
 std::int64_t FrmTip::drawEntry(std::size_t count)

@@ -35,4 +35,24 @@ std::string noDisplayText(std::string_view reason)
         "Bitte in einer Desktop-Sitzung starten; Hilfe: Velunor_LE --help\n";
 }
 
+DisplayWatchdog::DisplayWatchdog(std::chrono::milliseconds patience, std::function<void()> unanswered)
+    : thread_([this, patience, unanswered = std::move(unanswered)] {
+          std::unique_lock lock(mutex_);
+          if (dismissed_.wait_for(lock, patience, [this] { return done_; }))
+              return;
+          lock.unlock();
+          unanswered();
+      })
+{}
+
+DisplayWatchdog::~DisplayWatchdog()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        done_ = true;
+    }
+    dismissed_.notify_one();
+    thread_.join();
+}
+
 } // namespace velunor

@@ -5,9 +5,14 @@
 
 #include "services/Environment.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace velunor {
 
@@ -20,5 +25,22 @@ std::string unansweredDisplay(const EnvironmentLookup& environment);
 
 // The message for standard error.
 std::string noDisplayText(std::string_view reason);
+
+// Calls `unanswered` from a thread of its own unless it is dismissed (by its
+// end) within `patience`: a display that takes the connection but never
+// answers would otherwise hold the platform plug-in, and the start, for good.
+class DisplayWatchdog {
+public:
+    DisplayWatchdog(std::chrono::milliseconds patience, std::function<void()> unanswered);
+    ~DisplayWatchdog();
+    DisplayWatchdog(const DisplayWatchdog&) = delete;
+    DisplayWatchdog& operator=(const DisplayWatchdog&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable dismissed_;
+    bool done_ = false;
+    std::thread thread_;
+};
 
 } // namespace velunor

@@ -3,34 +3,18 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
+#include "platform/PathHash.h"
 #include "sayings/StrfileIndex.h"
 
 #include <cstdio>
 
 namespace velunor {
-namespace {
-
-// FNV-1a: the name must stay the same from one run and build to the next,
-// which std::hash does not promise.
-std::uint64_t pathHash(std::string_view path)
-{
-    std::uint64_t hash = 0xCBF29CE484222325ULL;
-    for (const char c : path) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001B3ULL;
-    }
-    return hash;
-}
-
-} // namespace
 
 std::filesystem::path cachedIndexFile(std::string_view cacheFolder, const std::filesystem::path& collection)
 {
-    std::error_code ignored;
-    const std::filesystem::path absolute = std::filesystem::absolute(collection, ignored).lexically_normal();
     char name[40];
     std::snprintf(name, sizeof name, "spruchindex-%016llx",
-                  static_cast<unsigned long long>(pathHash(absolute.native())));
+                  static_cast<unsigned long long>(pathHash(collection)));
     return joinPath(cacheFolder, name);
 }
 

@@ -358,39 +358,35 @@ private:
     bool ended_ = false;
 };
 
-// From byte `from` on, round the collection once, to the first entry that
-// fits the reach: the draw when the random bytes all landed in entries too
-// long or blank.
-std::optional<std::string> walkToEntry(InputFile& file, std::uint64_t length, std::uint64_t from,
-                                       Pacer& pacer)
+// One of the entries that fit the reach, each as likely, found in one pass
+// through the collection: the draw when the random bytes all landed in
+// entries too long or blank. Walking on to the next entry instead would
+// greet with the neighbour of a huge entry at almost every start.
+std::optional<std::string> drawFittingEntry(InputFile& file, std::uint64_t length, RandomSource& random,
+                                            Pacer& pacer)
 {
     DelimiterScan scan(file, length, pacer);
-    // Unknown until a delimiter line is passed, unless the walk starts the file.
-    std::optional<std::uint64_t> entryStart = from == 0 ? std::optional<std::uint64_t>(0) : std::nullopt;
-    std::uint64_t position = from;
-    bool wrapped = false;
-    for (;;) {
-        const std::optional<DelimiterLine> line = scan.next(position);
+    std::optional<std::string> chosen;
+    std::uint64_t fitting = 0;
+    for (std::uint64_t entryStart = 0;;) {
+        const std::optional<DelimiterLine> line = scan.next(entryStart);
         if (scan.ended())
             return std::nullopt;
         const std::uint64_t entryEnd = line ? line->start : length;
-        if (entryStart && entryEnd > *entryStart && entryEnd - *entryStart <= kReach) {
-            if (!pacer.read(entryEnd - *entryStart))
-                return std::nullopt;
-            if (auto entry = readEntry(file, length, *entryStart, entryEnd))
-                return entry;
+        if (entryEnd > entryStart && entryEnd - entryStart <= kReach) {
+            // The k-th entry takes the place of the one chosen so far with a
+            // chance of 1/k; only a chosen one is read, and a blank one is passed.
+            ++fitting;
+            if (!chosen || random.next() * static_cast<double>(fitting) < 1.0) {
+                if (!pacer.read(entryEnd - entryStart))
+                    return std::nullopt;
+                if (auto entry = readEntry(file, length, entryStart, entryEnd))
+                    chosen = std::move(entry);
+            }
         }
-        // Round once: back at the start, the walk ends with the entry it began in.
-        if (wrapped && (!line || line->start >= from))
-            return std::nullopt;
-        if (line) {
-            entryStart = line->next;
-            position = line->next;
-        } else {
-            wrapped = true;
-            entryStart = 0;
-            position = 0;
-        }
+        if (!line)
+            return chosen;
+        entryStart = line->next;
     }
 }
 
@@ -462,13 +458,10 @@ std::optional<std::string> drawSaying(FileReading& files, const std::filesystem:
         if (pacer.stopped())
             return std::nullopt;
     }
-    std::uint64_t p = 0;
-    for (int draw = 0; draw < kDraws; ++draw) {
-        p = scaled(length, random);
-        if (auto entry = entryAroundByte(file, length, p))
+    for (int draw = 0; draw < kDraws; ++draw)
+        if (auto entry = entryAroundByte(file, length, scaled(length, random)))
             return entry;
-    }
-    return walkToEntry(file, length, p, pacer);
+    return drawFittingEntry(file, length, random, pacer);
 }
 
 } // namespace velunor

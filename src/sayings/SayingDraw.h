@@ -12,10 +12,12 @@
 // through the entries chooses the indexed entry itself.
 //
 // An entry too long for the bounded read, or a blank one, is replaced by
-// another draw. When a few draws find nothing (a collection of one huge
-// entry and a few short ones), the draw walks on from the last one through
-// the whole collection to the next entry it can take: nothing is drawn only
-// when the collection holds no entry that fits the bounds.
+// another draw. When a few draws find nothing, with an index the draw walks
+// on from the last one to the next entry it can take. Without one (a
+// collection of one huge entry and a few short ones) it passes once through
+// the whole collection and takes one of the entries that fit, each as
+// likely. Nothing is drawn only when the collection holds no entry that fits
+// the bounds.
 
 #include "sayings/SayingIndex.h"
 #include "services/Services.h"

@@ -87,15 +87,6 @@ struct Greeter : FakeServices {
 
 const std::string kOneVerse = "\r\nDer Herr ist mein Hirte.\r\n";
 
-QStringList actionKeys(const QJsonObject& notification)
-{
-    QStringList keys;
-    const QJsonArray actions = notification.value(QStringLiteral("actions")).toArray();
-    for (qsizetype i = 0; i + 1 < actions.size(); i += 2)
-        keys.append(actions[i].toString());
-    return keys;
-}
-
 } // namespace
 
 class NotificationGreetingTest : public QObject {
@@ -105,7 +96,8 @@ private slots:
     void init();
     void theGreetingSendsTheShownEntry();
     void moreOpensTheWindowOnThatVeryEntry();
-    void nextSendsTheNextDraw();
+    void nextReplacesTheNotificationWithTheNextDraw();
+    void nextReplacesTheNotificationWithTheNextDraw_data();
     void aServerWithoutActionsGetsNone();
     void aMarkupServerGetsTheEntryEscaped();
     void aRefusedNotificationLeavesItToTheWindow();
@@ -139,14 +131,15 @@ void NotificationGreetingTest::theGreetingSendsTheShownEntry()
     QCOMPARE(notification[QStringLiteral("app_icon")].toString(), QStringLiteral("velunor-icon"));
     QCOMPARE(notification[QStringLiteral("hints")].toObject()[QStringLiteral("desktop-entry")].toString(),
              QStringLiteral("org.velunor_le.Velunor_LE"));
-    QCOMPARE(actionKeys(notification), (QStringList{"default", "mehr", "naechster"}));
-    QCOMPARE(notification[QStringLiteral("actions")].toArray()[3].toString(), QStringLiteral("Mehr…"));
-    QCOMPARE(notification[QStringLiteral("actions")].toArray()[5].toString(), QStringLiteral("Nächster"));
+    QCOMPARE(notification[QStringLiteral("replaces_id")].toInt(), 0);
+    // A click on the notification is "Mehr…"; servers that list actions show each label once.
+    QCOMPARE(notification[QStringLiteral("actions")].toArray(),
+             QJsonArray({"default", "Mehr…", "naechster", "Nächster"}));
 }
 
 void NotificationGreetingTest::moreOpensTheWindowOnThatVeryEntry()
 {
-    FakeServer server({QStringLiteral("--react"), QStringLiteral("1=mehr")});
+    FakeServer server({QStringLiteral("--react"), QStringLiteral("1=default")});
     QVERIFY(server.ready());
     Greeter greeter("\r\nEins\r\nZwei\r\nDrei\r\nVier\r\n");
     greeter.random.queue = {0.5};
@@ -167,20 +160,40 @@ void NotificationGreetingTest::moreOpensTheWindowOnThatVeryEntry()
     QVERIFY(window.windowTitle().contains(QStringLiteral("Heute ist")));
 }
 
-void NotificationGreetingTest::nextSendsTheNextDraw()
+// "Nächster" replaces the notification it was chosen in. A server that
+// closes a notification whose action ran gives the replacement a new id, a
+// resident one keeps it; either way the program follows the one shown.
+void NotificationGreetingTest::nextReplacesTheNotificationWithTheNextDraw()
 {
-    FakeServer server({QStringLiteral("--react"), QStringLiteral("1=naechster"), QStringLiteral("--react"),
-                       QStringLiteral("2=close")});
+    QFETCH(QString, next);
+    QFETCH(int, secondId);
+    FakeServer server({QStringLiteral("--react"), QStringLiteral("1=") + next, QStringLiteral("--react"),
+                       QStringLiteral("2=") + next, QStringLiteral("--react"), QStringLiteral("3=close")});
     QVERIFY(server.ready());
     Greeter greeter("\r\nEins\r\nZwei\r\nDrei\r\nVier\r\n");
-    greeter.random.queue = {0.5, 0.0};
+    greeter.random.queue = {0.5, 0.0, 0.0}; // the start takes two numbers
+    greeter.random.fallback = 0.3;
     QCOMPARE(greeter.greet(), GreetingOutcome::Ended);
     const QList<QJsonObject> sent = server.notifications();
-    QCOMPARE(sent.size(), 2);
-    QCOMPARE(sent[0][QStringLiteral("body")].toString(), QStringLiteral("Drei"));
-    QCOMPARE(sent[1][QStringLiteral("body")].toString(), QStringLiteral("Eins"));
-    QCOMPARE(greeter.shown(), QStringLiteral("Eins"));
-    QCOMPARE(actionKeys(sent[1]), (QStringList{"default", "mehr", "naechster"}));
+    QCOMPARE(sent.size(), 3);
+    const auto field = [&](int i, const char* name) { return sent[i][QLatin1String(name)]; };
+    QCOMPARE(field(0, "body").toString(), QStringLiteral("Drei"));
+    QCOMPARE(field(1, "body").toString(), QStringLiteral("Eins"));
+    QCOMPARE(field(2, "body").toString(), QStringLiteral("Zwei"));
+    QCOMPARE(greeter.shown(), QStringLiteral("Zwei"));
+    QCOMPARE(field(0, "replaces_id").toInt(), 0);
+    QCOMPARE(field(1, "replaces_id").toInt(), field(0, "id").toInt());
+    QCOMPARE(field(1, "id").toInt(), secondId);
+    QCOMPARE(field(2, "replaces_id").toInt(), field(1, "id").toInt());
+    QCOMPARE(field(2, "actions").toArray(), field(0, "actions").toArray());
+}
+
+void NotificationGreetingTest::nextReplacesTheNotificationWithTheNextDraw_data()
+{
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<int>("secondId");
+    QTest::newRow("closed after the action") << QStringLiteral("naechster") << 2;
+    QTest::newRow("resident") << QStringLiteral("naechster+") << 1;
 }
 
 void NotificationGreetingTest::aServerWithoutActionsGetsNone()

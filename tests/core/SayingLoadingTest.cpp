@@ -271,13 +271,35 @@ TEST_F(SayingLoading, AQuickStartThatWalksThroughAHugeSayingLetsTheWindowAnswerA
     events.yields = 0;
     load(LoadMode::QuickStart);
     EXPECT_GT(events.yields, 10);
-    EXPECT_EQ(form->model().Text1.text(), "Auch kurz.");
+    const std::set<std::string> shortOnes = {"Kurz.", "Auch kurz."};
+    EXPECT_TRUE(shortOnes.contains(form->model().Text1.text())) << form->model().Text1.text();
 
     events.onYield = [&] { form->Form_KeyUp(Key::Escape, NoShift); };
     load(LoadMode::QuickStart);
     EXPECT_EQ(form->model().panel1.text, "Abgebrochen...");
     EXPECT_EQ(form->lines().size(), 0u);
     EXPECT_FALSE(form->model().busy);
+}
+
+// Nearly every random byte lands in the huge saying, and the draw that
+// follows must not always find the same short one.
+TEST_F(SayingLoading, WithoutAnIndexTheGreetingVariesAlsoWhenOneSayingIsTooLongToShow)
+{
+    collection = folder.write(
+        "riesig", "Eins\n%\nZwei\n%\n" + std::string(1 << 20, 'x') + "\n%\nDrei\n%\nVier\n%\nFünf\n");
+    std::set<std::string> shown;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        LcgSeries series(seed);
+        random.queue.clear();
+        for (int i = 0; i < 64; ++i)
+            random.queue.push_back(series.next());
+        load(LoadMode::QuickStart);
+        ASSERT_EQ(form->lines().size(), 1u) << seed;
+        shown.insert(form->model().Text1.text());
+    }
+    ASSERT_FALSE(std::filesystem::exists(cachedIndexFile(cacheFolder, collection)))
+        << "drawn without an index";
+    EXPECT_GE(shown.size(), 4u) << *shown.begin();
 }
 
 struct HugeRow {

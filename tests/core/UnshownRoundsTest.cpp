@@ -64,7 +64,7 @@ protected:
     {
         std::vector<std::uint64_t> entries;
         for (std::uint64_t i = 0; i < steps; ++i)
-            entries.push_back(rounds().nextUnshown(identity(), GetParam().count, key).value());
+            entries.push_back(rounds().nextUnshown(file, identity(), GetParam().count, key).value());
         return entries;
     }
     static void expectEachOnce(const std::vector<std::uint64_t>& entries, std::uint64_t count)
@@ -95,15 +95,48 @@ TEST_P(Rounds, EachEntryOnceARoundAlsoAcrossRestarts)
     EXPECT_TRUE(log.failures.empty());
 }
 
+// The first key from `key` on whose order begins (or not, with `equal` false) with `entry`.
+std::uint64_t keyBeginningWith(std::uint64_t entry, std::uint64_t count, std::uint64_t key, bool equal = true)
+{
+    while ((KeyedPermutation(key, count).at(0) == entry) != equal)
+        ++key;
+    return key;
+}
+
+TEST_P(Rounds, NoEntryComesTwiceInARowAlsoWhereARoundEnds)
+{
+    const std::uint64_t count = GetParam().count;
+    if (count < 2)
+        GTEST_SKIP() << "a single entry can only come again";
+    std::vector<std::uint64_t> shown;
+    std::uint64_t key = 5;
+    for (int round = 0; round < 3; ++round) {
+        // Each later round gets a key whose order begins with the entry the round before ended with.
+        if (!shown.empty())
+            key = keyBeginningWith(shown.back(), count, key);
+        const std::vector<std::uint64_t> entries = steps(count, key++);
+        expectEachOnce(entries, count);
+        shown.insert(shown.end(), entries.begin(), entries.end());
+    }
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        ASSERT_NE(shown[i], shown[i - 1]) << "step " << i;
+}
+
 TEST_P(Rounds, AChangedFileBeginsANewRound)
 {
     const std::uint64_t count = GetParam().count;
-    (void)steps(count / 2 + 1);
+    if (count < 2)
+        GTEST_SKIP() << "every round of a single entry looks the same";
+    (void)steps(1, 5);
     folder.write("Tipps.txt", "eins\nzwei\ndrei\n"); // another size: changed whatever the clock's grain
-    expectEachOnce(steps(count), count);
+    // A kept round would go on with the second entry of key 5's order.
+    const std::uint64_t key = keyBeginningWith(KeyedPermutation(5, count).at(1), count, 6, false);
+    const std::vector<std::uint64_t> after = steps(count, key);
+    for (std::uint64_t position = 0; position < count; ++position)
+        ASSERT_EQ(after[position], KeyedPermutation(key, count).at(position)) << "position " << position;
 }
 
-const CountRow kRoundCounts[] = {{"one", 1}, {"two", 2}, {"three", 3}, {"thousand", 1000}};
+const CountRow kRoundCounts[] = {{"one", 1}, {"two", 2}, {"three", 3}, {"five", 5}, {"thousand", 1000}};
 INSTANTIATE_TEST_SUITE_P(UnshownRounds, Rounds, testing::ValuesIn(kRoundCounts), RowName{});
 
 class DayRounds : public Rounds {};
@@ -113,8 +146,8 @@ TEST_P(DayRounds, TheDayStepLastsTheDayAndTheNextDayTakesTheNextStep)
     const std::uint64_t count = GetParam().count;
     std::vector<std::uint64_t> days;
     for (std::int64_t day = 20261213; day < 20261213 + std::int64_t(count); ++day) {
-        const std::uint64_t entry = rounds().dayStep(identity(), count, day, 9).value();
-        EXPECT_EQ(rounds().dayStep(identity(), count, day, 9), entry) << "a second start the same day";
+        const std::uint64_t entry = rounds().dayStep(file, identity(), count, day, 9).value();
+        EXPECT_EQ(rounds().dayStep(file, identity(), count, day, 9), entry) << "a second start the same day";
         days.push_back(entry);
     }
     expectEachOnce(days, count);
@@ -124,11 +157,13 @@ INSTANTIATE_TEST_SUITE_P(UnshownRounds, DayRounds, testing::ValuesIn(kRoundCount
 
 TEST(UnshownRounds, StateTextReadsBackAndDamageIsRefused)
 {
-    const RoundState state{~0ULL, 1'000'003, 17, 123456789012, -5, 20261213, 999};
+    const RoundState state{~0ULL, 1'000'003, 17, 1, 2049, ~0ULL, 123456789012, -5, 20261213, 999};
     EXPECT_EQ(parseRoundState(roundStateText(state)), state);
     for (const std::string& damaged :
-         {std::string(), std::string("Runde1 1 2"), std::string("Runde1 1 0 0 0 0 0 0\n"),
-          std::string("Runde1 1 3 4 0 0 0 0\n"), roundStateText(state) + "x"})
+         {std::string(), std::string("Runde2 1 2"), std::string("Runde2 1 0 0 0 0 0 0 0 0 0\n"),
+          std::string("Runde2 1 3 4 0 0 0 0 0 0 0\n"), std::string("Runde2 1 3 0 3 0 0 0 0 0 0\n"),
+          std::string("Runde2 1 3 0 0 0 0 0 0 0 3\n"), std::string("Runde1 1 3 0 0 0 0 0\n"),
+          roundStateText(state) + "x"})
         EXPECT_FALSE(parseRoundState(damaged)) << damaged;
 }
 
@@ -138,8 +173,9 @@ TEST(UnshownRounds, AHugeStateIsNotReadAndItsRoundBeginsAnew)
     TempFolder cache;
     FaultyFiles files;
     const std::string roundsFolder = (cache.path() / "Runden").string();
-    const FileIdentity file = files.identify(folder.write("a.txt", "a\nb\nc\n")).value();
-    ASSERT_TRUE(UnshownRounds(files, roundsFolder, noLog()).nextUnshown(file, 3, 1));
+    const std::string path = folder.write("a.txt", "a\nb\nc\n");
+    const FileIdentity file = files.identify(path).value();
+    ASSERT_TRUE(UnshownRounds(files, roundsFolder, noLog()).nextUnshown(path, file, 3, 1));
     // Whichever file keeps the state grows to 200 MiB that take no room on the disk.
     int states = 0;
     for (const auto& item : std::filesystem::directory_iterator(roundsFolder))
@@ -150,7 +186,7 @@ TEST(UnshownRounds, AHugeStateIsNotReadAndItsRoundBeginsAnew)
     ASSERT_EQ(states, 1);
     files.bytesRead = 0;
     const std::optional<std::uint64_t> entry =
-        UnshownRounds(files, roundsFolder, noLog()).nextUnshown(file, 3, 1);
+        UnshownRounds(files, roundsFolder, noLog()).nextUnshown(path, file, 3, 1);
     ASSERT_TRUE(entry);
     EXPECT_LT(*entry, 3u);
     EXPECT_LT(files.bytesRead, 4096u);
@@ -158,13 +194,45 @@ TEST(UnshownRounds, AHugeStateIsNotReadAndItsRoundBeginsAnew)
         EXPECT_LT(std::filesystem::file_size(item.path()), 4096u) << item.path();
 }
 
+// An editor that saves through a new file: same path, size and time, another inode.
+TEST(UnshownRounds, AFileSavedThroughANewOneBeginsANewRoundInTheSameState)
+{
+    TempFolder folder;
+    TempFolder cache;
+    RecordingLog log;
+    const std::string file = folder.write("Tipps.txt", "eins\nzwei\n");
+    const std::string runden = (cache.path() / "Runden").string();
+    const std::uint64_t count = 1000;
+    const auto step = [&](std::string_view path, std::uint64_t key) {
+        return UnshownRounds(localFiles(), runden, log)
+            .nextUnshown(path, localFiles().identify(file).value(), count, key)
+            .value();
+    };
+    std::uint64_t key = 5;
+    (void)step(file, key);
+    for (int save = 0; save < 3; ++save) {
+        const auto time = std::filesystem::last_write_time(file);
+        const std::string saved = folder.write("Tipps.txt~", "eins\nzwei\n");
+        std::filesystem::last_write_time(saved, time);
+        std::filesystem::rename(saved, file);
+        // A kept round would go on with the second entry of the old key's order.
+        key = keyBeginningWith(KeyedPermutation(key, count).at(1), count, key + 1, false);
+        // Named the long way round, the path still finds the same state.
+        EXPECT_EQ(step((folder.path() / "neu" / ".." / "Tipps.txt").string(), key),
+                  KeyedPermutation(key, count).at(0));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(runden), {}), 2) << "one state and the lock";
+    EXPECT_TRUE(log.failures.empty());
+}
+
 TEST(UnshownRounds, NothingIsDrawnWithoutAFolderOrEntries)
 {
     TempFolder folder;
     FileReading& files = localFiles();
-    const FileIdentity file = localFiles().identify(folder.write("a.txt", "a")).value();
-    EXPECT_FALSE(UnshownRounds(files, "", noLog()).nextUnshown(file, 3, 1));
-    EXPECT_FALSE(UnshownRounds(files, folder.string(), noLog()).nextUnshown(file, 0, 1));
+    const std::string path = folder.write("a.txt", "a");
+    const FileIdentity file = localFiles().identify(path).value();
+    EXPECT_FALSE(UnshownRounds(files, "", noLog()).nextUnshown(path, file, 3, 1));
+    EXPECT_FALSE(UnshownRounds(files, folder.string(), noLog()).nextUnshown(path, file, 0, 1));
 }
 
 TEST(UnshownRounds, AFolderThatCannotBeMadeDrawsNothing)
@@ -174,7 +242,7 @@ TEST(UnshownRounds, AFolderThatCannotBeMadeDrawsNothing)
     RecordingLog log;
     const std::string blocker = folder.write("Datei", "");
     const FileIdentity file = localFiles().identify(blocker).value();
-    EXPECT_FALSE(UnshownRounds(files, blocker + "/Runden", log).nextUnshown(file, 3, 1))
+    EXPECT_FALSE(UnshownRounds(files, blocker + "/Runden", log).nextUnshown(blocker, file, 3, 1))
         << "a folder below a file cannot be made";
     EXPECT_FALSE(log.failures.empty());
 }

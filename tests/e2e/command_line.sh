@@ -1,7 +1,7 @@
 #!/bin/bash
 # The real program's command line: help and version need no display, a
-# missing display gets a clear message, and a tip file named at start is the
-# one shown, or reported when it is missing.
+# missing, refused or silent display gets a clear message, and a tip file
+# named at start is the one shown, or reported when it is missing.
 set -euo pipefail
 source "$(dirname "$0")/window.sh"
 
@@ -34,6 +34,37 @@ status=0
 err="$("${without_display[@]}" DISPLAY=":$dead" "$program" 2>&1 >/dev/null)" || status=$?
 [[ $status -eq 1 && "$err" == "Velunor_LE: Keine grafische Oberfläche gefunden (DISPLAY=:$dead antwortet nicht)"* ]] ||
     fail "with a dead display: status $status, $err"
+# A display that takes the connection and never answers, as a stopped X
+# server does: the same message within a few seconds instead of a hang.
+listener_port="$(mktemp)"
+python3 - "$listener_port" <<'EOF' &
+import socket, sys
+listener = socket.socket()
+for display in range(4711, 4811):
+    try:
+        listener.bind(("127.0.0.1", 6000 + display))
+        break
+    except OSError:
+        pass
+listener.listen(8)
+with open(sys.argv[1], "w") as out:
+    out.write(str(display))
+held = []
+while True:
+    held.append(listener.accept()[0])
+EOF
+listener=$!
+for _ in $(seq 1 100); do [[ -s "$listener_port" ]] && break; sleep 0.1; done
+silent="127.0.0.1:$(cat "$listener_port")"
+status=0
+started=$SECONDS
+err="$(timeout 60 "${without_display[@]}" DISPLAY="$silent" "$program" 2>&1 >/dev/null)" || status=$?
+kill "$listener"
+rm -f "$listener_port"
+[[ $status -eq 1 && "$err" == "Velunor_LE: Keine grafische Oberfläche gefunden (DISPLAY=$silent antwortet nicht)"* ]] ||
+    fail "with a silent display: status $status after $((SECONDS - started)) s, $err"
+(( SECONDS - started <= 20 )) || fail "a silent display was given up only after $((SECONDS - started)) s"
+
 status=0
 err="$("${without_display[@]}" "$program" --falsch 2>&1 >/dev/null)" || status=$?
 [[ $status -eq 2 && "$err" == *"unbekannte Option"* ]] || fail "unknown option: status $status, $err"
@@ -42,4 +73,4 @@ fresh_home
 mkdir "$HOME/Texte"
 printf '\r\nGenannter Vers\r\n' >"$HOME/Texte/Verse.txt"
 in_xvfb "$0" "$program" --inside-xvfb
-echo "e2e: help, version, no display, a dead display, named and missing file"
+echo "e2e: help, version, no display, a dead and a silent display, named and missing file"

@@ -29,7 +29,7 @@ stop_server() {
 bodies() { sed -n 's/.*"body":"\([^"]*\)".*/\1/p' "$record"; }
 
 if [[ "${3:-}" == "--inside-xvfb" ]]; then
-    start_server --react 1=mehr
+    start_server --react 1=default
     show_and_close "$program" --mitteilung "$HOME/Verse.txt" || fail "Mehr… showed no window"
     [[ "$(bodies)" == "Genannter Vers" ]] || fail "Mehr…: sent $(bodies)"
     stop_server

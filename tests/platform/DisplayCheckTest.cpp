@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <map>
 
 namespace velunor::test {
@@ -60,6 +62,21 @@ TEST(DisplayCheck, TheMessageIsGerman)
     EXPECT_EQ(noDisplayText("DISPLAY=:9 antwortet nicht"),
               "Velunor_LE: Keine grafische Oberfläche gefunden (DISPLAY=:9 antwortet nicht).\n"
               "Bitte in einer Desktop-Sitzung starten; Hilfe: Velunor_LE --help\n");
+}
+
+TEST(DisplayCheck, TheWatchdogCallsOnlyWhenNotDismissedInTime)
+{
+    using namespace std::chrono_literals;
+    std::atomic<int> calls = 0;
+    {
+        // Dismissed at once: its end waits for its thread, after which no call can come.
+        const DisplayWatchdog answered(10s, [&calls] { ++calls; });
+    }
+    EXPECT_EQ(calls, 0);
+
+    std::promise<void> called;
+    const DisplayWatchdog silent(10ms, [&called] { called.set_value(); });
+    EXPECT_EQ(called.get_future().wait_for(30s), std::future_status::ready);
 }
 
 } // namespace

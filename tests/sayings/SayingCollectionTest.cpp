@@ -373,7 +373,7 @@ TEST(StrfileIndex, AnIndexAsStrfileWritesItForLeadingPercentLinesIsBelieved)
 }
 
 // A long saying the bounded read cannot take is drawn again, from the index
-// or by byte, and a walk finds the short one where all draws land in the long one.
+// or by byte, and a pass through the collection finds the short one where all draws land in the long one.
 TEST(SayingDraw, AnEntryTooLongForTheReadIsReplacedByAnotherDraw)
 {
     test::TempFolder folder;
@@ -390,7 +390,7 @@ TEST(SayingDraw, AnEntryTooLongForTheReadIsReplacedByAnotherDraw)
                 << indexed << " " << r;
         }
     }
-    // The walk asks the caller whether to go on, and stops when told.
+    // The pass asks the caller whether to go on, and stops when told.
     std::filesystem::remove(folder.path() / "lang.dat");
     test::QueuedRandom random;
     random.fallback = 0.5;
