@@ -191,7 +191,9 @@ TEST_F(SayingIndexCache, AnIndexLargerThanItsCountIsNotReadAndIsMadeAgain)
     test::FaultyFiles files;
     EXPECT_FALSE(openCachedIndex(files, cacheFolder(), collection));
     EXPECT_LT(files.bytesRead, 4096u);
-    keepCachedIndex(files, cacheFolder(), collection);
+    const IndexedFile read = indexSayings(localFiles(), collection, [](std::size_t) { return true; });
+    ASSERT_TRUE(read.entries);
+    keepCachedIndex(files, cacheFolder(), collection, *read.entries);
     EXPECT_LT(fs::file_size(file), 4096u);
     const auto index = kept();
     ASSERT_TRUE(index);
