@@ -46,13 +46,12 @@ constexpr std::size_t kLookahead = 256;
 
 } // namespace
 
-bool Tokenizer::takePiece()
+void Tokenizer::takePiece()
 {
     const std::size_t before = buffer_.size();
     // A source that gives nothing more must not keep the reading going.
     more_ = source_(buffer_) && buffer_.size() > before;
     input_ = buffer_;
-    return buffer_.size() > before;
 }
 
 bool Tokenizer::grow(std::size_t index)

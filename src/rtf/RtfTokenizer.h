@@ -59,7 +59,7 @@ private:
     bool grow(std::size_t index);
     // Drops the tokenized bytes and takes pieces until a token's worth is held.
     void refill();
-    bool takePiece();
+    void takePiece();
 
     std::string_view input_;
     std::size_t pos_ = 0;
