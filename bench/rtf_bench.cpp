@@ -9,7 +9,8 @@
 // is the resident memory the load reached beyond what the process held
 // before, heap_peak_per_file the most heap it held at once (reserved but
 // untouched capacity included), and entries_per_file the heap its entries
-// keep afterwards, each over the file's size.
+// keep afterwards, each over the file's size. BM_RtfFullLoad64 loads a
+// document of the same paragraphs grown to 64 MiB (velunor_rtf_bench64.rtf).
 
 #include "bench/BenchServices.h"
 #include "rtf/ParagraphSplit.h"
@@ -19,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -84,14 +86,15 @@ void operator delete[](void* p, std::size_t) noexcept
 namespace {
 
 constexpr int kParagraphs = 100000;
+constexpr std::size_t kLargeBytes = std::size_t(64) << 20;
 
-// 100 000 paragraphs in the manner of a word processor: several fonts and
-// sizes, bold, italic, colours, umlauts as \'hh, quotes and the
-// euro sign as \u with fallbacks.
-std::string generateDocument()
+// Paragraphs in the manner of a word processor: several fonts and sizes,
+// bold, italic, colours, umlauts as \'hh, quotes and the euro sign as \u
+// with fallbacks. `paragraphs` of them, or as many as reach `bytes`.
+std::string generateDocument(int paragraphs, std::size_t bytes = 0)
 {
     std::string rtf;
-    rtf.reserve(21 << 20);
+    rtf.reserve(std::max<std::size_t>(21 << 20, bytes + 1024));
     rtf += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Calibri;}"
            "{\\f1\\froman\\fcharset0 Times New Roman;}{\\f2\\fmodern\\fcharset0 Courier New;}"
            "{\\f3\\fswiss\\fcharset0 Arial;}{\\f4\\fswiss\\fcharset238 Arial CE;}}\n"
@@ -102,7 +105,7 @@ std::string generateDocument()
         state = state * 1103515245u + 12345u;
         return (state >> 16) % range;
     };
-    for (int i = 0; i < kParagraphs; ++i) {
+    for (int i = 0; i < paragraphs || rtf.size() < bytes; ++i) {
         rtf += "\\pard\\sa200";
         if (i % 7 == 0)
             rtf += "\\qc";
@@ -127,16 +130,36 @@ std::filesystem::path documentPath()
     return std::filesystem::temp_directory_path() / "velunor_rtf_bench.rtf";
 }
 
+std::string writtenDocument(const std::filesystem::path& path, std::string generated)
+{
+    std::ofstream(path, std::ios::binary) << generated;
+    std::fprintf(stderr, "benchmark document: %s (%zu bytes)\n", path.c_str(), generated.size());
+    return generated;
+}
+
 const std::string& document()
 {
-    static const std::string rtf = [] {
-        std::string generated = generateDocument();
-        const auto path = documentPath();
-        std::ofstream(path, std::ios::binary) << generated;
-        std::fprintf(stderr, "benchmark document: %s (%zu bytes)\n", path.c_str(), generated.size());
-        return generated;
-    }();
+    static const std::string rtf = writtenDocument(documentPath(), generateDocument(kParagraphs));
     return rtf;
+}
+
+struct LargeDocument {
+    std::filesystem::path path;
+    std::size_t bytes = 0;
+    std::size_t paragraphs = 0;
+};
+
+// Written once and kept only on disk: the load's figures must not count it.
+const LargeDocument& largeDocument()
+{
+    static const LargeDocument large = [] {
+        LargeDocument made{std::filesystem::temp_directory_path() / "velunor_rtf_bench64.rtf"};
+        const std::string rtf = writtenDocument(made.path, generateDocument(0, kLargeBytes));
+        made.bytes = rtf.size();
+        made.paragraphs = static_cast<std::size_t>(std::count(rtf.begin(), rtf.end(), '\n')) - 4;
+        return made;
+    }();
+    return large;
 }
 
 void reportMemory(benchmark::State& state, long long peak)
@@ -192,10 +215,11 @@ BENCHMARK(BM_RtfSplit)->Unit(benchmark::kMillisecond);
 
 // The load as the forward button starts it: the file read from disk and split
 // into the window's entries, the yields going to a loop that does nothing.
-void BM_RtfFullLoad(benchmark::State& state)
+void fullLoad(benchmark::State& state, const std::filesystem::path& path, std::size_t bytes,
+              std::size_t paragraphs)
 {
     using namespace velunor;
-    const double fileBytes = static_cast<double>(document().size());
+    const double fileBytes = static_cast<double>(bytes);
     test::FakeEventLoop events;
     bench::BenchForm window(events);
     // The box shows RTF already, so opening the file does not reload the box's file.
@@ -210,11 +234,11 @@ void BM_RtfFullLoad(benchmark::State& state)
         g_peak = heapBefore;
         const bench::PeakMemory memory;
         test::FormScene::loadMode(window.form, LoadMode::WholeFile);
-        window.form.openFile(documentPath().string());
+        window.form.openFile(path.string());
         peak = std::max(peak, memory.peakAboveStart());
         entries = static_cast<double>(g_current.load() - heapBefore);
         heapPeak = std::max(heapPeak, g_peak.load() - heapBefore);
-        if (window.form.paragraphs().size() != kParagraphs)
+        if (window.form.paragraphs().size() != paragraphs)
             state.SkipWithError("wrong paragraph count");
     }
     state.counters["file_MiB"] = fileBytes / (1 << 20);
@@ -223,6 +247,18 @@ void BM_RtfFullLoad(benchmark::State& state)
     state.counters["heap_peak_per_file"] = static_cast<double>(heapPeak) / fileBytes;
     state.SetBytesProcessed(state.iterations() * static_cast<long long>(fileBytes));
 }
+
+void BM_RtfFullLoad(benchmark::State& state)
+{
+    fullLoad(state, documentPath(), document().size(), kParagraphs);
+}
 BENCHMARK(BM_RtfFullLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RtfFullLoad64(benchmark::State& state)
+{
+    const LargeDocument& large = largeDocument();
+    fullLoad(state, large.path, large.bytes, large.paragraphs);
+}
+BENCHMARK(BM_RtfFullLoad64)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

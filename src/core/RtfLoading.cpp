@@ -81,26 +81,12 @@ bool FrmTip::loadRtf()
         return false;
     }
     std::string document;
-    int readError = 0;
     if (state_.StartTipp == LoadMode::QuickStart) {
         document = quickStartRtfDocument(*opened.file);
         if (yieldAndCheckCancel(0)) {
             model_.Text1.setVisible(true);
             return false;
         }
-    } else {
-        // A huge file is read in pieces with the window answering between
-        // them, so Esc ends the read as it ends the split below.
-        std::optional<FileContent> whole =
-            readInPieces(*opened.file, [this] { return keepReadingLongLine(); });
-        if (!whole) {
-            showCancelled(0);
-            model_.Text1.setVisible(true);
-            return false;
-        }
-        // What was read before a failure still gives its entries.
-        document = std::move(whole->bytes);
-        readError = whole->error;
     }
 
     // Entries are taken as the parser hands on each paragraph, so a long
@@ -108,14 +94,31 @@ bool FrmTip::loadRtf()
     bool cancelled = false;
     ViewedRest rest;
     rtf::Reader* reader = nullptr;
-    rtf::Reader parser(document, [&](Paragraph&& paragraph) {
+    const auto take = [&](Paragraph&& paragraph) {
         if (!cancelled) {
             state_.Absatzliste.append(rtf::writeParagraph(paragraph));
             cancelled = yieldAndCheckCancel(state_.Absatzliste.size());
         } else if (!rest.add(std::move(paragraph))) {
             reader->stop();
         }
-    });
+    };
+    // The whole file is parsed as it is read, a piece at a time: memory holds
+    // the entries and a piece, not the file besides them. Between two pieces
+    // the window answers, so Esc also ends a read that meets no paragraph end.
+    PieceReader pieces(*opened.file);
+    const auto nextPiece = [&](std::string& buffer) {
+        if (pieces.bytesRead() > 0 && !cancelled && !keepReadingLongLine()) {
+            cancelled = true;
+            showCancelled(state_.Absatzliste.size());
+        }
+        return pieces.appendNext(buffer);
+    };
+    std::optional<rtf::Reader> parsing;
+    if (state_.StartTipp == LoadMode::QuickStart)
+        parsing.emplace(document, take);
+    else
+        parsing.emplace(nextPiece, take);
+    rtf::Reader& parser = *parsing;
     reader = &parser;
     parser.run();
     if (cancelled) {
@@ -123,8 +126,9 @@ bool FrmTip::loadRtf()
         model_.Text1.setVisible(true);
         return false;
     }
-    if (readError != 0) {
-        showReadFailure(readError, state_.Absatzliste.size());
+    // What was read before a failure still gives its entries.
+    if (pieces.error() != 0) {
+        showReadFailure(pieces.error(), state_.Absatzliste.size());
         return false;
     }
     model_.panel2.text = status::entryCount(state_.Absatzliste.size());

@@ -30,26 +30,18 @@ FileContent readFileContent(FileReading& files, std::string_view path)
     }
 }
 
-std::optional<FileContent> readInPieces(InputFile& file, const std::function<bool()>& keepReading)
+bool PieceReader::appendNext(std::string& buffer)
 {
-    FileContent content;
-    content.bytes.resize(static_cast<std::size_t>(file.size()));
-    std::size_t filled = 0;
-    while (filled < content.bytes.size()) {
-        if (filled > 0 && !keepReading())
-            return std::nullopt;
-        const std::size_t wanted = std::min(kReadPieceBytes, content.bytes.size() - filled);
-        const ReadResult read = file.readAt(filled, std::span(content.bytes).subspan(filled, wanted));
-        filled += read.bytes;
-        if (read.error != 0) {
-            content.error = read.error;
-            break;
-        }
-        if (read.bytes == 0)
-            break;
-    }
-    content.bytes.resize(filled);
-    return content;
+    if (error_ != 0 || filled_ >= size_)
+        return false;
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kReadPieceBytes, size_ - filled_));
+    const std::size_t start = buffer.size();
+    buffer.resize(start + wanted);
+    const ReadResult read = file_.readAt(filled_, std::span(buffer).subspan(start, wanted));
+    buffer.resize(start + read.bytes);
+    filled_ += read.bytes;
+    error_ = read.error;
+    return error_ == 0 && read.bytes > 0 && filled_ < size_;
 }
 
 std::optional<std::string> readFileRange(InputFile& file, std::uint64_t offset, std::size_t length)

@@ -21,10 +21,26 @@ FileContent readFileContent(FileReading& files, std::string_view path);
 inline constexpr std::size_t kReadPieceBytes = 1 << 20;
 
 // The file as large as it was at the open, read in pieces of kReadPieceBytes
-// into one buffer of that size; bytes a writer appends meanwhile wait for the
-// next read, and a file that shrinks ends where it ends. `keepReading` runs
-// between two pieces; nothing when it returns false.
-std::optional<FileContent> readInPieces(InputFile& file, const std::function<bool()>& keepReading);
+// for a caller that handles each piece before it asks for the next; bytes a
+// writer appends meanwhile wait for the next read, and a file that shrinks
+// ends where it ends.
+class PieceReader {
+public:
+    explicit PieceReader(InputFile& file) : file_(file), size_(file.size()) {}
+
+    // Appends the next piece to `buffer`; false once the file is read to its
+    // end or a read failed (what came before the failure is appended).
+    bool appendNext(std::string& buffer);
+
+    int error() const { return error_; } // the errno of a failed read
+    std::uint64_t bytesRead() const { return filled_; }
+
+private:
+    InputFile& file_;
+    std::uint64_t size_;
+    std::uint64_t filled_ = 0;
+    int error_ = 0;
+};
 
 // Up to `length` bytes from `offset` on, fewer where the file ends first;
 // nothing when a read fails.

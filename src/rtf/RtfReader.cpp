@@ -62,8 +62,21 @@ void readParagraphs(std::string_view rtf, const DocumentBuilder::ParagraphSink& 
     reader.run();
 }
 
+void readParagraphs(Tokenizer::PieceSource pieces, const DocumentBuilder::ParagraphSink& sink)
+{
+    Reader reader(std::move(pieces), sink);
+    reader.run();
+}
+
 Reader::Reader(std::string_view rtf, DocumentBuilder::ParagraphSink sink)
     : tokenizer_(rtf), builder_(std::move(sink))
+{
+    stack_.reserve(64);
+    stack_.emplace_back();
+}
+
+Reader::Reader(Tokenizer::PieceSource pieces, DocumentBuilder::ParagraphSink sink)
+    : tokenizer_(std::move(pieces)), builder_(std::move(sink))
 {
     stack_.reserve(64);
     stack_.emplace_back();

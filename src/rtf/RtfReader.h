@@ -68,6 +68,9 @@ RichDocument read(std::string_view rtf);
 // The same, handing each paragraph on as soon as it ends, for callers that
 // do not need the whole document at once.
 void readParagraphs(std::string_view rtf, const DocumentBuilder::ParagraphSink& sink);
+// The same for input that arrives in pieces: each piece is read before the
+// next is asked for, so the whole input is never held.
+void readParagraphs(Tokenizer::PieceSource pieces, const DocumentBuilder::ParagraphSink& sink);
 
 class Reader {
 public:
@@ -75,6 +78,8 @@ public:
     static constexpr std::size_t kMaxDepth = 1024;
 
     Reader(std::string_view rtf, DocumentBuilder::ParagraphSink sink);
+    // Input in pieces, for run() alone.
+    Reader(Tokenizer::PieceSource pieces, DocumentBuilder::ParagraphSink sink);
 
     void run();
 

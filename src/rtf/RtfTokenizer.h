@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace velunor::rtf {
@@ -19,6 +21,7 @@ enum class TokenType : std::uint8_t {
     End,
 };
 
+// `text` stays valid until the next token is asked for.
 struct Token {
     TokenType type = TokenType::End;
     std::string_view text;
@@ -33,16 +36,37 @@ public:
     // match no known word; numbers are read to their end and clamped to int32.
     static constexpr std::size_t kMaxWordLength = 32;
 
+    // Appends the next piece of the input to `buffer`; false once there is
+    // none (a last piece may come with it).
+    using PieceSource = std::function<bool(std::string& buffer)>;
+
     explicit Tokenizer(std::string_view input) : input_(input) {}
 
+    // Input that arrives in pieces: only the bytes not yet tokenized are
+    // held, so a large file need not be in memory at once. The tokens are
+    // the same as for the whole input, except that text may come as more
+    // tokens than one, as if a line end had parted it.
+    explicit Tokenizer(PieceSource source) : source_(std::move(source)), more_(static_cast<bool>(source_)) {}
+
     Token next();
-    std::size_t position() const { return pos_; }
+    // Bytes of the whole input before the next token.
+    std::size_t position() const { return consumed_ + pos_; }
 
 private:
     Token readControl();
+    // Whether byte `index` of input_ is there, taking more pieces if need be.
+    bool has(std::size_t index) { return index < input_.size() || (more_ && grow(index)); }
+    bool grow(std::size_t index);
+    // Drops the tokenized bytes and takes pieces until a token's worth is held.
+    void refill();
+    void takePiece();
 
     std::string_view input_;
     std::size_t pos_ = 0;
+    PieceSource source_;
+    bool more_ = false;
+    std::string buffer_;       // what input_ views when the input comes in pieces
+    std::size_t consumed_ = 0; // bytes dropped from buffer_'s front
 };
 
 } // namespace velunor::rtf

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <string_view>
+#include <utility>
 
 namespace velunor::test {
 namespace {
@@ -271,17 +273,38 @@ TEST_F(RtfLoading, AFullLoadOfALargeFileLetsTheWindowAnswerAfterEveryMebibyteRea
     }
 }
 
-TEST_F(RtfLoading, EscWhileAFullLoadReadsEndsTheReadBeforeAnyEntry)
+TEST_F(RtfLoading, AFullLoadTakesTheEntriesOfEachPieceBeforeItReadsTheNext)
 {
+    // Memory then holds the entries and a piece, not the whole file besides them.
+    const std::string& text = largeFile();
+    std::vector<std::pair<std::uint64_t, std::size_t>> atYield;
+    events.onYield = [&] { atYield.emplace_back(files.bytesRead, form->paragraphs().size()); };
+    load(text, LoadMode::WholeFile);
+    ASSERT_GT(atYield.size(), 3u);
+    for (const auto& [read, entries] : atYield) {
+        // Every paragraph that ends before the piece read last is an entry.
+        const std::string_view before = std::string_view(text).substr(0, read - std::min(read, kMiB));
+        std::size_t ended = 0;
+        for (std::size_t at = before.find("\\par"); at != std::string_view::npos;
+             at = before.find("\\par", at + 1))
+            ++ended;
+        EXPECT_GE(entries, ended) << "at byte " << read;
+    }
+}
+
+TEST_F(RtfLoading, EscWhileAFullLoadReadsAParagraphLongerThanAPieceLeavesItInTheView)
+{
+    // No paragraph ends in the first piece: the window answers between pieces.
+    const std::string text = numberedParagraphs(3, kMiB + kMiB / 2);
     form->model().Text1.setText("vorher");
     events.onYield = [&] { form->Form_KeyUp(Key::Escape, NoShift); };
-    load(largeFile(), LoadMode::WholeFile);
-    EXPECT_EQ(files.bytesRead, kMiB) << "the read ends at the first yield";
+    load(text, LoadMode::WholeFile);
     EXPECT_EQ(form->model().panel1.text, "Abgebrochen...");
     EXPECT_EQ(form->model().panel2.text, "0");
     EXPECT_EQ(form->paragraphs().size(), 0u);
     EXPECT_TRUE(form->model().Text1.visible());
-    EXPECT_EQ(form->model().Text1.text(), "vorher");
+    EXPECT_TRUE(form->model().Text1.text().starts_with("Absatz 1 xxx"));
+    EXPECT_LT(files.bytesRead, text.size()) << "read on only as far as the view shows the rest";
     EXPECT_FALSE(form->model().busy);
 }
 

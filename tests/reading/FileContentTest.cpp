@@ -121,26 +121,23 @@ TEST_P(PieceReads, ReadsUpToTheSizeAtTheOpenAndKeepsWhatCameBeforeAFailure)
 {
     const PiecesRow& row = GetParam();
     ChoppyFile file(kPieces, row.step, row.failAt, row.statedSize);
-    const std::optional<FileContent> read = readInPieces(file, [] { return true; });
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->error, row.error);
-    EXPECT_EQ(read->bytes.size(), row.kept);
-    EXPECT_TRUE(kPieces.starts_with(read->bytes));
+    PieceReader reader(file);
+    std::string read = "vorne"; // each piece is appended to what the buffer holds
+    for (bool more = true; more;) {
+        const std::size_t before = read.size();
+        more = reader.appendNext(read);
+        EXPECT_LE(read.size() - before, kReadPieceBytes);
+    }
+    EXPECT_FALSE(reader.appendNext(read)) << "the end stays the end";
+    EXPECT_EQ(reader.error(), row.error);
+    EXPECT_EQ(reader.bytesRead(), row.kept);
+    ASSERT_TRUE(read.starts_with("vorne"));
+    read.erase(0, 5);
+    EXPECT_EQ(read.size(), row.kept);
+    EXPECT_TRUE(kPieces.starts_with(read));
 }
 
 INSTANTIATE_TEST_SUITE_P(FileContent, PieceReads, testing::ValuesIn(kPiecesRows), test::RowName{});
-
-TEST(ReadInPieces, KeepReadingRunsBetweenThePiecesAndCanStopTheRead)
-{
-    ChoppyFile file(kPieces, SIZE_MAX, UINT64_MAX, kPieces.size());
-    int calls = 0;
-    EXPECT_TRUE(readInPieces(file, [&] { return ++calls > 0; }));
-    EXPECT_EQ(calls, 2) << "three pieces";
-
-    calls = 0;
-    EXPECT_FALSE(readInPieces(file, [&] { return ++calls < 2; }));
-    EXPECT_EQ(calls, 2);
-}
 
 } // namespace
 } // namespace velunor

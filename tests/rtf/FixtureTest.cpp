@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,6 +179,33 @@ TEST(Fixtures, EveryParagraphSurvivesWriteAndRead)
             const RichDocument again = read(written);
             ASSERT_EQ(again.paragraphs.size(), 1u) << name << ": " << written;
             EXPECT_EQ(again.paragraphs[0], paragraph) << name << ": " << written;
+        }
+    }
+}
+
+TEST(Fixtures, ReadInPiecesTheyGiveTheDocumentReadWhole)
+{
+    for (const char* name :
+         {"wordpad.rtf", "word.rtf", "libreoffice.rtf", "textedit.rtf", "word2019_layout.rtf",
+          "word97_layout.rtf", "openoffice_layout.rtf", "abiword_layout.rtf", "libreoffice_lists.rtf",
+          "libreoffice_symbols.rtf", "libreoffice_picture.rtf", "libreoffice_tables.rtf",
+          "libreoffice_hidden.rtf", "nested_rtf_group.rtf", "nested_table_row_lines.rtf",
+          "broken_copy_appended.rtf", "word97_pn_bullets.rtf", "lists_private_use.rtf"}) {
+        const std::string text = loadFixture(name);
+        const RichDocument whole = read(text);
+        for (std::size_t size : {1, 100, 4096}) {
+            SCOPED_TRACE(std::string(name) + " in pieces of " + std::to_string(size));
+            std::size_t given = 0;
+            RichDocument pieces;
+            readParagraphs(
+                [&](std::string& buffer) {
+                    const std::size_t n = std::min(size, text.size() - given);
+                    buffer.append(text, given, n);
+                    given += n;
+                    return given < text.size();
+                },
+                [&](Paragraph&& paragraph) { pieces.paragraphs.push_back(std::move(paragraph)); });
+            EXPECT_EQ(pieces, whole);
         }
     }
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velunor::rtf {
@@ -97,6 +99,69 @@ TEST(Tokenizer, TruncatedInputEndsCleanly)
     const auto tokens = tokenize("\\'4x");
     ASSERT_EQ(tokens.size(), 1u);
     EXPECT_EQ(tokens[0].text, "x");
+}
+
+using Tokens = std::vector<std::pair<TokenType, std::string>>;
+
+// The tokens up to the end, consecutive texts joined: pieces may part a
+// text, nothing else.
+Tokens joinedTokens(Tokenizer& tokenizer)
+{
+    Tokens tokens;
+    for (Token token = tokenizer.next(); token.type != TokenType::End; token = tokenizer.next()) {
+        std::string text = token.type == TokenType::HexByte || token.type == TokenType::ControlSymbol
+            ? std::string(1, token.symbol)
+            : std::string(token.text);
+        if (token.type == TokenType::ControlWord && token.hasParameter)
+            text += "=" + std::to_string(token.parameter);
+        if (token.type == TokenType::Text && !tokens.empty() && tokens.back().first == TokenType::Text)
+            tokens.back().second += text;
+        else
+            tokens.emplace_back(token.type, std::move(text));
+    }
+    return tokens;
+}
+
+// `input` handed over in pieces of `size` bytes.
+Tokens tokensInPieces(std::string_view input, std::size_t size)
+{
+    std::size_t given = 0;
+    Tokenizer tokenizer([&](std::string& buffer) {
+        const std::size_t n = std::min(size, input.size() - given);
+        buffer.append(input.substr(given, n));
+        given += n;
+        return given < input.size();
+    });
+    Tokens tokens = joinedTokens(tokenizer);
+    EXPECT_EQ(tokenizer.position(), input.size());
+    return tokens;
+}
+
+TEST(Tokenizer, InputInPiecesGivesTheTokensOfTheWholeInput)
+{
+    // Words, numbers and \bin data longer than what is held ahead of a token,
+    // and escapes and line ends at every cut.
+    const std::string input = "{\\rtf1\\ansi Gr\\'fc\\'DFe\\\r\n\\~\\u-10179?\\" + std::string(300, 'a') +
+        std::string(400, '9') + " x\\fs-" + std::string(300, '1') + "{\\*\\pict\\bin600 " +
+        std::string(300, '}') + std::string(300, '\\') + "}\r\nText \\par" + std::string(1, '\0') + "\\'4}\\";
+    Tokenizer wholeInput(input);
+    const Tokens whole = joinedTokens(wholeInput);
+    ASSERT_GT(whole.size(), 15u);
+    for (std::size_t size : {1, 2, 3, 5, 64, 255, 256, 257, 1000, 5000}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(tokensInPieces(input, size), whole);
+    }
+}
+
+TEST(Tokenizer, ASourceThatGivesNothingEndsTheInput)
+{
+    int calls = 0;
+    Tokenizer tokenizer([&](std::string&) {
+        ++calls;
+        return true;
+    });
+    EXPECT_EQ(tokenizer.next().type, TokenType::End);
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace
