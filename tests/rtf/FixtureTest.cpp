@@ -15,16 +15,6 @@
 namespace velunor::rtf {
 namespace {
 
-std::vector<std::string> texts(const RichDocument& document)
-{
-    std::vector<std::string> result;
-    for (const Paragraph& paragraph : document.paragraphs)
-        result.push_back(paragraph.plainText());
-    return result;
-}
-
-using Texts = std::vector<std::string>;
-
 TEST(Fixtures, WordPad)
 {
     const RichDocument document = read(loadFixture("wordpad.rtf"));

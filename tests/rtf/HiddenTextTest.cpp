@@ -12,14 +12,6 @@
 namespace velunor::rtf {
 namespace {
 
-std::vector<std::string> texts(std::string_view rtf)
-{
-    std::vector<std::string> result;
-    for (const Paragraph& paragraph : read(rtf).paragraphs)
-        result.push_back(paragraph.plainText());
-    return result;
-}
-
 TEST(HiddenText, EndsWhereItsFormattingEnds)
 {
     const struct {

@@ -15,16 +15,6 @@
 namespace velunor::rtf {
 namespace {
 
-using Texts = std::vector<std::string>;
-
-Texts texts(const std::vector<Paragraph>& paragraphs)
-{
-    Texts result;
-    for (const Paragraph& paragraph : paragraphs)
-        result.push_back(paragraph.plainText());
-    return result;
-}
-
 struct LabelCase {
     const char* name;
     const char* fixture;

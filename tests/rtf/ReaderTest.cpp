@@ -1,3 +1,4 @@
+#include "RtfFixtures.h"
 #include "rtf/RtfReader.h"
 
 #include <gtest/gtest.h>
@@ -7,16 +8,6 @@
 
 namespace velunor::rtf {
 namespace {
-
-std::vector<std::string> texts(std::string_view rtf)
-{
-    std::vector<std::string> result;
-    for (const Paragraph& paragraph : read(rtf).paragraphs)
-        result.push_back(paragraph.plainText());
-    return result;
-}
-
-using Texts = std::vector<std::string>;
 
 struct TextCase {
     std::string rtf;
