@@ -1,12 +1,43 @@
 #include "reading/OffsetIndex.h"
 
 #include <algorithm>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace velunor {
+namespace {
+
+constexpr std::size_t kHugePageBytes = OffsetIndex::kLargeBlockOffsets * sizeof(std::uint32_t);
+static_assert(kHugePageBytes == std::size_t(2) << 20);
+
+} // namespace
+
+OffsetIndex::Steps OffsetIndex::allocateSteps(std::size_t capacity)
+{
+    if (capacity < kLargeBlockOffsets)
+        return Steps(new std::uint32_t[capacity], StepsRelease{capacity});
+    void* memory = ::operator new[](kHugePageBytes, std::align_val_t(kHugePageBytes));
+#ifdef MADV_HUGEPAGE
+    (void)::madvise(memory, kHugePageBytes, MADV_HUGEPAGE); // a hint: without it, small pages
+#endif
+    return Steps(static_cast<std::uint32_t*>(memory), StepsRelease{capacity});
+}
+
+void OffsetIndex::StepsRelease::operator()(std::uint32_t* steps) const
+{
+    if (capacity < kLargeBlockOffsets)
+        delete[] steps;
+    else
+        ::operator delete[](steps, std::align_val_t(kHugePageBytes));
+}
 
 void OffsetIndex::pushInNewBlock(std::uint64_t offset)
 {
-    blocks_.push_back({offset, size_, 1, std::make_unique_for_overwrite<std::uint32_t[]>(kBlockOffsets)});
+    const std::size_t capacity = blocks_.empty() ? kBlockOffsets : kLargeBlockOffsets;
+    blocks_.push_back({offset, size_, 1, capacity, allocateSteps(capacity)});
     blocks_.back().steps[0] = 0;
     ++size_;
 }
@@ -21,7 +52,10 @@ std::uint64_t OffsetIndex::operator[](std::size_t position) const
 
 std::size_t OffsetIndex::bytes() const
 {
-    return blocks_.capacity() * sizeof(Block) + blocks_.size() * kBlockOffsets * sizeof(std::uint32_t);
+    std::size_t steps = 0;
+    for (const Block& block : blocks_)
+        steps += block.capacity;
+    return blocks_.capacity() * sizeof(Block) + steps * sizeof(std::uint32_t);
 }
 
 } // namespace velunor

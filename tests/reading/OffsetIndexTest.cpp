@@ -13,9 +13,9 @@ TEST(OffsetIndex, GivesBackEveryOffsetAcrossBlocksAndWideGaps)
 {
     std::vector<std::uint64_t> offsets;
     std::uint64_t at = 3;
-    for (std::size_t i = 0; i < 3 * OffsetIndex::kBlockOffsets + 5; ++i) {
+    for (std::size_t i = 0; i < OffsetIndex::kBlockOffsets + 2 * OffsetIndex::kLargeBlockOffsets + 5; ++i) {
         offsets.push_back(at);
-        at += i % 1000 == 7 ? std::uint64_t(5) << 30 : i % 3;
+        at += i % 100000 == 7 ? std::uint64_t(5) << 30 : i % 3;
     }
     offsets.push_back(std::uint64_t(1) << 40);
     OffsetIndex index;
@@ -29,9 +29,14 @@ TEST(OffsetIndex, GivesBackEveryOffsetAcrossBlocksAndWideGaps)
 TEST(OffsetIndex, TakesFourBytesAnOffsetInFullBlocks)
 {
     OffsetIndex index;
-    for (std::size_t i = 0; i < 4 * OffsetIndex::kBlockOffsets; ++i)
+    for (std::size_t i = 0; i < OffsetIndex::kBlockOffsets + 2 * OffsetIndex::kLargeBlockOffsets; ++i)
         index.push(100 * i);
     EXPECT_LT(index.bytes(), 4 * index.size() + 1024);
+    // A small file's index stays small.
+    OffsetIndex small;
+    for (std::size_t i = 0; i < 1000; ++i)
+        small.push(100 * i);
+    EXPECT_LE(small.bytes(), 4 * OffsetIndex::kBlockOffsets + 1024);
 }
 
 } // namespace
