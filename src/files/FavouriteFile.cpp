@@ -19,8 +19,6 @@ namespace {
 
 using Outcome = KeepResult::Outcome;
 
-// Pieces of a size that a search passes in a blink, so the window answers between them.
-constexpr std::size_t kPieceBytes = 1 << 20;
 // An RTF document whose tables do not fit is rewritten whole instead.
 constexpr std::size_t kMaxHeaderBytes = 64 << 10;
 constexpr std::size_t kMaxNoteBytes = 96;
@@ -178,22 +176,24 @@ KeepResult replaceWhole(const std::filesystem::path& file, std::string_view cont
     return {};
 }
 
-// Hands the file from `offset` on to `take` in pieces; 0 or the errno of a failed read.
+// Hands the file from `offset` on to `take` in pieces, a size that a search
+// passes in a blink, so that the window answers between them; 0 or the errno
+// of a failed read.
 int readPieces(InputFile& input, std::uint64_t offset, const std::function<void(std::string_view)>& take,
                const FavouriteKeeping& keeping)
 {
-    std::string buffer(kPieceBytes, '\0');
-    for (;;) {
-        const ReadResult read = readFully(input, offset, buffer);
-        if (read.error != 0)
-            return read.error;
-        take(std::string_view(buffer.data(), read.bytes));
-        if (read.bytes < buffer.size())
-            return 0;
-        offset += read.bytes;
-        if (keeping.yield)
+    PieceReader pieces(input, offset);
+    std::string piece;
+    for (bool more = true; more;) {
+        piece.clear();
+        more = pieces.appendNext(piece);
+        if (pieces.error() != 0)
+            return pieces.error();
+        take(piece);
+        if (more && keeping.yield)
             keeping.yield();
     }
+    return 0;
 }
 
 KeepResult keepText(const std::filesystem::path& file, InputFile& input, std::string_view entry,

@@ -32,16 +32,16 @@ FileContent readFileContent(FileReading& files, std::string_view path)
 
 bool PieceReader::appendNext(std::string& buffer)
 {
-    if (error_ != 0 || filled_ >= size_)
+    if (error_ != 0 || next_ >= size_)
         return false;
-    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kReadPieceBytes, size_ - filled_));
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kReadPieceBytes, size_ - next_));
     const std::size_t start = buffer.size();
     buffer.resize(start + wanted);
-    const ReadResult read = file_.readAt(filled_, std::span(buffer).subspan(start, wanted));
+    const ReadResult read = file_.readAt(next_, std::span(buffer).subspan(start, wanted));
     buffer.resize(start + read.bytes);
-    filled_ += read.bytes;
+    next_ += read.bytes;
     error_ = read.error;
-    return error_ == 0 && read.bytes > 0 && filled_ < size_;
+    return error_ == 0 && read.bytes > 0 && next_ < size_;
 }
 
 std::optional<std::string> readFileRange(InputFile& file, std::uint64_t offset, std::size_t length)

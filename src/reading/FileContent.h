@@ -20,25 +20,28 @@ FileContent readFileContent(FileReading& files, std::string_view path);
 
 inline constexpr std::size_t kReadPieceBytes = 1 << 20;
 
-// The file as large as it was at the open, read in pieces of kReadPieceBytes
-// for a caller that handles each piece before it asks for the next; bytes a
-// writer appends meanwhile wait for the next read, and a file that shrinks
-// ends where it ends.
+// The file as large as it was at the open, from `from` on, read in pieces of
+// kReadPieceBytes for a caller that handles each piece before it asks for the
+// next; bytes a writer appends meanwhile wait for the next read, and a file
+// that shrinks ends where it ends.
 class PieceReader {
 public:
-    explicit PieceReader(InputFile& file) : file_(file), size_(file.size()) {}
+    explicit PieceReader(InputFile& file, std::uint64_t from = 0)
+        : file_(file), size_(file.size()), from_(from), next_(from)
+    {}
 
     // Appends the next piece to `buffer`; false once the file is read to its
     // end or a read failed (what came before the failure is appended).
     bool appendNext(std::string& buffer);
 
     int error() const { return error_; } // the errno of a failed read
-    std::uint64_t bytesRead() const { return filled_; }
+    std::uint64_t bytesRead() const { return next_ - from_; }
 
 private:
     InputFile& file_;
     std::uint64_t size_;
-    std::uint64_t filled_ = 0;
+    std::uint64_t from_;
+    std::uint64_t next_; // where the next piece begins
     int error_ = 0;
 };
 
