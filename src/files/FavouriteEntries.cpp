@@ -147,16 +147,6 @@ std::optional<std::string> rtfFavouriteBody(std::string_view entry, rtf::Tables&
     return body;
 }
 
-KeptFavourite keepTextFavourite(std::string_view existing, std::string_view entry)
-{
-    TextFavouriteScan scan(entry);
-    scan.add(existing);
-    scan.finish();
-    if (scan.found())
-        return {{}, true};
-    return {std::string(existing) + scan.separator() + textFavouriteRecord(entry), false};
-}
-
 KeptFavourite keepRtfFavourite(std::string_view existing, std::string_view entry)
 {
     RichDocument document = existing.empty() ? RichDocument{} : rtf::read(existing);

@@ -79,9 +79,6 @@ struct KeptFavourite {
     bool alreadyKept = false; // the file holds the entry already
 };
 
-// `entry`: the entry as shown, in UTF-8 with LF between its lines.
-KeptFavourite keepTextFavourite(std::string_view existing, std::string_view entry);
-
 // `entry`: an RTF document of the one paragraph that is kept.
 KeptFavourite keepRtfFavourite(std::string_view existing, std::string_view entry);
 

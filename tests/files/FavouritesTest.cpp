@@ -16,6 +16,18 @@
 namespace velunor::test {
 namespace {
 
+// What keeping a text entry makes of a favourites file read whole: the file
+// code takes it in pieces through the same scan and appends the same bytes.
+KeptFavourite keepTextFavourite(std::string_view existing, std::string_view entry)
+{
+    TextFavouriteScan scan(entry);
+    scan.add(existing);
+    scan.finish();
+    if (scan.found())
+        return {{}, true};
+    return {std::string(existing) + scan.separator() + textFavouriteRecord(entry), false};
+}
+
 struct EntryRow {
     const char* name;
     const char* fileName;
