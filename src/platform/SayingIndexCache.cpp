@@ -51,9 +51,9 @@ void keepCachedIndex(FileReading& files, std::string_view cacheFolder,
                      const std::filesystem::path& collection, const FileEntries& entries)
 {
     const std::optional<FileIdentity>& read = entries.identity();
-    // A collection that changed since it was read is indexed at its next read.
-    if (cacheFolder.empty() || !read || files.identify(collection.native()) != read)
+    if (cacheFolder.empty() || !read)
         return;
+    // A collection that changed since it was read is indexed at its next read.
     const OpenedFile opened = files.open(collection.native());
     if (!opened.file || opened.file->identity() != read)
         return;
