@@ -184,36 +184,32 @@ std::size_t readLoop(const std::string& file)
     return total;
 }
 
-// The yardstick in this process and on this machine's present load: the
-// fastest of five runs of wc -l on the full-read file.
+// The fastest of five runs of `run` over the full-read file: a yardstick in
+// this process and on this machine's present load.
+template <class Run> double fastestOfFive(Run run)
+{
+    const std::string file = fullReadFile();
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run(file);
+        best = std::min(best, secondsSince(start));
+    }
+    return best;
+}
+
+// wc -l on the full-read file.
 double wcLinesSeconds()
 {
-    static const double seconds = [] {
-        const std::string file = fullReadFile();
-        double best = 1e9;
-        for (int run = 0; run < 5; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            countLinesWithWc(file);
-            best = std::min(best, secondsSince(start));
-        }
-        return best;
-    }();
+    static const double seconds = fastestOfFive([](const std::string& file) { countLinesWithWc(file); });
     return seconds;
 }
 
-// The fastest of five bare read loops over the full-read file.
+// A bare read loop over the full-read file.
 double readLoopSeconds()
 {
-    static const double seconds = [] {
-        const std::string file = fullReadFile();
-        double best = 1e9;
-        for (int run = 0; run < 5; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            readLoop(file);
-            best = std::min(best, secondsSince(start));
-        }
-        return best;
-    }();
+    static const double seconds =
+        fastestOfFive([](const std::string& file) { benchmark::DoNotOptimize(readLoop(file)); });
     return seconds;
 }
 
