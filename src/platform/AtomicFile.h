@@ -2,6 +2,7 @@
 // Crash-safe whole-file replacement under an advisory lock.
 
 #include "platform/FileFault.h"
+#include "services/FileSystem.h"
 #include "services/Log.h"
 
 #include <filesystem>
@@ -11,22 +12,12 @@
 
 namespace velunor {
 
-// The outcome of a replacement: true, or false with the reason.
-struct FileWrite {
-    FileFault fault{};
-    bool done = false;
-    explicit operator bool() const { return done; }
-};
-
 // Writes a temporary file beside the target, flushes it to disk and renames it
 // over the target: readers see the old or the new content, never a mix. A
 // symbolic link is followed, so the file it points to is replaced and the
 // link stays; the file keeps its permissions. Anything but a regular file is
 // left alone. Temporary files of earlier writers that no longer run are
 // removed. A failure is logged with the path and its reason.
-// A file that can be made again (a cache) may skip the flush: after a crash
-// it then holds the old content, the new one, or nothing.
-enum class Durability { Flushed, Unflushed };
 [[nodiscard]] FileWrite replaceFileAtomically(const std::filesystem::path& file, std::string_view content,
                                               Log& log = noLog(),
                                               Durability durability = Durability::Flushed);

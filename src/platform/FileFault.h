@@ -2,16 +2,11 @@
 // Why a file could not be read or written: an errno value, or a path that
 // names something other than a regular file.
 
+#include "services/FileFault.h"
+
 #include <string>
 
 namespace velunor {
-
-enum class FileType { Regular, Directory, Fifo, Device, Socket, Other };
-
-struct FileFault {
-    int error = 0;                     // errno; 0 when `type` says what is wrong
-    FileType type = FileType::Regular; // what the path names instead of a regular file
-};
 
 // The type of a file from its stat mode.
 FileType fileTypeOf(unsigned mode);
