@@ -7,6 +7,9 @@
 #include "services/Services.h"
 #include "services/SettingsStore.h"
 #include "services/WindowPrinter.h"
+#include "testing/FaultyFiles.h"
+#include "testing/QueuedRandom.h"
+#include "testing/RecordingLog.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -33,14 +36,6 @@ private:
     std::vector<std::pair<std::string, KeyValueList>> sections_;
 };
 
-// Keeps every failure it is told of.
-class RecordingLog final : public Log {
-public:
-    void failure(std::string_view message) override { failures.emplace_back(message); }
-
-    std::vector<std::string> failures;
-};
-
 // Leaves an option in the store as an earlier session would have.
 template <ReadRule Rule>
 void presetOption(SettingsStore& store, const Option<Rule>& option, std::string_view value)
@@ -56,17 +51,6 @@ public:
 
     LocalTime time{2002, 12, 2, 1, 14, 5, 9}; // Monday 2 December 2002, 14:05:09
     std::uint64_t seedValue = 42;             // a start of the program at another moment seeds otherwise
-};
-
-// Hands out queued numbers; once the queue is empty, always `fallback`.
-class QueuedRandom final : public RandomSource {
-public:
-    double next() override;
-    void reseed(std::uint64_t) override { ++reseeds; }
-
-    std::deque<double> queue;
-    double fallback = 0.0;
-    int reseeds = 0;
 };
 
 class FakeEventLoop final : public EventLoop {
@@ -157,22 +141,6 @@ public:
     std::deque<std::optional<std::string>> files; // default: cancelled
     std::vector<Message> messages;
     std::vector<OpenRequest> openRequests;
-};
-
-// The local files, except that a read that reaches byte `failAt` of any
-// file fails there with `error`, as a bad sector would, and that every open
-// fails with `openError` when it is set.
-class FaultyFiles final : public FileReading {
-public:
-    OpenedFile open(std::string_view path) override;
-
-    std::uint64_t failAt = UINT64_MAX;
-    int error = EIO;
-    int openError = 0;
-    // Runs before each read, as a writer busy with the file meanwhile would.
-    std::function<void()> beforeRead;
-    mutable std::uint64_t bytesRead = 0; // by every file opened through this
-    mutable std::size_t largestRead = 0; // the largest buffer a read was handed
 };
 
 // The window's everyday services, all fakes; the program folder is the caller's.

@@ -13,11 +13,24 @@ namespace {
 constexpr std::size_t kHugePageBytes = OffsetIndex::kLargeBlockOffsets * sizeof(std::uint32_t);
 static_assert(kHugePageBytes == std::size_t(2) << 20);
 
+// Whether a block of `capacity` offsets gets a huge page of its own. Only
+// where the system can be asked for one (Linux): elsewhere the alignment
+// would cost memory and buy nothing.
+bool inHugePage(std::size_t capacity)
+{
+#ifdef MADV_HUGEPAGE
+    return capacity >= OffsetIndex::kLargeBlockOffsets;
+#else
+    (void)capacity;
+    return false;
+#endif
+}
+
 } // namespace
 
 OffsetIndex::Steps OffsetIndex::allocateSteps(std::size_t capacity)
 {
-    if (capacity < kLargeBlockOffsets)
+    if (!inHugePage(capacity))
         return Steps(new std::uint32_t[capacity], StepsRelease{capacity});
     void* memory = ::operator new[](kHugePageBytes, std::align_val_t(kHugePageBytes));
 #ifdef MADV_HUGEPAGE
@@ -28,7 +41,7 @@ OffsetIndex::Steps OffsetIndex::allocateSteps(std::size_t capacity)
 
 void OffsetIndex::StepsRelease::operator()(std::uint32_t* steps) const
 {
-    if (capacity < kLargeBlockOffsets)
+    if (!inHugePage(capacity))
         delete[] steps;
     else
         ::operator delete[](steps, std::align_val_t(kHugePageBytes));

@@ -3,9 +3,9 @@
 // steps from a 64-bit base. A block has a fixed size, so growing the index
 // never copies it and never holds it twice; a gap too wide for 32 bits
 // starts a block of its own. The first block is small, for the many small
-// files; the ones after it fill a huge page each, so that a large file's
-// index is touched into memory a page fault per 2 MiB instead of per 4 KiB
-// (on a virtual machine those faults were a quarter of a full read).
+// files; on Linux the ones after it fill a huge page each, so that a large
+// file's index is touched into memory a page fault per 2 MiB instead of per
+// 4 KiB (on a virtual machine those faults were a quarter of a full read).
 
 #include <cstddef>
 #include <cstdint>

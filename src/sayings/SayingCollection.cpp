@@ -4,6 +4,7 @@
 #include "sayings/StrfileIndex.h"
 
 #include "reading/FileContent.h"
+#include "reading/PathText.h"
 
 #include <algorithm>
 #include <string>
@@ -35,7 +36,7 @@ bool hasDelimiterLine(std::string_view probe, bool probeEndsFile)
 
 bool isSayingCollection(FileReading& files, const std::filesystem::path& file)
 {
-    const OpenedFile opened = files.open(file.native());
+    const OpenedFile opened = files.open(pathText(file));
     if (!opened.file)
         return false;
     const std::uint64_t length = opened.file->size();

@@ -1,6 +1,7 @@
 #include "sayings/SayingDraw.h"
 
 #include "reading/FileContent.h"
+#include "reading/PathText.h"
 #include "sayings/SayingEntries.h"
 #include "sayings/SayingIndex.h"
 #include "sayings/StrfileIndex.h"
@@ -431,7 +432,7 @@ std::optional<std::string> drawSaying(FileReading& files, const std::filesystem:
                                       RandomSource& random, const std::function<bool()>& keepGoing,
                                       const CachedIndexLookup& cachedIndex, const EntryChoice& chooseEntry)
 {
-    const OpenedFile opened = files.open(collection.native());
+    const OpenedFile opened = files.open(pathText(collection));
     if (!opened.file)
         return std::nullopt;
     InputFile& file = *opened.file;

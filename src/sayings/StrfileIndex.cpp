@@ -1,6 +1,7 @@
 #include "sayings/StrfileIndex.h"
 
 #include "reading/FileContent.h"
+#include "reading/PathText.h"
 
 #include <string>
 #include <string_view>
@@ -68,7 +69,7 @@ std::optional<StrfileIndex> StrfileIndex::open(FileReading& files, const std::fi
 {
     const std::uint64_t collectionLength = collection.size();
     StrfileIndex index;
-    index.file_ = files.open(indexFile.native()).file;
+    index.file_ = files.open(pathText(indexFile)).file;
     if (!index.file_)
         return std::nullopt;
     const std::uint64_t indexLength = index.file_->size();

@@ -2,7 +2,7 @@
 #include "platform/LocalFiles.h"
 #include "support/NamedRows.h"
 #include "support/TempFolder.h"
-#include "testing/Fakes.h"
+#include "testing/FaultyFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/RegularFile.h"
 #include "support/TempFolder.h"
-#include "testing/Fakes.h"
+#include "testing/RecordingLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/LocalFiles.h"
 #include "reading/FileContent.h"
 #include "support/TempFolder.h"
-#include "testing/Fakes.h"
+#include "testing/FaultyFiles.h"
 
 #include <gtest/gtest.h>
 

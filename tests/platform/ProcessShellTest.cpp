@@ -2,7 +2,7 @@
 #include "platform/FileOperations.h"
 #include "platform/FolderCopy.h"
 #include "support/TempFolder.h"
-#include "testing/Fakes.h"
+#include "testing/RecordingLog.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,8 @@
 #include "platform/SeedRecord.h"
 #include "support/NamedRows.h"
 #include "support/TempFolder.h"
-#include "testing/Fakes.h"
+#include "testing/FaultyFiles.h"
+#include "testing/RecordingLog.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,8 @@
 #include "support/NamedRows.h"
 #include "support/StrfileWriter.h"
 #include "support/TempFolder.h"
-#include "testing/Fakes.h"
+#include "testing/FaultyFiles.h"
+#include "testing/QueuedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -38,8 +38,9 @@ TEST(LineBreaks, EveryWidthMarksWhatTheBytewiseCompareMarks)
             ASSERT_EQ((expected[at / 64] >> (at % 64)) & 1, isBreak ? 1u : 0u) << at;
         }
         for (const CompareWidth width : {CompareWidth::Sse2, CompareWidth::Avx2}) {
-            if (runsCompare(width))
+            if (runsCompare(width)) {
                 EXPECT_EQ(marked(width, part), expected) << size << " " << int(width);
+            }
         }
         std::vector<std::uint64_t> chosen((size + 63) / 64);
         markLineBreaks(part.data(), part.size(), chosen.data());

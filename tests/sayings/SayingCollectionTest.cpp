@@ -8,7 +8,7 @@
 #include "support/StrfileWriter.h"
 #include "support/TempFolder.h"
 #include "support/TestRandoms.h"
-#include "testing/Fakes.h"
+#include "testing/QueuedRandom.h"
 
 #include <gtest/gtest.h>
 

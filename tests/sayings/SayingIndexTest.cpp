@@ -6,7 +6,7 @@
 #include "support/NamedRows.h"
 #include "support/SayingsByLine.h"
 #include "support/TempFolder.h"
-#include "testing/Fakes.h"
+#include "testing/QueuedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "sayings/SayingEntries.h"
 #include "support/NamedRows.h"
 #include "support/TempFolder.h"
-#include "testing/Fakes.h"
+#include "testing/FaultyFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,7 @@ std::string TempFolder::write(std::string_view name, std::string_view bytes) con
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return file.string();
+    return pathText(file);
 }
 
 std::string readFile(const std::filesystem::path& file)

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh folder below the system's temporary folder, removed with its content.
 
+#include "reading/PathText.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,8 +17,9 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::string string() const { return path_.string(); }
-    // Writes the bytes exactly as given and returns the file's full path.
+    // UTF-8, as the program's services take paths.
+    std::string string() const { return pathText(path_); }
+    // Writes the bytes exactly as given and returns the file's full path, in UTF-8.
     std::string write(std::string_view name, std::string_view bytes) const;
 
 private:
