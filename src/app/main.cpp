@@ -9,6 +9,7 @@
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/IniSettingsStore.h"
+#include "platform/LocalFileSystem.h"
 #include "platform/LocalFiles.h"
 #include "platform/ProcessShell.h"
 #include "platform/ProgramFolder.h"
@@ -181,8 +182,8 @@ int main(int argc, char* argv[])
     const velunor::PreparedFolder programFolder =
         velunor::prepareProgramFolder(programDir.toStdString(), environment, velunor::localFiles(), log);
     const std::optional<std::string> cache = velunor::cacheFolder(environment);
-    velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell, velunor::localFiles(),
-                             programFolder.path, clipboard, printer,
+    velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell,
+                             velunor::localFileSystem(log), programFolder.path, clipboard, printer,
                              QCoreApplication::applicationFilePath().toStdString(), environment, log,
                              cache ? velunor::joinPath(*cache, velunor::kProductName) : std::string()});
     if (!commandLine.file.empty())

@@ -1,7 +1,7 @@
 #include "platform/IniSettingsStore.h"
 
+#include "faults/FaultTexts.h"
 #include "platform/AtomicFile.h"
-#include "platform/ErrnoText.h"
 
 #include <cstdlib>
 #include <system_error>

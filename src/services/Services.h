@@ -4,7 +4,7 @@
 
 #include "services/Clipboard.h"
 #include "services/Environment.h"
-#include "services/FileReading.h"
+#include "services/FileSystem.h"
 #include "services/Log.h"
 #include "services/Shell.h"
 #include "services/WindowPrinter.h"
@@ -96,7 +96,7 @@ struct Services {
     const Locale& locale;
     Dialogs& dialogs;
     Shell& shell;
-    FileReading& files;
+    FileSystem& files;
     std::string programFolder; // without a trailing separator
     // The desktop's side of the window. A window built without them (as in
     // tests of the other subsystems) has a clipboard and a printer that take

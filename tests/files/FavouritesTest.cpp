@@ -1,7 +1,7 @@
 #include "core/Options.h"
 #include "files/FavouriteEntries.h"
 #include "files/FavouriteFile.h"
-#include "platform/LocalFiles.h"
+#include "platform/LocalFileSystem.h"
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
 #include "sayings/SayingEntries.h"
@@ -105,8 +105,7 @@ TEST_P(Favourites, AFailedWriteKeepsTheOldFileAndSaysWhy)
     // that of the note before an append: folders of their names are in the way.
     const std::string pid = std::to_string(::getpid());
     std::filesystem::create_directory(programFile(GetParam().favourite + ".tmp." + pid));
-    std::filesystem::create_directory(favouritesNoteFile(programFile(GetParam().favourite)).string() +
-                                      ".tmp." + pid);
+    std::filesystem::create_directory(favouritesNoteFile(programFile(GetParam().favourite)) + ".tmp." + pid);
     show(folder.write(GetParam().fileName, GetParam().content));
     form->menuClicked(MenuId::mnuMerken);
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -288,8 +287,8 @@ std::string entryOf(FavouriteKind kind, std::string_view text)
 KeepResult::Outcome keep(const std::filesystem::path& file, FavouriteKind kind, std::string_view text,
                          std::function<void(KeepStep)> reached = {})
 {
-    const FavouriteKeeping keeping{localFiles(), noLog(), {}, std::move(reached)};
-    return keepFavourite(file, kind, entryOf(kind, text), keeping).outcome;
+    const FavouriteKeeping keeping{localFileSystem(), noLog(), {}, std::move(reached)};
+    return keepFavourite(file.string(), kind, entryOf(kind, text), keeping).outcome;
 }
 
 // A forked copy must not share this one's open files: a lock held through
@@ -428,7 +427,7 @@ TEST_P(FavouritesAfterAKill, LeavesTheEarlierOnesWholeAndTheNextKeepingMendsTheE
         expected.push_back("Neu mit einem langen Text");
     expected.push_back("Danach");
     EXPECT_EQ(keptTexts(file, row.kind), expected);
-    EXPECT_FALSE(std::filesystem::exists(favouritesNoteFile(file)));
+    EXPECT_FALSE(std::filesystem::exists(favouritesNoteFile(file.string())));
     if (row.kind == FavouriteKind::Rtf)
         EXPECT_TRUE(rtf::tablesOf(readFile(file.string()))) << "still a document the next keeping can add to";
 }
@@ -438,8 +437,8 @@ INSTANTIATE_TEST_SUITE_P(Favourites, FavouritesAfterAKill, testing::ValuesIn(kil
 TEST(RtfFavourites, AnEntryWithAColourTheDocumentLacksGrowsItsTables)
 {
     TempFolder folder;
-    const std::filesystem::path file = folder.path() / "Favoriten.rtf";
-    const FavouriteKeeping keeping{localFiles(), noLog()};
+    const std::string file = (folder.path() / "Favoriten.rtf").string();
+    const FavouriteKeeping keeping{localFileSystem(), noLog()};
     ASSERT_EQ(keepFavourite(file, FavouriteKind::Rtf, rtfEntry("Blau"), keeping).outcome,
               KeepResult::Outcome::Kept);
     const std::string red = rtfEntry("Rot", "\\red255\\green0\\blue0;");
@@ -448,7 +447,7 @@ TEST(RtfFavourites, AnEntryWithAColourTheDocumentLacksGrowsItsTables)
               KeepResult::Outcome::AlreadyKept);
     EXPECT_EQ(keepFavourite(file, FavouriteKind::Rtf, rtfEntry("Blau"), keeping).outcome,
               KeepResult::Outcome::AlreadyKept);
-    const RichDocument document = rtf::read(readFile(file.string()));
+    const RichDocument document = rtf::read(readFile(file));
     ASSERT_EQ(document.paragraphs.size(), 2u);
     EXPECT_EQ(document.paragraphs[0].runs.at(0).format.color, (Rgb{0, 0, 255}));
     EXPECT_EQ(document.paragraphs[1].runs.at(0).format.color, (Rgb{255, 0, 0}));

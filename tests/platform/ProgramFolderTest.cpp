@@ -45,7 +45,7 @@ protected:
     PreparedFolder prepareFolder() { return prepareProgramFolder(bin(), lookup(), files, log); }
 
     TempFolder root;
-    FaultyFiles files;
+    FaultyFileSystem files;
     std::map<std::string, std::string> variables{{"HOME", (root.path() / "home").string()}};
     RecordingLog log;
 };
