@@ -66,7 +66,15 @@ public:
 
     int truncate(std::uint64_t size) override
     {
-        return faults_.truncateError != 0 ? faults_.truncateError : file_->truncate(size);
+        if (faults_.truncateError != 0)
+            return faults_.truncateError;
+        const std::optional<FileIdentity> before = file_->identity();
+        if (const int error = file_->truncate(size); error != 0)
+            return error;
+        // What is cut off is room on the disk again.
+        if (faults_.writableBytes != UINT64_MAX && before && before->size > size)
+            faults_.writableBytes += before->size - size;
+        return 0;
     }
 
     int flush() override { return file_->flush(); }

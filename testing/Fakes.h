@@ -210,7 +210,8 @@ public:
     int lockError = 0;    // every lock
     int openForUpdateError = 0;
     // Writes in place put this many bytes in all on the disk, then fail with
-    // `writeError`, the write that reaches the limit half done: a disk that fills up.
+    // `writeError`, the write that reaches the limit half done: a disk that
+    // fills up. Cutting a file gives its room back.
     std::uint64_t writableBytes = UINT64_MAX;
     int writeError = ENOSPC;
     int truncateError = 0; // every cut, so that a torn end stays

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -224,6 +226,36 @@ TEST(UnshownRounds, AFileSavedThroughANewOneBeginsANewRoundInTheSameState)
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(runden), {}), 2) << "one state and the lock";
     EXPECT_TRUE(log.failures.empty());
+}
+
+// A start that cannot keep its step shows the step again at the next start,
+// and the round, once the disk has room, still shows every entry once.
+TEST(UnshownRounds, AFullDiskRepeatsTheStepItCouldNotKeepAndLosesNoEntry)
+{
+    TempFolder folder;
+    TempFolder cache;
+    RecordingLog log;
+    FaultyFileSystem files(log);
+    const std::string path = folder.write("Tipps.txt", "eins\nzwei\n");
+    const FileIdentity file = files.identify(path).value();
+    const std::string runden = (cache.path() / "Runden").string();
+    const std::uint64_t count = 5;
+    const auto step = [&] { return UnshownRounds(files, runden).nextUnshown(path, file, count, 7).value(); };
+
+    std::vector<std::uint64_t> round{step()};
+    files.replaceError = ENOSPC;
+    const std::uint64_t unkept = step();
+    EXPECT_EQ(step(), unkept);
+    ASSERT_EQ(log.failures.size(), 2u);
+    EXPECT_EQ(log.failures[0],
+              "Cannot write " + UnshownRounds(files, runden).statePath(path) + ": No space left on device");
+
+    files.replaceError = 0;
+    while (round.size() < count)
+        round.push_back(step());
+    EXPECT_EQ(round[1], unkept);
+    std::sort(round.begin(), round.end());
+    EXPECT_EQ(round, (std::vector<std::uint64_t>{0, 1, 2, 3, 4}));
 }
 
 TEST(UnshownRounds, NothingIsDrawnWithoutAFolderOrEntries)
