@@ -36,7 +36,7 @@ protected:
     PreparedFolder prepareFolder() { return prepareProgramFolder(bin(), folders, files, log); }
 
     TempFolder root;
-    FaultyFiles files;
+    FaultyFileSystem files;
     KnownFolders folders{.data = userFolder().string(),
                          .cache = (root.path() / "home/.cache/Velunor_LE").string()};
     RecordingLog log;
