@@ -1,7 +1,7 @@
 #include "faults/FaultTexts.h"
 
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 
 namespace velunor {
 namespace {
@@ -19,8 +19,10 @@ const char* germanErrnoText(int error)
         return "Das Dateisystem ist nur lesbar";
     case ENOSPC:
         return "Kein Speicherplatz mehr auf dem Datenträger";
+#ifdef EDQUOT // Windows has none: a full quota is a full disk there
     case EDQUOT:
         return "Das Speicherkontingent ist erschöpft";
+#endif
     case EFBIG:
         return "Die Datei ist zu groß";
     case EIO:
@@ -40,6 +42,8 @@ const char* germanErrnoText(int error)
         return "Nicht genug Arbeitsspeicher";
     case EBUSY:
         return "Die Datei ist in Gebrauch";
+    case ENOTSUP:
+        return "Der Vorgang wird hier nicht unterstützt";
     default:
         return nullptr;
     }
@@ -95,11 +99,10 @@ std::string faultLogText(const FileFault& fault)
     return errnoText(fault.error);
 }
 
+// The C library's own text on every system, taken thread-safely.
 std::string errnoText(int error)
 {
-    char buffer[256];
-    // The GNU strerror_r returns the text, which may or may not be `buffer`.
-    return ::strerror_r(error, buffer, sizeof buffer);
+    return std::generic_category().message(error);
 }
 
 } // namespace velunor
