@@ -1,6 +1,5 @@
 #include "platform/windows/ShellLinkFiles.h"
 
-#include "platform/AtomicFile.h"
 #include "platform/QuotedCommandLine.h"
 #include "platform/windows/ComApartment.h"
 #include "platform/windows/SystemError.h"
@@ -100,7 +99,7 @@ FileWrite ShellLinkFiles::write(std::string_view path, const Shortcut& shortcut)
         log_.failure("Cannot make the shortcut " + std::string(path) + ": " + errnoLogText(error));
         return {{error}, false};
     }
-    return replaceFileAtomically(std::filesystem::path(std::u8string(path.begin(), path.end())), bytes, log_);
+    return files_.replaceAtomically(path, bytes);
 }
 
 } // namespace velunor

@@ -1,6 +1,7 @@
 // Shortcuts for the desktop and the Startup folder, read back through the shell.
 
 #include "platform/windows/ShellLinkFiles.h"
+#include "platform/LocalFileSystem.h"
 #include "platform/windows/WideText.h"
 #include "support/TempFolder.h"
 #include "testing/RecordingLog.h"
@@ -65,7 +66,8 @@ std::optional<ReadLink> readLink(const std::string& file)
 TEST(ShellLinkFiles, AShortcutStartsTheProgramWithItsArgumentsInItsFolder)
 {
     test::TempFolder folder;
-    ShellLinkFiles links;
+    LocalFileSystem files;
+    ShellLinkFiles links(files);
     const std::string program = thisProgram();
     const std::string workingFolder = program.substr(0, program.rfind('\\'));
     EXPECT_EQ(links.fileName("Velunor_LE"), "Velunor_LE.lnk");
@@ -97,7 +99,8 @@ TEST(ShellLinkFiles, AShortcutThatCannotBeWrittenIsLoggedAndTold)
 {
     test::TempFolder folder;
     test::RecordingLog log;
-    ShellLinkFiles links(log);
+    LocalFileSystem files(log);
+    ShellLinkFiles links(files, log);
     const std::string file = folder.string() + "\\fehlt\\Velunor_LE.lnk";
     const FileWrite written = links.write(file, {"Velunor_LE", thisProgram(), {}, folder.string(), ""});
     EXPECT_FALSE(written);
