@@ -8,7 +8,6 @@
 #include "platform/DesktopEntryFiles.h"
 #include "platform/DisplayCheck.h"
 #include "platform/Environment.h"
-#include "platform/FileSystem.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/KnownFolderLookup.h"
 #include "platform/LocalFileSystem.h"
