@@ -191,6 +191,7 @@ public:
         return local_.copyFilesOfFolder(source, destination);
     }
     bool removeFile(std::string_view path) override { return local_.removeFile(path); }
+    bool removeEmptyFolder(std::string_view path) override { return local_.removeEmptyFolder(path); }
     bool makeExecutable(std::string_view path) override { return local_.makeExecutable(path); }
 
     FileWrite replaceAtomically(std::string_view path, std::string_view content,
@@ -224,14 +225,13 @@ private:
 // The window's everyday services, all fakes; the program folder is the caller's.
 struct FakeServices {
     Services services(std::string programFolder, Clipboard& clipboard = noClipboard(),
-                      WindowPrinter& printer = noPrinter())
+                      WindowPrinter& printer = noPrinter(), ShortcutFiles& shortcuts = noShortcutFiles())
     {
-        return {
-            settings,  clock,   random, events, locale, dialogs,    shell, files, std::move(programFolder),
-            clipboard, printer, {},     {},     log,    cacheFolder};
+        return {settings,  clock,   random, events,  locale, dialogs,  shell, files, std::move(programFolder),
+                clipboard, printer, {},     folders, log,    shortcuts};
     }
 
-    std::string cacheFolder; // tests give it a temporary folder
+    KnownFolders folders; // tests give the cache a temporary folder
 
     MemorySettingsStore settings;
     FakeClock clock;

@@ -171,7 +171,7 @@ std::string FrmTip::quickStartRtfDocument(InputFile& input)
     std::string document = rtf::writeDocument(RichDocument{std::move(paragraphs)});
     // Only a copy for other programs: the entries come from memory.
     const std::string scratch = scratchPath(std::string(kProductName) + ".rtf");
-    if (!scratch.empty() && services_.files.createFolders(services_.cacheFolder))
+    if (!scratch.empty() && services_.files.createFolders(services_.folders.cache))
         (void)services_.files.replaceAtomically(scratch, document);
     return document;
 }

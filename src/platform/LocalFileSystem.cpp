@@ -94,6 +94,11 @@ bool LocalFileSystem::removeFile(std::string_view path)
     return velunor::removeFile(path, log_);
 }
 
+bool LocalFileSystem::removeEmptyFolder(std::string_view path)
+{
+    return velunor::removeEmptyFolder(path, log_);
+}
+
 bool LocalFileSystem::makeExecutable(std::string_view path)
 {
     return velunor::makeExecutable(path, log_);

@@ -26,6 +26,7 @@ public:
     bool copyFile(std::string_view from, std::string_view to) override;
     bool copyFilesOfFolder(std::string_view source, std::string_view destination) override;
     bool removeFile(std::string_view path) override;
+    bool removeEmptyFolder(std::string_view path) override;
     bool makeExecutable(std::string_view path) override;
 
     FileWrite replaceAtomically(std::string_view path, std::string_view content,

@@ -75,6 +75,22 @@ TEST(LocalFileSystem, ChangesAFileInPlace)
     EXPECT_EQ(opened.file->identity()->inode, before.inode);
 }
 
+TEST(LocalFileSystem, RemovesOnlyAnEmptyFolder)
+{
+    test::TempFolder folder;
+    const std::string file = folder.write("voll/a.txt", "x");
+    std::filesystem::create_directory(folder.path() / "leer");
+    test::RecordingLog log;
+    LocalFileSystem files(log);
+    EXPECT_FALSE(files.removeEmptyFolder(folder.string() + "/voll"));
+    EXPECT_FALSE(files.removeEmptyFolder(file));
+    EXPECT_FALSE(files.removeEmptyFolder(folder.string() + "/fehlt"));
+    EXPECT_TRUE(files.removeEmptyFolder(folder.string() + "/leer"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "leer"));
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(log.failures.empty()) << "none of these is a failure of the system";
+}
+
 TEST(LocalFileSystem, ChangesLogWhatFailed)
 {
     test::TempFolder folder;
