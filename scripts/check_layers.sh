@@ -40,9 +40,13 @@ mapfile -t services < <(sources src/services)
 refuse "services/ holds interfaces only and includes only services/" '("(?!services/)|<Q)' "${services[@]}"
 
 mapfile -t formats < <(sources src/reading src/encoding src/plaintext src/sayings src/ini src/rtf src/search \
-    $(test -d src/paths && echo src/paths))
-refuse "the file formats know nothing of the window, its subsystems or the system" \
+    src/commandline src/paths src/faults)
+refuse "the file formats and the other text libraries know nothing of the window, its subsystems or the system" \
     '"(core|files|desktop|settings|window|print|ui|app|platform)/' "${formats[@]}"
+
+mapfile -t platform < <(sources src/platform)
+refuse "platform/ implements the services for the logic and knows none of it" \
+    '"(core|files|desktop|settings|window|print|ui|app)/' "${platform[@]}"
 
 mapfile -t core < <(sources src/core)
 refuse "core/ reaches the subsystems above it only through its hook interface" \

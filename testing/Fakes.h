@@ -147,10 +147,10 @@ public:
 // The window's everyday services, all fakes; the program folder is the caller's.
 struct FakeServices {
     Services services(std::string programFolder, Clipboard& clipboard = noClipboard(),
-                      WindowPrinter& printer = noPrinter())
+                      WindowPrinter& printer = noPrinter(), ShortcutFiles& shortcuts = noShortcutFiles())
     {
-        return {settings,  clock,   random, events,  locale, dialogs, shell, files, std::move(programFolder),
-                clipboard, printer, {},     folders, log};
+        return {settings,  clock,   random, events,  locale, dialogs,  shell, files, std::move(programFolder),
+                clipboard, printer, {},     folders, log,    shortcuts};
     }
 
     KnownFolders folders; // tests give the cache a temporary folder

@@ -4,14 +4,13 @@
 #include "app/NotificationGreeting.h"
 #include "app/SystemServices.h"
 #include "app/TerminationSignal.h"
-#include "platform/CommandLine.h"
+#include "commandline/CommandLine.h"
+#include "platform/DesktopEntryFiles.h"
 #include "platform/DisplayCheck.h"
 #include "platform/Environment.h"
-#include "platform/FileSystem.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/KnownFolderLookup.h"
 #include "platform/LocalFileSystem.h"
-#include "platform/LocalFiles.h"
 #include "platform/ProcessShell.h"
 #include "platform/ProgramFolder.h"
 #include "ui/FirstTipProbe.h"
@@ -91,7 +90,7 @@ std::unique_ptr<QApplication> widgetApplication(int& qtArgc, char* argv[],
 QString notificationIcon(velunor::FrmTip& form)
 {
     const std::string file = form.programPath(std::string(velunor::kProductName) + ".svg");
-    if (velunor::fileExists(file))
+    if (form.services().files.isFile(file))
         return QUrl::fromLocalFile(QString::fromStdString(file)).toString(QUrl::FullyEncoded);
     return QString::fromLatin1(kApplicationId);
 }
@@ -158,8 +157,9 @@ int main(int argc, char* argv[])
         application = widgetApplication(qtArgc, argv, environment);
     QCoreApplication::setApplicationName(QStringLiteral("Velunor_LE"));
     velunor::QtLog log;
+    velunor::FileSystem& files = velunor::localFileSystem(log);
 
-    velunor::QtDialogs dialogs;
+    velunor::QtDialogs dialogs(files);
     // A message box needs the window's application; until it stands, the log tells.
     velunor::IniSettingsStore settings(
         velunor::IniSettingsStore::fileIn(folders.settings), log, [&dialogs, &log](const std::string& text) {
@@ -175,16 +175,17 @@ int main(int argc, char* argv[])
     velunor::QtLocale locale;
     velunor::ProcessShell shell(log);
     velunor::QtClipboard clipboard;
+    velunor::DesktopEntryFiles shortcuts(files);
     // Where an installation keeps the print module, and where a build does.
     const QString programDir = QCoreApplication::applicationDirPath();
     velunor::OnDemandWindowPrinter printer(
         {programDir + QStringLiteral("/" VELUNOR_MODULE_FOLDER), programDir}, log);
 
     const velunor::PreparedFolder programFolder =
-        velunor::prepareProgramFolder(programDir.toStdString(), folders, velunor::localFiles(), log);
-    velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell,
-                             velunor::localFileSystem(log), programFolder.path, clipboard, printer,
-                             QCoreApplication::applicationFilePath().toStdString(), folders, log});
+        velunor::prepareProgramFolder(programDir.toStdString(), folders, files, log);
+    velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell, files,
+                             programFolder.path, clipboard, printer,
+                             QCoreApplication::applicationFilePath().toStdString(), folders, log, shortcuts});
     if (!commandLine.file.empty())
         form.setStartFile(commandLine.file);
 

@@ -1,34 +1,34 @@
 #include "desktop/DesktopShortcuts.h"
 
+#include "commandline/CommandLine.h"
 #include "core/FrmTip.h"
 #include "core/Options.h"
-#include "desktop/DesktopEntry.h"
 #include "desktop/ProgramFile.h"
-#include "platform/AtomicFile.h"
-#include "platform/CommandLine.h"
-#include "platform/FileOperations.h"
-#include "platform/FileSystem.h"
-#include "platform/LocalFiles.h"
+#include "paths/PathText.h"
 #include "reading/FileContent.h"
 
 namespace velunor {
 namespace {
 
-// Used when no icon of the program's own lies beside it.
-constexpr std::string_view kStockIcon = "accessories-text-editor";
-
 constexpr std::size_t kMaxMadeFolderRecordBytes = 4096;
 
 enum class Place { Desktop, Autostart };
 
-// Nothing when the folder is not known.
-std::optional<std::string> shortcutFile(FrmTip& form, Place place)
+// Empty when the system does not tell.
+const std::string& folderOf(FrmTip& form, Place place)
 {
     const KnownFolders& folders = form.services().folders;
-    const std::string& folder = place == Place::Desktop ? folders.desktop : folders.autostart;
-    if (folder.empty())
+    return place == Place::Desktop ? folders.desktop : folders.autostart;
+}
+
+// Nothing when the folder is not known or the system has no shortcut files.
+std::optional<std::string> shortcutFile(FrmTip& form, Place place)
+{
+    const std::string& folder = folderOf(form, place);
+    const std::string name = form.services().shortcuts.fileName(kProductName);
+    if (folder.empty() || name.empty())
         return std::nullopt;
-    return joinPath(folder, std::string(kProductName) + ".desktop");
+    return joinPath(folder, name);
 }
 
 // Where the program notes that it made the desktop folder, so that removing
@@ -42,9 +42,9 @@ std::string madeFolderRecord(FrmTip& form)
 void noteMadeFolder(FrmTip& form, const std::string& folder)
 {
     const std::string record = madeFolderRecord(form);
-    Log& log = form.services().log;
-    if (!record.empty() && createFolders(form.services().folders.cache, log))
-        (void)replaceFileAtomically(record, folder, log);
+    FileSystem& files = form.services().files;
+    if (!record.empty() && files.createFolders(form.services().folders.cache))
+        (void)files.replaceAtomically(record, folder);
 }
 
 void removeMadeFolder(FrmTip& form, const std::string& folder)
@@ -53,18 +53,17 @@ void removeMadeFolder(FrmTip& form, const std::string& folder)
     if (record.empty())
         return;
     // The record names one folder; anything longer than a path is damage and is not read whole.
-    const OpenedFile opened = localFiles().open(record);
+    FileSystem& files = form.services().files;
+    const OpenedFile opened = files.open(record);
     const std::optional<std::string> made =
         opened.file ? readFileRange(*opened.file, 0, kMaxMadeFolderRecordBytes + 1) : std::nullopt;
-    Log& log = form.services().log;
     if (made && made->size() > kMaxMadeFolderRecordBytes)
-        (void)removeFile(record, log);
+        (void)files.removeFile(record);
     if (made != folder)
         return;
     // Something the user put there since keeps the folder.
-    if (folderIsEmpty(folder))
-        (void)removeFile(folder, log);
-    (void)removeFile(record, log);
+    (void)files.removeEmptyFolder(folder);
+    (void)files.removeFile(record);
 }
 
 MenuId itemOf(Place place)
@@ -77,36 +76,39 @@ void create(FrmTip& form, Place place)
     const auto file = shortcutFile(form, place);
     if (!file)
         return;
+    Services& services = form.services();
+    FileSystem& files = services.files;
+    // An icon file beside the program stands for it where the system takes one.
     const std::string icon = form.programPath(std::string(kProductName) + ".svg");
-    DesktopEntry entry{
+    Shortcut shortcut{
         std::string(kProductName),
         programFile(form),
-        form.services().programFolder,
-        fileExists(icon) ? icon : std::string(kStockIcon),
+        {},
+        services.programFolder,
+        files.isFile(icon) ? icon : std::string(),
     };
-    if (place == Place::Autostart && option::kBegruessungAlsMitteilung.read(form.services().settings) != 0)
-        entry.arguments.emplace_back(kNotificationOption);
-    Log& log = form.services().log;
+    if (place == Place::Autostart && option::kBegruessungAlsMitteilung.read(services.settings) != 0)
+        shortcut.arguments.emplace_back(kNotificationOption);
     // The autostart folder often does not exist until something is put there;
     // a folder that cannot be made fails the write below, which tells why.
-    const std::string folder = file->substr(0, file->rfind('/'));
-    const bool folderWasThere = folderExists(folder);
-    if (createFolders(folder, log) && !folderWasThere && place == Place::Desktop)
+    const std::string& folder = folderOf(form, place);
+    const bool folderWasThere = files.isFolder(folder);
+    if (files.createFolders(folder) && !folderWasThere && place == Place::Desktop)
         noteMadeFolder(form, folder);
-    if (!replaceFileAtomically(*file, desktopEntryText(entry), log))
+    if (!services.shortcuts.write(*file, shortcut))
         return;
     // File managers run a launcher on the desktop only when it is executable.
     if (place == Place::Desktop)
-        (void)makeExecutable(*file, log);
+        (void)files.makeExecutable(*file);
 }
 
 void toggle(FrmTip& form, Place place)
 {
     if (form.model().menu(itemOf(place)).checked) {
         if (const auto file = shortcutFile(form, place)) {
-            (void)removeFile(*file, form.services().log);
+            (void)form.services().files.removeFile(*file);
             if (place == Place::Desktop)
-                removeMadeFolder(form, file->substr(0, file->rfind('/')));
+                removeMadeFolder(form, folderOf(form, place));
         }
     } else {
         create(form, place);
@@ -120,7 +122,7 @@ void Symbolchecken(FrmTip& form)
 {
     for (const Place place : {Place::Desktop, Place::Autostart}) {
         const auto file = shortcutFile(form, place);
-        form.model().menu(itemOf(place)).checked = file && fileExists(*file);
+        form.model().menu(itemOf(place)).checked = file && form.services().files.isFile(*file);
     }
     form.model().menu(MenuId::mnuMitteilung).checked =
         option::kBegruessungAlsMitteilung.read(form.services().settings) != 0;
@@ -151,7 +153,7 @@ void MitteilungSchalten(FrmTip& form)
     const bool on = form.model().menu(MenuId::mnuMitteilung).checked;
     (void)option::kBegruessungAlsMitteilung.save(form.services().settings, on ? "0" : "1");
     // The session reads the entry at the next log-on: it must say what the item says now.
-    if (const auto file = shortcutFile(form, Place::Autostart); file && fileExists(*file))
+    if (const auto file = shortcutFile(form, Place::Autostart); file && form.services().files.isFile(*file))
         create(form, Place::Autostart);
     Symbolchecken(form);
 }

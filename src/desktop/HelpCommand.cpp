@@ -4,8 +4,6 @@
 #include "core/Options.h"
 #include "core/StatusTexts.h"
 #include "desktop/LaunchFailure.h"
-#include "platform/FileOperations.h"
-#include "platform/FileSystem.h"
 
 namespace velunor {
 
@@ -19,11 +17,12 @@ void mnuHilfe2_Click(FrmTip& form)
         option::kSekunden.read(form.services().settings) > 0 || form.startPhase() != StartPhase::Idle;
     model.timerRunning = !model.timerRunning && somethingToRun;
 
+    FileSystem& files = form.services().files;
     const std::string page = form.programPath("Hilfe.htm");
     const std::string copy = form.scratchPath(std::string(kProductName) + ".htm");
-    bool failed = copy.empty() || !createFolders(form.services().folders.cache, form.services().log) ||
-        !copyFile(page, copy, form.services().log);
-    if (fileExists(page)) {
+    bool failed =
+        copy.empty() || !files.createFolders(form.services().folders.cache) || !files.copyFile(page, copy);
+    if (files.isFile(page)) {
         failed = !form.services().shell.openWithDefaultApplication(page) || failed;
         if (failed)
             reportLaunchFailure(form);

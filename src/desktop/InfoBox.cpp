@@ -5,8 +5,6 @@
 #include "core/ListedText.h"
 #include "core/Options.h"
 #include "desktop/ProgramFile.h"
-#include "platform/FileOperations.h"
-#include "platform/FileSystem.h"
 
 #include <cmath>
 
@@ -28,17 +26,18 @@ std::string sizeText(std::uint64_t bytes, const Locale& locale)
 // "n  path  size  date"; a file that is not there shows its default path, marked.
 std::string fileLine(FrmTip& form, int number, const PathOption& stored, std::string_view defaultName)
 {
+    const FileSystem& files = form.services().files;
     std::string path = stored.readOr(form.services().settings, kNotFound);
-    if (!fileExists(path))
+    if (!files.isFile(path))
         path = form.programPath(defaultName);
     std::string size;
     std::string date;
-    if (!fileExists(path)) {
+    if (!files.isFile(path)) {
         path += kNotFound;
     } else {
-        if (const auto length = fileLength(path))
+        if (const auto length = files.size(path))
             size = sizeText(*length, form.services().locale);
-        if (const auto changed = lastModified(path)) {
+        if (const auto changed = files.lastModified(path)) {
             const LocalTime time = localTime(*changed);
             date = dateText(time, form.services().locale) + "  " + twoDigits(time.hour) + ':' +
                 twoDigits(time.minute);
@@ -68,7 +67,8 @@ std::string infoText(FrmTip& form)
     text += "Datei, Dateigröße, letzte Änderung: \n";
     text += fileLine(form, 1, option::kDatei1, kDefaultTextFile);
     text += fileLine(form, 2, option::kDatei2, kDefaultRtfFile);
-    const std::string package = firstMatchingFile(form.services().programFolder, "*entpacken*.exe");
+    const std::string package =
+        form.services().files.firstMatchingFile(form.services().programFolder, "*entpacken*.exe");
     if (!package.empty()) {
         text += "\r\nEs ist eine Datei zum Entpacken im Ordner. \r\n";
         text += "Siehe im Menü unter Datei > Öffnen, Dateityp *.exe: \r\n";

@@ -2,7 +2,7 @@
 
 #include "core/FrmTip.h"
 #include "encoding/Utf8.h"
-#include "platform/FileSystem.h"
+#include "paths/PathText.h"
 
 #include <string>
 

@@ -3,8 +3,6 @@
 #include "core/FrmTip.h"
 #include "core/MenuTable.h"
 #include "desktop/LaunchFailure.h"
-#include "platform/FileOperations.h"
-#include "platform/FileSystem.h"
 #include "services/Clipboard.h"
 
 #include <span>
@@ -116,11 +114,11 @@ void launch(FrmTip& form, bool failed, const Launch& first,
 
 // Paths with blanks once had to be swapped for their short form; here that
 // is the path itself, and it exists only for a path that names something.
-bool shortFormFails(std::string_view path, bool isFolder)
+bool shortFormFails(const FileSystem& files, std::string_view path, bool isFolder)
 {
     if (path.find(' ') == std::string_view::npos)
         return false;
-    return isFolder ? !folderExists(path) : !fileExists(path);
+    return isFolder ? !files.isFolder(path) : !files.isFile(path);
 }
 
 // The folder of a file, up to and with its last separator.
@@ -133,7 +131,7 @@ std::string folderOf(std::string_view path)
 void openTipFile(FrmTip& form, Opener opener, std::optional<Opener> fallback)
 {
     const std::string& book = form.currentFile().path;
-    const bool failed = shortFormFails(book, false);
+    const bool failed = shortFormFails(form.services().files, book, false);
     std::optional<Launch> second;
     if (fallback)
         second = Launch{*fallback, book};
@@ -187,13 +185,13 @@ void mnuProgrammOrdner_Click(FrmTip& form)
 {
     const std::string& programFolder = form.services().programFolder;
     const Launch folder{Opener::DefaultApplication, programFolder};
-    launch(form, shortFormFails(programFolder, true), folder, folder);
+    launch(form, shortFormFails(form.services().files, programFolder, true), folder, folder);
 }
 
 void mnuKatechismus_Click(FrmTip& form)
 {
     const std::string page = form.programPath("kleiner katechismus.htm");
-    launch(form, shortFormFails(page, false), {Opener::DefaultApplication, page});
+    launch(form, shortFormFails(form.services().files, page, false), {Opener::DefaultApplication, page});
 }
 
 } // namespace velunor

@@ -7,6 +7,7 @@
 #include "services/KnownFolders.h"
 #include "services/Log.h"
 #include "services/Shell.h"
+#include "services/ShortcutFiles.h"
 #include "services/WindowPrinter.h"
 
 #include <cstdint>
@@ -100,7 +101,7 @@ struct Services {
     std::string programFolder; // without a trailing separator
     // The desktop's side of the window. A window built without them (as in
     // tests of the other subsystems) has a clipboard and a printer that take
-    // nothing, and no known folders.
+    // nothing, no known folders and no shortcut files.
     Clipboard& clipboard = noClipboard();
     WindowPrinter& printer = noPrinter();
     std::string programFile{}; // the running program; empty: the product name in the program folder
@@ -108,6 +109,7 @@ struct Services {
     // tip folder holds only the user's files; without one none are written.
     KnownFolders folders{};
     Log& log = noLog();
+    ShortcutFiles& shortcuts = noShortcutFiles();
 };
 
 } // namespace velunor

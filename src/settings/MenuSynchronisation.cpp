@@ -2,7 +2,7 @@
 
 #include "core/FrmTip.h"
 #include "core/Options.h"
-#include "platform/FileSystem.h"
+#include "paths/PathText.h"
 #include "settings/ColourSchemes.h"
 
 namespace velunor {
@@ -39,9 +39,10 @@ void Menuechecken(FrmTip& form)
     WindowModel& model = form.model();
     const SettingsStore& store = form.services().settings;
     const std::string& folder = form.services().programFolder;
+    const FileSystem& files = form.services().files;
 
-    const std::string package = firstMatchingFile(folder, "*entpacken*.exe");
-    model.menu(MenuId::mnuEntpacken).enabled = !package.empty() && fileExists(joinPath(folder, package));
+    const std::string package = files.firstMatchingFile(folder, "*entpacken*.exe");
+    model.menu(MenuId::mnuEntpacken).enabled = !package.empty() && files.isFile(joinPath(folder, package));
 
     showButtonDesign(form, option::kSchalterDesign.read(store) == 2);
 

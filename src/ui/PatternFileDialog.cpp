@@ -1,7 +1,6 @@
 #include "ui/PatternFileDialog.h"
 
-#include "platform/FileSystem.h"
-#include "platform/LocalFiles.h"
+#include "paths/FileNamePatterns.h"
 #include "sayings/SayingCollection.h"
 
 #include <QAbstractItemView>
@@ -13,7 +12,7 @@ namespace velunor {
 // Lets folders through, and files whose names match the current patterns.
 class PatternFilterModel final : public QSortFilterProxyModel {
 public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
+    PatternFilterModel(FileReading& files, QObject* parent) : QSortFilterProxyModel(parent), files_(files) {}
 
     void setPatterns(std::string patterns)
     {
@@ -28,19 +27,19 @@ protected:
         const QModelIndex index = sourceModel()->index(row, 0, parent);
         if (!files || files->isDir(index))
             return true;
-        // The dialog lists the local file system, so its files are read there.
-        if (isCollectionCompanion(localFiles(), files->filePath(index).toStdString()))
+        if (isCollectionCompanion(files_, files->filePath(index).toStdString()))
             return false;
         return matchesFilterPatterns(files->fileName(index).toStdString(), patterns_);
     }
 
 private:
+    FileReading& files_;
     std::string patterns_;
 };
 
-PatternFileDialog::PatternFileDialog(QWidget* parent, const QString& title, std::vector<FileFilter> filters,
-                                     int filterIndex)
-    : QFileDialog(parent, title), filters_(std::move(filters)), model_(new PatternFilterModel(this))
+PatternFileDialog::PatternFileDialog(QWidget* parent, FileReading& files, const QString& title,
+                                     std::vector<FileFilter> filters, int filterIndex)
+    : QFileDialog(parent, title), filters_(std::move(filters)), model_(new PatternFilterModel(files, this))
 {
     setOption(QFileDialog::DontUseNativeDialog);
     setFileMode(QFileDialog::ExistingFile);

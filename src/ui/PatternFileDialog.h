@@ -4,6 +4,7 @@
 // "* AT *.*" into three patterns, one of them "*". The index and alias files
 // beside a saying collection are not listed: the collection stands for them.
 
+#include "services/FileReading.h"
 #include "services/Services.h"
 
 #include <QFileDialog>
@@ -18,9 +19,11 @@ class PatternFilterModel;
 
 class PatternFileDialog final : public QFileDialog {
 public:
-    // `filterIndex` counts from 1; the first filter stands in for one out of range.
-    PatternFileDialog(QWidget* parent, const QString& title, std::vector<FileFilter> filters,
-                      int filterIndex);
+    // `filterIndex` counts from 1; the first filter stands in for one out of
+    // range. The files the dialog lists are read through `files`, to tell a
+    // collection's companions.
+    PatternFileDialog(QWidget* parent, FileReading& files, const QString& title,
+                      std::vector<FileFilter> filters, int filterIndex);
 
     // Shows the filter with this number and lists what it matches.
     void selectFilter(int filterIndex);

@@ -98,7 +98,7 @@ MessageAnswer QtDialogs::message(std::string_view text, std::string_view title, 
 std::optional<std::string> QtDialogs::openFile(std::string_view title, const std::vector<FileFilter>& filters,
                                                int filterIndex, std::string_view startFolder)
 {
-    PatternFileDialog dialog(parent_, qs(title), filters, filterIndex);
+    PatternFileDialog dialog(parent_, files_, qs(title), filters, filterIndex);
     if (!rememberedFolder_.isEmpty())
         dialog.setDirectory(rememberedFolder_);
     else if (!startFolder.empty())

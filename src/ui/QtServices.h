@@ -51,6 +51,9 @@ public:
 
 class QtDialogs final : public Dialogs {
 public:
+    // The file dialog lists the disks that `files` reads.
+    explicit QtDialogs(FileReading& files) : files_(files) {}
+
     void setParent(QWidget* parent) { parent_ = parent; }
 
     MessageAnswer message(std::string_view text, std::string_view title, MessageButtons buttons,
@@ -59,6 +62,7 @@ public:
                                         int filterIndex, std::string_view startFolder) override;
 
 private:
+    FileReading& files_;
     QWidget* parent_ = nullptr;
     QString rememberedFolder_; // of the last pick
 };

@@ -1,7 +1,9 @@
 #pragma once
 // A window on fake services whose desktop and autostart folders lie in a
-// temporary home, so that shortcuts land there and nowhere else.
+// temporary home, so that shortcuts land there and nowhere else. Shortcuts
+// are the Linux desktop entries, unless a test gives the window others.
 
+#include "platform/DesktopEntryFiles.h"
 #include "support/FormFixture.h"
 
 namespace velunor::test {
@@ -15,10 +17,10 @@ protected:
         rebuild();
     }
 
-    // A new window that sees the current folders and program file.
+    // A new window that sees the current folders, program file and shortcut files.
     void rebuild()
     {
-        Services desktop = services();
+        Services desktop = FakeServices::services(folder.string(), clipboard, printer, *shortcuts);
         desktop.programFile = programFileName;
         form = std::make_unique<TipWindow>(desktop);
     }
@@ -28,6 +30,8 @@ protected:
 
     TempFolder home;
     std::string programFileName = programFile("Velunor_LE");
+    DesktopEntryFiles desktopEntries{files};
+    ShortcutFiles* shortcuts = &desktopEntries;
 };
 
 } // namespace velunor::test

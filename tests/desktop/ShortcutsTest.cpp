@@ -1,6 +1,7 @@
 #include "DesktopFixture.h"
 
 #include "core/Options.h"
+#include "platform/LocalFileSystem.h"
 
 #include <filesystem>
 
@@ -45,6 +46,20 @@ bool isExecutable(const fs::path& file)
 {
     return (fs::status(file).permissions() & fs::perms::owner_exec) != fs::perms::none;
 }
+
+// The shortcut files of a system that names them otherwise, as Windows does:
+// keeps what it is asked to write and leaves a file in its place.
+class RecordingShortcutFiles final : public ShortcutFiles {
+public:
+    std::string fileName(std::string_view name) const override { return std::string(name) + ".lnk"; }
+    FileWrite write(std::string_view path, const Shortcut& shortcut) override
+    {
+        written.push_back(shortcut);
+        return localFileSystem().replaceAtomically(path, "Verknüpfung");
+    }
+
+    std::vector<Shortcut> written;
+};
 
 TEST_F(Shortcuts, WithNeitherFileBothItemsAreClearAtStart)
 {
@@ -114,6 +129,33 @@ TEST_F(Shortcuts, TheNotificationItemDecidesHowTheAutostartEntryGreets)
     start();
     EXPECT_TRUE(ticked(MenuId::mnuMitteilung));
     EXPECT_TRUE(ticked(MenuId::mnuSymbolAutostart));
+}
+
+TEST_F(Shortcuts, TheSystemsShortcutFilesNameAndWriteWhatTheItemsAskFor)
+{
+    RecordingShortcutFiles links;
+    shortcuts = &links;
+    rebuild();
+    presetOption(settings, option::kBegruessungAlsMitteilung, "1");
+    click(MenuId::mnuSymbolAutostart);
+    click(MenuId::mnuSymbolDesktop);
+    EXPECT_TRUE(fs::exists(home.path() / ".config/autostart/Velunor_LE.lnk"));
+    EXPECT_TRUE(fs::exists(home.path() / "Desktop/Velunor_LE.lnk"));
+    EXPECT_TRUE(ticked(MenuId::mnuSymbolAutostart));
+    EXPECT_TRUE(ticked(MenuId::mnuSymbolDesktop));
+
+    ASSERT_EQ(links.written.size(), 2u);
+    const Shortcut& autostart = links.written[0];
+    EXPECT_EQ(autostart.name, "Velunor_LE");
+    EXPECT_EQ(autostart.program, programFileName);
+    EXPECT_EQ(autostart.workingFolder, folder.string());
+    EXPECT_EQ(autostart.icon, "") << "no icon file beside the program: the program's own";
+    EXPECT_EQ(autostart.arguments, std::vector<std::string>{"--mitteilung"});
+    EXPECT_TRUE(links.written[1].arguments.empty()) << "a click on the desktop opens the window";
+
+    click(MenuId::mnuSymbolDesktop);
+    EXPECT_FALSE(fs::exists(home.path() / "Desktop/Velunor_LE.lnk"));
+    EXPECT_FALSE(ticked(MenuId::mnuSymbolDesktop));
 }
 
 TEST_F(Shortcuts, BothEntriesPassTheDesktopEntryValidator)

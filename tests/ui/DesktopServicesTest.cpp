@@ -23,6 +23,7 @@ private slots:
 } // namespace velunor
 
 #include "core/ShownExcerpt.h"
+#include "platform/LocalFileSystem.h"
 #include "print/QtWindowPrinter.h"
 #include "rtf/RtfWriter.h"
 #include "support/ProcessMaps.h"
@@ -187,7 +188,7 @@ void DesktopServicesTest::theOwnViewerShowsTextAndRtf()
 // lays out a bounded beginning, and markup in it stays text.
 void DesktopServicesTest::aMessageShowsABoundedPlainText()
 {
-    QtDialogs dialogs;
+    QtDialogs dialogs(localFileSystem());
     const std::string text = "<b>fett</b> " + std::string(4 << 20, 'x');
     QString shown;
     Qt::TextFormat format = Qt::AutoText;

@@ -17,6 +17,7 @@ private slots:
 
 } // namespace velunor
 
+#include "platform/LocalFileSystem.h"
 #include "ui/GermanTranslation.h"
 #include "ui/PatternFileDialog.h"
 
@@ -61,7 +62,8 @@ void GermanTranslationTest::messageBoxButtons()
 
 void GermanTranslationTest::fileDialogLabels()
 {
-    PatternFileDialog dialog(nullptr, QStringLiteral("Öffnen"), {{"Alle Dateien (*.*)", "*.*"}}, 1);
+    PatternFileDialog dialog(nullptr, localFileSystem(), QStringLiteral("Öffnen"),
+                             {{"Alle Dateien (*.*)", "*.*"}}, 1);
     dialog.show();
     const auto label = [&dialog](const char* name) {
         auto* found = dialog.findChild<QLabel*>(QLatin1String(name));

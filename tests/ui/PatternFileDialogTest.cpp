@@ -17,6 +17,7 @@ private slots:
 
 } // namespace velunor
 
+#include "platform/LocalFileSystem.h"
 #include "support/TempFolder.h"
 #include "ui/PatternFileDialog.h"
 #include "ui/QtServices.h"
@@ -65,7 +66,7 @@ void PatternFileDialogTest::aBlankIsPartOfThePattern()
     folder.write("LIESMICH", "");
     folder.write("Ordner/x.txt", "");
 
-    PatternFileDialog dialog(nullptr, QStringLiteral("Öffnen"), kFilters, 2);
+    PatternFileDialog dialog(nullptr, localFileSystem(), QStringLiteral("Öffnen"), kFilters, 2);
     dialog.setDirectory(QString::fromStdString(folder.string()));
     dialog.show();
     auto* filterBox = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
@@ -89,7 +90,7 @@ void PatternFileDialogTest::theDialogReturnsThePickedPath()
 {
     TempFolder folder;
     const std::string picked = folder.write("Bibel AT Mose.txt", "");
-    QtDialogs dialogs;
+    QtDialogs dialogs(localFileSystem());
     bool answered = false;
     TempFolder elsewhere;
     const QString folderName = QString::fromStdString(folder.string());
@@ -127,7 +128,7 @@ void PatternFileDialogTest::collectionsAreListedWithoutTheirCompanions()
     folder.write("channel-debian.fortunes", "Noch ein Spruch.\n%\n");
     folder.write("Lieder.txt", "");
 
-    PatternFileDialog dialog(nullptr, QStringLiteral("Öffnen"), kFilters, 4);
+    PatternFileDialog dialog(nullptr, localFileSystem(), QStringLiteral("Öffnen"), kFilters, 4);
     dialog.setDirectory(QString::fromStdString(folder.string()));
     dialog.show();
     QTRY_COMPARE(listed(dialog), (QStringList{"zitate"}));
@@ -154,7 +155,7 @@ void PatternFileDialogTest::aFilterWithAFolderOfItsOwnIsOneClickAway()
     filters[3].folder = collections.string();
     filters[3].placeName = "Sprüche (fortunes-de)";
 
-    PatternFileDialog dialog(nullptr, QStringLiteral("Öffnen"), filters, 1);
+    PatternFileDialog dialog(nullptr, localFileSystem(), QStringLiteral("Öffnen"), filters, 1);
     dialog.setDirectory(QString::fromStdString(tips.string()));
     dialog.show();
     QVERIFY(dialog.sidebarUrls().contains(QUrl::fromLocalFile(QString::fromStdString(collections.string()))));

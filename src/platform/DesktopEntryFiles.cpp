@@ -1,10 +1,12 @@
-#include "desktop/DesktopEntry.h"
+#include "platform/DesktopEntryFiles.h"
 
 namespace velunor {
 namespace {
 
 constexpr std::string_view kReservedInExec = " \t\n\"'\\><~|&;$*?#()`";
 constexpr std::string_view kEscapedInQuotes = "\"`$\\";
+// Used when no icon of the program's own lies beside it.
+constexpr std::string_view kStockIcon = "accessories-text-editor";
 
 } // namespace
 
@@ -54,21 +56,31 @@ std::string entryValue(std::string_view value)
     return result;
 }
 
-std::string desktopEntryText(const DesktopEntry& entry)
+std::string desktopEntryText(const Shortcut& shortcut)
 {
     std::string text = "[Desktop Entry]\n";
     text += "Type=Application\n";
-    text += "Name=" + entryValue(entry.name) + '\n';
-    std::string exec = execArgument(entry.program);
-    for (const std::string& argument : entry.arguments)
+    text += "Name=" + entryValue(shortcut.name) + '\n';
+    std::string exec = execArgument(shortcut.program);
+    for (const std::string& argument : shortcut.arguments)
         exec += ' ' + execArgument(argument);
     text += "Exec=" + entryValue(exec) + '\n';
     // The session skips the entry once the program is removed.
-    text += "TryExec=" + entryValue(entry.program) + '\n';
-    text += "Path=" + entryValue(entry.folder) + '\n';
-    text += "Icon=" + entryValue(entry.icon) + '\n';
+    text += "TryExec=" + entryValue(shortcut.program) + '\n';
+    text += "Path=" + entryValue(shortcut.workingFolder) + '\n';
+    text += "Icon=" + entryValue(shortcut.icon.empty() ? kStockIcon : shortcut.icon) + '\n';
     text += "Terminal=false\n";
     return text;
+}
+
+std::string DesktopEntryFiles::fileName(std::string_view name) const
+{
+    return std::string(name) + ".desktop";
+}
+
+FileWrite DesktopEntryFiles::write(std::string_view path, const Shortcut& shortcut)
+{
+    return files_.replaceAtomically(path, desktopEntryText(shortcut));
 }
 
 } // namespace velunor

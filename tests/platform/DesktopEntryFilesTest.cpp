@@ -1,7 +1,11 @@
-#include "desktop/DesktopEntry.h"
+#include "platform/DesktopEntryFiles.h"
+#include "platform/LocalFileSystem.h"
 #include "support/NamedRows.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace velunor {
 namespace {
@@ -44,9 +48,12 @@ TEST(DesktopEntry, ValuesEscapeBackslashesAndControlCharacters)
 
 TEST(DesktopEntry, TheWholeFileForAProgramPathWithBlanksAndQuotes)
 {
-    const DesktopEntry entry{"Velunor_LE", R"(/home/anna/Mein "Vers" $Ordner/Velunor_LE)",
-                             R"(/home/anna/Mein "Vers" $Ordner)", "accessories-text-editor"};
-    EXPECT_EQ(desktopEntryText(entry),
+    const Shortcut shortcut{"Velunor_LE",
+                            R"(/home/anna/Mein "Vers" $Ordner/Velunor_LE)",
+                            {},
+                            R"(/home/anna/Mein "Vers" $Ordner)",
+                            ""};
+    EXPECT_EQ(desktopEntryText(shortcut),
               "[Desktop Entry]\n"
               "Type=Application\n"
               "Name=Velunor_LE\n"
@@ -58,6 +65,31 @@ TEST(DesktopEntry, TheWholeFileForAProgramPathWithBlanksAndQuotes)
               "\n"
               "Icon=accessories-text-editor\n"
               "Terminal=false\n");
+}
+
+TEST(DesktopEntry, ArgumentsFollowTheProgramAndAnIconFileIsNamed)
+{
+    const Shortcut shortcut{
+        "Velunor_LE", "/opt/Velunor_LE", {"--mitteilung", "mit Blank"}, "/opt", "/opt/Velunor_LE.svg"};
+    const std::string text = desktopEntryText(shortcut);
+    EXPECT_NE(text.find("\nExec=/opt/Velunor_LE --mitteilung \"mit Blank\"\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nIcon=/opt/Velunor_LE.svg\n"), std::string::npos) << text;
+}
+
+TEST(DesktopEntryFiles, WriteTheWholeEntryOverAFileOfTheSameName)
+{
+    test::TempFolder folder;
+    DesktopEntryFiles shortcuts(localFileSystem());
+    const std::string name = shortcuts.fileName("Velunor_LE");
+    EXPECT_EQ(name, "Velunor_LE.desktop");
+    const std::string path = folder.write(name, "fremd");
+    const Shortcut shortcut{"Velunor_LE", "/opt/Velunor_LE", {}, "/opt", ""};
+    EXPECT_TRUE(shortcuts.write(path, shortcut));
+    EXPECT_EQ(test::readFile(path), desktopEntryText(shortcut));
+
+    const FileWrite refused = shortcuts.write(path + "/kein Ordner/" + name, shortcut);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.fault.error, ENOTDIR);
 }
 
 } // namespace
