@@ -1,5 +1,5 @@
 #!/bin/bash
-# Installs what is missing, checks the code's layout, builds with
+# Installs what is missing, checks the code's layout and layers, builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer (the benchmarks too, so that
 # they keep building) and runs every test through CTest: the logic, the Qt window, the real
 # program under Xvfb, and each fuzz target for a minute. Then the same logic,
@@ -12,6 +12,8 @@ scripts/dependencies.sh
 # One layout for all the code: a drift fails before anything is built.
 find src tests bench fuzz testing \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run -Werror
+# Each layer includes only the layers below it, and only app/ reaches platform/.
+scripts/check_layers.sh
 
 # clang builds the libFuzzer targets too; without it the fuzz runs are left out.
 compiler=()

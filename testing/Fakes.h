@@ -148,12 +148,11 @@ struct FakeServices {
     Services services(std::string programFolder, Clipboard& clipboard = noClipboard(),
                       WindowPrinter& printer = noPrinter())
     {
-        return {
-            settings,  clock,   random, events, locale, dialogs,    shell, files, std::move(programFolder),
-            clipboard, printer, {},     {},     log,    cacheFolder};
+        return {settings,  clock,   random, events,  locale, dialogs, shell, files, std::move(programFolder),
+                clipboard, printer, {},     folders, log};
     }
 
-    std::string cacheFolder; // tests give it a temporary folder
+    KnownFolders folders; // tests give the cache a temporary folder
 
     MemorySettingsStore settings;
     FakeClock clock;

@@ -9,10 +9,10 @@
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/IniSettingsStore.h"
+#include "platform/KnownFolderLookup.h"
 #include "platform/LocalFiles.h"
 #include "platform/ProcessShell.h"
 #include "platform/ProgramFolder.h"
-#include "platform/UserFolders.h"
 #include "ui/FirstTipProbe.h"
 #include "ui/GermanTranslation.h"
 #include "ui/MainWindow.h"
@@ -135,6 +135,7 @@ int main(int argc, char* argv[])
         break;
     }
     const velunor::EnvironmentLookup environment = velunor::processEnvironment();
+    const velunor::KnownFolders folders = velunor::findKnownFolders(environment);
     auto missingDisplay = [&environment] {
         const std::optional<std::string> missing = velunor::missingDisplay(environment);
         if (missing)
@@ -160,7 +161,7 @@ int main(int argc, char* argv[])
     velunor::QtDialogs dialogs;
     // A message box needs the window's application; until it stands, the log tells.
     velunor::IniSettingsStore settings(
-        velunor::IniSettingsStore::defaultPath(), log, [&dialogs, &log](const std::string& text) {
+        velunor::IniSettingsStore::fileIn(folders.settings), log, [&dialogs, &log](const std::string& text) {
             if (qobject_cast<QApplication*>(QCoreApplication::instance()))
                 dialogs.message(text, velunor::kProductName, velunor::MessageButtons::Ok,
                                 velunor::MessageIcon::Warning);
@@ -179,12 +180,10 @@ int main(int argc, char* argv[])
         {programDir + QStringLiteral("/" VELUNOR_MODULE_FOLDER), programDir}, log);
 
     const velunor::PreparedFolder programFolder =
-        velunor::prepareProgramFolder(programDir.toStdString(), environment, velunor::localFiles(), log);
-    const std::optional<std::string> cache = velunor::cacheFolder(environment);
+        velunor::prepareProgramFolder(programDir.toStdString(), folders, velunor::localFiles(), log);
     velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell, velunor::localFiles(),
                              programFolder.path, clipboard, printer,
-                             QCoreApplication::applicationFilePath().toStdString(), environment, log,
-                             cache ? velunor::joinPath(*cache, velunor::kProductName) : std::string()});
+                             QCoreApplication::applicationFilePath().toStdString(), folders, log});
     if (!commandLine.file.empty())
         form.setStartFile(commandLine.file);
 

@@ -21,7 +21,7 @@ std::string FrmTip::programPath(std::string_view name) const
 
 std::string FrmTip::scratchPath(std::string_view name) const
 {
-    return services_.cacheFolder.empty() ? std::string() : joinPath(services_.cacheFolder, name);
+    return services_.folders.cache.empty() ? std::string() : joinPath(services_.folders.cache, name);
 }
 
 std::string FrmTip::timeStamp() const

@@ -174,7 +174,7 @@ std::string FrmTip::quickStartRtfDocument(InputFile& input)
     std::string document = rtf::writeDocument(RichDocument{std::move(paragraphs)});
     // Only a copy for other programs: the entries come from memory.
     const std::string scratch = scratchPath(std::string(kProductName) + ".rtf");
-    if (!scratch.empty() && createFolders(services_.cacheFolder, services_.log))
+    if (!scratch.empty() && createFolders(services_.folders.cache, services_.log))
         (void)replaceFileAtomically(scratch, document, services_.log);
     return document;
 }

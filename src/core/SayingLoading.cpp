@@ -22,7 +22,7 @@ bool FrmTip::loadSayings()
                 stopped = !keepReadingLongLine();
                 return !stopped;
             },
-            [&] { return openCachedIndex(services_.files, services_.cacheFolder, state_.Buch.path); },
+            [&] { return openCachedIndex(services_.files, services_.folders.cache, state_.Buch.path); },
             // An index counts every entry, so a round can go through them.
             [this](std::uint64_t count) { return roundStep(count); });
         if (stopped) {
@@ -35,7 +35,7 @@ bool FrmTip::loadSayings()
         return false;
     } else if (state_.Zeilenindex) {
         // Lets later quick starts draw each entry equally often.
-        keepCachedIndex(services_.files, services_.cacheFolder, state_.Buch.path, *state_.Zeilenindex);
+        keepCachedIndex(services_.files, services_.folders.cache, state_.Buch.path, *state_.Zeilenindex);
     }
     model_.panel2.text = status::entryCount(lines().size());
     return true;

@@ -9,7 +9,6 @@
 #include "platform/FileOperations.h"
 #include "platform/FileSystem.h"
 #include "platform/LocalFiles.h"
-#include "platform/UserFolders.h"
 #include "reading/FileContent.h"
 
 namespace velunor {
@@ -25,18 +24,18 @@ enum class Place { Desktop, Autostart };
 // Nothing when the folder is not known.
 std::optional<std::string> shortcutFile(FrmTip& form, Place place)
 {
-    const EnvironmentLookup& environment = form.services().environment;
-    const auto folder = place == Place::Desktop ? desktopFolder(environment) : autostartFolder(environment);
-    if (!folder)
+    const KnownFolders& folders = form.services().folders;
+    const std::string& folder = place == Place::Desktop ? folders.desktop : folders.autostart;
+    if (folder.empty())
         return std::nullopt;
-    return joinPath(*folder, std::string(kProductName) + ".desktop");
+    return joinPath(folder, std::string(kProductName) + ".desktop");
 }
 
 // Where the program notes that it made the desktop folder, so that removing
 // the symbol takes back only what the program put there.
 std::string madeFolderRecord(FrmTip& form)
 {
-    const std::string& cache = form.services().cacheFolder;
+    const std::string& cache = form.services().folders.cache;
     return cache.empty() ? std::string() : joinPath(cache, "desktop-folder-made");
 }
 
@@ -44,7 +43,7 @@ void noteMadeFolder(FrmTip& form, const std::string& folder)
 {
     const std::string record = madeFolderRecord(form);
     Log& log = form.services().log;
-    if (!record.empty() && createFolders(form.services().cacheFolder, log))
+    if (!record.empty() && createFolders(form.services().folders.cache, log))
         (void)replaceFileAtomically(record, folder, log);
 }
 

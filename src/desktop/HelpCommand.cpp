@@ -21,7 +21,7 @@ void mnuHilfe2_Click(FrmTip& form)
 
     const std::string page = form.programPath("Hilfe.htm");
     const std::string copy = form.scratchPath(std::string(kProductName) + ".htm");
-    bool failed = copy.empty() || !createFolders(form.services().cacheFolder, form.services().log) ||
+    bool failed = copy.empty() || !createFolders(form.services().folders.cache, form.services().log) ||
         !copyFile(page, copy, form.services().log);
     if (fileExists(page)) {
         failed = !form.services().shell.openWithDefaultApplication(page) || failed;

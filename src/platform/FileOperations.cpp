@@ -35,6 +35,16 @@ bool removeFile(std::string_view path, Log& log)
     return logged(error, log, "Cannot remove " + std::string(path)) && removed;
 }
 
+bool removeEmptyFolder(std::string_view path, Log& log)
+{
+    // Something put there meanwhile keeps the folder: that is no failure.
+    if (!folderIsEmpty(path))
+        return false;
+    std::error_code error;
+    const bool removed = std::filesystem::remove(toPath(path), error);
+    return logged(error, log, "Cannot remove the folder " + std::string(path)) && removed;
+}
+
 bool folderExists(std::string_view path)
 {
     std::error_code error;

@@ -17,6 +17,10 @@ namespace velunor {
 // Removes a file; false when there was none to remove or it could not be removed.
 [[nodiscard]] bool removeFile(std::string_view path, Log& log = noLog());
 
+// Removes a folder that holds nothing; false when it is no such folder or
+// could not be removed.
+[[nodiscard]] bool removeEmptyFolder(std::string_view path, Log& log = noLog());
+
 bool folderExists(std::string_view path);
 
 // A folder that exists and holds nothing.

@@ -2,8 +2,8 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ErrnoText.h"
+#include "platform/FileSystem.h"
 
-#include <cstdlib>
 #include <system_error>
 
 namespace velunor {
@@ -59,20 +59,15 @@ IniSettingsStore::IniSettingsStore(std::filesystem::path file, Log& log, TellUse
     : file_(std::move(file)), log_(log), tellUser_(std::move(tellUser))
 {}
 
-std::filesystem::path IniSettingsStore::defaultPath()
+std::filesystem::path IniSettingsStore::fileIn(std::string_view settingsFolder)
 {
-    std::filesystem::path base;
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')
-        base = config;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = std::filesystem::path(home) / ".config";
-    else
-        base = std::filesystem::temp_directory_path();
-    return base / "Velunor_LE" / "Velunor_LE.ini";
+    return settingsFolder.empty() ? std::filesystem::path() : toPath(settingsFolder) / "Velunor_LE.ini";
 }
 
 const IniFile* IniSettingsStore::read(FileFault& fault) const
 {
+    if (file_.empty())
+        return &parsed_;
     RegularFileRead read = readRegularFile(file_, stamp_, kMaxFileSize);
     switch (read.status) {
     case RegularFileRead::Status::Missing:
@@ -159,6 +154,8 @@ std::optional<IniSettingsStore::Failure> IniSettingsStore::changeLocked(
 
 bool IniSettingsStore::modify(const std::function<bool(IniFile&)>& change)
 {
+    if (file_.empty())
+        return changeInMemory(change);
     // Told only once the lock is released: another copy must not wait for the user.
     const std::optional<Failure> failure = changeLocked(change);
     if (!failure) {
@@ -170,6 +167,23 @@ bool IniSettingsStore::modify(const std::function<bool(IniFile&)>& change)
         tellUser_(failure->message);
     toldChangeFault_ = failure->message;
     return false;
+}
+
+// A shared folder such as the temporary one would let other users read the
+// values and put theirs in place; so without a folder of the user's own
+// nothing is written.
+bool IniSettingsStore::changeInMemory(const std::function<bool(IniFile&)>& change)
+{
+    const std::string message = "Die Einstellungen können nicht gespeichert werden: Es ist kein Ordner für "
+                                "sie bekannt (HOME ist nicht gesetzt). Sie gelten, bis das Programm endet.";
+    if (change(parsed_) && message != toldChangeFault_) {
+        toldChangeFault_ = message;
+        log_.failure("settings: no folder for the settings file (neither XDG_CONFIG_HOME nor HOME is an "
+                     "absolute path), changes are kept in memory only");
+        if (tellUser_)
+            tellUser_(message);
+    }
+    return true;
 }
 
 bool IniSettingsStore::save(std::string_view section, std::string_view key, std::string_view value)

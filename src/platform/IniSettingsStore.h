@@ -6,6 +6,8 @@
 // atomically (write, flush, rename), so neither a second copy nor a crash
 // can lose or tear it. A file that exists but cannot be read counts as empty
 // and is never overwritten. Failures are logged and told to the user once.
+// Where no folder for the file is known, the values live in memory for this
+// run only, and the first change tells the user so.
 
 #include "ini/IniFile.h"
 #include "platform/RegularFile.h"
@@ -24,10 +26,11 @@ public:
     // Shows a German message to the user.
     using TellUser = std::function<void(const std::string& message)>;
 
+    // An empty path: no file, the values are kept in memory.
     explicit IniSettingsStore(std::filesystem::path file, Log& log = noLog(), TellUser tellUser = {});
 
-    // $XDG_CONFIG_HOME/Velunor_LE/Velunor_LE.ini, with ~/.config as the default.
-    static std::filesystem::path defaultPath();
+    // The settings file in the settings folder; empty when the folder is not known.
+    static std::filesystem::path fileIn(std::string_view settingsFolder);
 
     std::string get(std::string_view section, std::string_view key,
                     std::string_view defaultValue) const override;
@@ -50,6 +53,7 @@ private:
     const IniFile* current() const;
     // `change` returns whether it changed anything worth writing.
     bool modify(const std::function<bool(IniFile&)>& change);
+    bool changeInMemory(const std::function<bool(IniFile&)>& change);
     std::optional<Failure> changeLocked(const std::function<bool(IniFile&)>& change);
 
     std::filesystem::path file_;

@@ -224,6 +224,42 @@ bool namesProgram(std::string_view script, std::string_view name)
 
 constexpr std::string_view kOwnEntry = "org.velunor_le.Velunor_LE.desktop";
 
+// The same file, or a script that names this program (a wrapper that starts it).
+bool isItself(const std::string& path, const std::string& self)
+{
+    if (path.empty() || self.empty())
+        return false;
+    std::error_code error;
+    if (std::filesystem::equivalent(path, self, error))
+        return true;
+    OpenedFile opened = localFiles().open(path);
+    const std::optional<std::string> head = opened.file ? readFileRange(*opened.file, 0, 4096) : std::nullopt;
+    return head && head->starts_with("#!") && namesProgram(*head, fileName(self));
+}
+
+bool entryIsItself(const std::string& desktopEntry, const std::string& self)
+{
+    if (desktopEntry == kOwnEntry)
+        return true;
+    const std::string file = desktopEntryFile(desktopEntry);
+    return !file.empty() && isItself(findProgram(execProgram(file)), self);
+}
+
+// The desktop entry file of the next handler of the type that is not this
+// program, as gio lists them; empty when there is none.
+std::string otherHandlerFile(const std::string& type, const std::string& entry, const std::string& self)
+{
+    const std::string gio = findProgram("gio");
+    if (gio.empty())
+        return {};
+    const std::optional<std::string> listing = outputOf(gio, {"mime", type});
+    for (const std::string& handler : handlersListed(listing ? *listing : std::string()))
+        if (handler != entry && !entryIsItself(handler, self))
+            if (std::string file = desktopEntryFile(handler); !file.empty())
+                return file;
+    return {};
+}
+
 } // namespace
 
 ProcessShell::ProcessShell(Log& log, std::string self) : log_(log), self_(std::move(self))
@@ -232,42 +268,6 @@ ProcessShell::ProcessShell(Log& log, std::string self) : log_(log), self_(std::m
         std::error_code error;
         self_ = std::filesystem::read_symlink("/proc/self/exe", error).string();
     }
-}
-
-// The same file, or a script that names this program (a wrapper that starts it).
-bool ProcessShell::isItself(const std::string& path) const
-{
-    if (path.empty() || self_.empty())
-        return false;
-    std::error_code error;
-    if (std::filesystem::equivalent(path, self_, error))
-        return true;
-    OpenedFile opened = localFiles().open(path);
-    const std::optional<std::string> head = opened.file ? readFileRange(*opened.file, 0, 4096) : std::nullopt;
-    return head && head->starts_with("#!") && namesProgram(*head, fileName(self_));
-}
-
-bool ProcessShell::entryIsItself(const std::string& desktopEntry) const
-{
-    if (desktopEntry == kOwnEntry)
-        return true;
-    const std::string file = desktopEntryFile(desktopEntry);
-    return !file.empty() && isItself(findProgram(execProgram(file)));
-}
-
-bool ProcessShell::openWithOtherHandler(const std::string& target, const std::string& type,
-                                        const std::string& entry)
-{
-    if (const std::string gio = findProgram("gio"); !gio.empty()) {
-        const std::optional<std::string> listing = outputOf(gio, {"mime", type});
-        for (const std::string& handler : handlersListed(listing ? *listing : std::string()))
-            if (handler != entry && !entryIsItself(handler))
-                if (const std::string file = desktopEntryFile(handler); !file.empty())
-                    return startProgram(gio, {"launch", file, target});
-    }
-    log_.failure("No program but this one opens " + type + ": " + target + " not opened");
-    itself_ = true;
-    return false;
 }
 
 std::string findProgram(std::string_view program)
@@ -305,7 +305,7 @@ bool ProcessShell::startProgram(std::string_view program, const std::vector<std:
         log_.failure("Cannot start " + std::string(program) + ": not found on the PATH");
         return false;
     }
-    if (isItself(path)) {
+    if (isItself(path, self_)) {
         log_.failure("Not started: " + path + " is this program itself");
         itself_ = true;
         return false;
@@ -330,8 +330,13 @@ bool ProcessShell::openWithDefaultApplication(std::string_view target)
             const std::string type = firstLine(outputOf(mime, {"query", "filetype", document}));
             const std::string entry =
                 type.empty() ? std::string() : firstLine(outputOf(mime, {"query", "default", type}));
-            if (!entry.empty() && entryIsItself(entry))
-                return openWithOtherHandler(document, type, entry);
+            if (!entry.empty() && entryIsItself(entry, self_)) {
+                if (const std::string other = otherHandlerFile(type, entry, self_); !other.empty())
+                    return startProgram("gio", {"launch", other, document});
+                log_.failure("No program but this one opens " + type + ": " + document + " not opened");
+                itself_ = true;
+                return false;
+            }
         }
     }
     return startProgram("xdg-open", {document});

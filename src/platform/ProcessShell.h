@@ -25,11 +25,6 @@ public:
     bool lastStartWasItself() const override { return itself_; }
 
 private:
-    bool isItself(const std::string& path) const;
-    bool entryIsItself(const std::string& desktopEntry) const;
-    // The next handler of the document's type that is not this program, started through gio.
-    bool openWithOtherHandler(const std::string& target, const std::string& type, const std::string& entry);
-
     Log& log_;
     std::string self_;
     bool itself_ = false;

@@ -5,7 +5,6 @@
 #include "platform/FileSystem.h"
 #include "platform/RegularFile.h"
 #include "platform/SeedRecord.h"
-#include "platform/UserFolders.h"
 #include "reading/FileContent.h"
 
 #include <filesystem>
@@ -26,16 +25,9 @@ bool writable(std::string_view folder)
     return ::access(std::string(folder).c_str(), W_OK) == 0;
 }
 
-std::string absoluteVariable(const EnvironmentLookup& environment, std::string_view name)
+std::string seedRecordPath(const KnownFolders& folders)
 {
-    std::optional<std::string> value = environment ? environment(name) : std::nullopt;
-    return value && value->starts_with('/') ? *value : std::string();
-}
-
-std::string seedRecordPath(const EnvironmentLookup& environment)
-{
-    const std::optional<std::string> cache = cacheFolder(environment);
-    return cache ? joinPath(joinPath(*cache, kFolderName), kSeedRecordName) : std::string();
+    return folders.cache.empty() ? std::string() : joinPath(folders.cache, kSeedRecordName);
 }
 
 // A file the user never changed, cut short by an earlier copy.
@@ -152,19 +144,7 @@ std::string sharedDataFolder(std::string_view executableFolder)
     return shared.lexically_normal().string();
 }
 
-std::string userDataFolder(const EnvironmentLookup& environment)
-{
-    std::string data = absoluteVariable(environment, "XDG_DATA_HOME");
-    if (data.empty()) {
-        const std::string home = absoluteVariable(environment, "HOME");
-        if (home.empty())
-            return {};
-        data = joinPath(joinPath(home, ".local"), "share");
-    }
-    return joinPath(data, kFolderName);
-}
-
-PreparedFolder prepareProgramFolder(std::string_view executableFolder, const EnvironmentLookup& environment,
+PreparedFolder prepareProgramFolder(std::string_view executableFolder, const KnownFolders& folders,
                                     FileReading& files, Log& log)
 {
     const std::string shared = sharedDataFolder(executableFolder);
@@ -175,7 +155,7 @@ PreparedFolder prepareProgramFolder(std::string_view executableFolder, const Env
     if (writable(executableFolder) && !installed)
         return {std::string(executableFolder), {}};
 
-    const std::string folder = userDataFolder(environment);
+    const std::string& folder = folders.data;
     error.clear();
     if (!folder.empty()) {
         fs::create_directories(toPath(folder), error);
@@ -195,7 +175,7 @@ PreparedFolder prepareProgramFolder(std::string_view executableFolder, const Env
     }
     if (!installed)
         return {folder, {}};
-    return {folder, seed(shared, folder, seedRecordPath(environment), files, log)};
+    return {folder, seed(shared, folder, seedRecordPath(folders), files, log)};
 }
 
 } // namespace velunor

@@ -3,8 +3,8 @@
 // and backups: beside the executable when it may write there, else a folder of
 // the user's own, given the shipped files at first start.
 
-#include "services/Environment.h"
 #include "services/FileReading.h"
+#include "services/KnownFolders.h"
 #include "services/Log.h"
 
 #include <string>
@@ -14,10 +14,6 @@ namespace velunor {
 
 // The shipped files of an installed program, relative to its executable's folder.
 std::string sharedDataFolder(std::string_view executableFolder);
-
-// $XDG_DATA_HOME/Velunor_LE, or ~/.local/share/Velunor_LE; empty when
-// neither variable holds an absolute path.
-std::string userDataFolder(const EnvironmentLookup& environment);
 
 struct PreparedFolder {
     std::string path;
@@ -29,10 +25,10 @@ struct PreparedFolder {
 // folder, created when missing and given every shipped file it lacks, each
 // written whole or not at all. A file already there is kept, unless it is
 // shorter than the shipped one and still as the program wrote it (the record
-// in the cache folder tells), or empty with no record: then an interrupted
+// in the cache folder of `folders` tells), or empty with no record: then an interrupted
 // copy left it, and it is written again. When the user's folder cannot be
 // made, an installed program reads its shipped files where they lie.
-PreparedFolder prepareProgramFolder(std::string_view executableFolder, const EnvironmentLookup& environment,
+PreparedFolder prepareProgramFolder(std::string_view executableFolder, const KnownFolders& folders,
                                     FileReading& files, Log& log);
 
 } // namespace velunor

@@ -88,6 +88,9 @@ public:
     [[nodiscard]] virtual bool copyFilesOfFolder(std::string_view source, std::string_view destination) = 0;
     // Removes a file; false when there was none to remove or it could not be removed.
     [[nodiscard]] virtual bool removeFile(std::string_view path) = 0;
+    // Removes a folder that holds nothing; false when there was none, it is
+    // not empty, or it could not be removed.
+    [[nodiscard]] virtual bool removeEmptyFolder(std::string_view path) = 0;
     // Lets the desktop run the file as a launcher, where the system asks for that.
     [[nodiscard]] virtual bool makeExecutable(std::string_view path) = 0;
 

@@ -3,8 +3,8 @@
 // the real ones; tests pass fakes.
 
 #include "services/Clipboard.h"
-#include "services/Environment.h"
 #include "services/FileReading.h"
+#include "services/KnownFolders.h"
 #include "services/Log.h"
 #include "services/Shell.h"
 #include "services/WindowPrinter.h"
@@ -100,15 +100,14 @@ struct Services {
     std::string programFolder; // without a trailing separator
     // The desktop's side of the window. A window built without them (as in
     // tests of the other subsystems) has a clipboard and a printer that take
-    // nothing, no environment and so no desktop or autostart folder.
+    // nothing, and no known folders.
     Clipboard& clipboard = noClipboard();
     WindowPrinter& printer = noPrinter();
     std::string programFile{}; // the running program; empty: the product name in the program folder
-    EnvironmentLookup environment{};
+    // The user's folders. Scratch files go to the cache folder, so that the
+    // tip folder holds only the user's files; without one none are written.
+    KnownFolders folders{};
     Log& log = noLog();
-    // The program's own cache folder, where scratch files go so that the tip
-    // folder holds only the user's files; empty: no scratch files are written.
-    std::string cacheFolder{};
 };
 
 } // namespace velunor

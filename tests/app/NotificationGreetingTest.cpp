@@ -64,7 +64,7 @@ private:
 struct Greeter : FakeServices {
     explicit Greeter(std::string tipText)
     {
-        cacheFolder = (cache.path() / "Velunor_LE").string();
+        folders.cache = (cache.path() / "Velunor_LE").string();
         tipFile = folder.write("Verse.txt", tipText);
         (void)settings.save("Optionen", "letzte Datei", tipFile);
     }

@@ -66,8 +66,8 @@ protected:
         presetOption(settings, file.ends_with(".rtf") ? option::kDatei2 : option::kDatei1, file);
         auto random = std::make_unique<SeededRandom>();
         random->reseed(seed * 7919);
-        Services services{settings,        clock,     *random, events, locale, dialogs, shell,      files,
-                          folder.string(), clipboard, printer, {},     {},     log,     cacheFolder};
+        Services services{settings, clock,           *random,   events,  locale, dialogs, shell,
+                          files,    folder.string(), clipboard, printer, {},     folders, log};
         auto window = std::make_unique<TipWindow>(services);
         randoms.push_back(std::move(random));
         window->Form_Load({1920 * 15, 1080 * 15});

@@ -297,7 +297,7 @@ TEST_F(SayingLoading, WithoutAnIndexTheGreetingVariesAlsoWhenOneSayingIsTooLongT
         ASSERT_EQ(form->lines().size(), 1u) << seed;
         shown.insert(form->model().Text1.text());
     }
-    ASSERT_FALSE(std::filesystem::exists(cachedIndexFile(cacheFolder, collection)))
+    ASSERT_FALSE(std::filesystem::exists(cachedIndexFile(folders.cache, collection)))
         << "drawn without an index";
     EXPECT_GE(shown.size(), 4u) << *shown.begin();
 }
@@ -393,8 +393,9 @@ TEST_F(SayingLoading, WithoutStrfileIndexTheFullReadKeepsAnIndexAndQuickStartsDr
     std::map<std::string, int> counts;
     constexpr int kDraws = 2400;
     for (int i = 0; i < kDraws; ++i) {
-        const auto entry = drawSaying(localFiles(), collection, seeded, {},
-                                      [&] { return openCachedIndex(localFiles(), cacheFolder, collection); });
+        const auto entry = drawSaying(localFiles(), collection, seeded, {}, [&] {
+            return openCachedIndex(localFiles(), folders.cache, collection);
+        });
         ASSERT_TRUE(entry);
         ++counts[entry->substr(0, entry->find('\n'))];
     }
@@ -408,7 +409,7 @@ TEST_F(SayingLoading, WithoutStrfileIndexTheFullReadKeepsAnIndexAndQuickStartsDr
 
 TEST_F(SayingLoading, ACacheFolderThatCannotBeWrittenCostsNothingButSpeed)
 {
-    cacheFolder = (std::filesystem::path(folder.write("datei", "")) / "Velunor_LE").string();
+    folders.cache = (std::filesystem::path(folder.write("datei", "")) / "Velunor_LE").string();
     form = std::make_unique<TipWindow>(services());
     collection = folder.write("ungleich", unevenCollection());
     load(LoadMode::WholeFile);

@@ -64,9 +64,8 @@ protected:
         saveVariable("XDG_DATA_DIRS", (desk.path() / "keine").string());
 
         processShell.emplace(log, self);
-        Services withProcesses{
-            settings,        clock,     random,  events, locale, dialogs, *processShell, files,
-            folder.string(), clipboard, printer, {},     {},     log,     cacheFolder};
+        Services withProcesses{settings, clock,           random,    events,  locale, dialogs, *processShell,
+                               files,    folder.string(), clipboard, printer, {},     folders, log};
         form = std::make_unique<TipWindow>(withProcesses);
         book = folder.write("Verse.txt", "Vers\r\n");
         FormScene::currentFile(*form, book);

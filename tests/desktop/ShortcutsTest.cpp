@@ -168,19 +168,6 @@ TEST_F(Shortcuts, ARecordOfTheMadeFolderLargerThanAPathIsNotReadAndIsDropped)
     EXPECT_FALSE(fs::exists(record));
 }
 
-TEST_F(Shortcuts, TheFoldersFollowTheXdgSettings)
-{
-    const TempFolder config;
-    environment["XDG_CONFIG_HOME"] = config.string();
-    config.write("user-dirs.dirs", "# von xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
-    rebuild();
-    click(MenuId::mnuSymbolDesktop);
-    click(MenuId::mnuSymbolAutostart);
-    EXPECT_TRUE(fs::exists(home.path() / "Schreibtisch" / "Velunor_LE.desktop"));
-    EXPECT_TRUE(fs::exists(config.path() / "autostart" / "Velunor_LE.desktop"));
-    EXPECT_FALSE(fs::exists(home.path() / ".config"));
-}
-
 TEST_F(Shortcuts, AProgramPathWithBlanksAndQuotesIsQuotedInExec)
 {
     programFileName = folder.string() + R"(/Mein "Vers" $Ordner/Velunor_LE)";
@@ -217,15 +204,18 @@ TEST_F(Shortcuts, TheCheckMarkDecidesAndTheFileShowsTheOutcome)
 
 TEST_F(Shortcuts, AShortcutThatCannotBeWrittenLeavesItsItemClear)
 {
-    // A home below a regular file cannot hold folders, even for root.
-    environment["HOME"] = home.write("kein Ordner", "") + "/home";
+    // Below a regular file no folder can be made, even by root.
+    const std::string blocked = home.write("kein Ordner", "");
+    folders.desktop = blocked + "/Desktop";
+    folders.autostart = blocked + "/autostart";
     rebuild();
     click(MenuId::mnuSymbolDesktop);
     click(MenuId::mnuSymbolAutostart);
     EXPECT_FALSE(ticked(MenuId::mnuSymbolDesktop));
     EXPECT_FALSE(ticked(MenuId::mnuSymbolAutostart));
 
-    environment.clear(); // no home at all: no folders to look in
+    folders.desktop.clear(); // the system names no folders to look in
+    folders.autostart.clear();
     rebuild();
     click(MenuId::mnuSymbolDesktop);
     EXPECT_FALSE(ticked(MenuId::mnuSymbolDesktop));

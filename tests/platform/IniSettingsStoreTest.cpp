@@ -428,14 +428,30 @@ TEST_F(IniSettingsStoreTest, TwoStoresCountingAtTheSameTimeLoseNothing)
     EXPECT_EQ(IniSettingsStore(file()).get("Optionen", "Zähler", "0"), std::to_string(2 * kRounds));
 }
 
-TEST(IniSettingsStorePath, FollowsXdgConfigHome)
+TEST(IniSettingsStorePath, IsTheFileInTheSettingsFolderAndNoneWithoutOne)
 {
-    ::setenv("XDG_CONFIG_HOME", "/tmp/velunor-config", 1);
-    EXPECT_EQ(IniSettingsStore::defaultPath(), "/tmp/velunor-config/Velunor_LE/Velunor_LE.ini");
-    ::setenv("XDG_CONFIG_HOME", "relative/is/ignored", 1);
-    ::setenv("HOME", "/home/nutzer", 1);
-    EXPECT_EQ(IniSettingsStore::defaultPath(), "/home/nutzer/.config/Velunor_LE/Velunor_LE.ini");
-    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(IniSettingsStore::fileIn("/home/nutzer/.config/Velunor_LE"),
+              "/home/nutzer/.config/Velunor_LE/Velunor_LE.ini");
+    EXPECT_EQ(IniSettingsStore::fileIn(""), "");
+}
+
+TEST_F(IniSettingsStoreTest, WithoutAFileTheValuesLiveInMemoryAndTheFirstChangeTellsSo)
+{
+    IniSettingsStore store = reportingStore({});
+    EXPECT_EQ(store.get("Optionen", "Sekunden", "0"), "0");
+    EXPECT_TRUE(told.empty()) << "reading the defaults is nothing to tell";
+
+    EXPECT_TRUE(store.save("Optionen", "Sekunden", "5"));
+    EXPECT_TRUE(store.update([](SettingsStore& values) { values.save("Merk_Liste", "1", "Vers"); }));
+    EXPECT_TRUE(store.deleteSection("Optionen"));
+    EXPECT_EQ(store.get("Optionen", "Sekunden", "0"), "0");
+    EXPECT_EQ(store.getAll("Merk_Liste"), (KeyValueList{{"1", "Vers"}}));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0],
+              "Die Einstellungen können nicht gespeichert werden: Es ist kein Ordner für sie bekannt "
+              "(HOME ist nicht gesetzt). Sie gelten, bis das Programm endet.");
+    EXPECT_EQ(log.failures.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "nothing is written anywhere";
 }
 
 } // namespace

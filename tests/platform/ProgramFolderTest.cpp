@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 
 namespace velunor::test {
 namespace {
@@ -25,14 +24,6 @@ protected:
         fs::create_directories(root.path() / "home");
     }
 
-    EnvironmentLookup lookup()
-    {
-        return [this](std::string_view name) -> std::optional<std::string> {
-            const auto it = variables.find(std::string(name));
-            return it == variables.end() ? std::nullopt : std::optional<std::string>(it->second);
-        };
-    }
-
     std::string bin() const { return (root.path() / "prefix/bin").string(); }
     fs::path share() const { return root.path() / "prefix/share/Velunor_LE"; }
     fs::path userFolder() const { return root.path() / "home/.local/share/Velunor_LE"; }
@@ -43,11 +34,12 @@ protected:
     }
 
     std::string prepare() { return prepareFolder().path; }
-    PreparedFolder prepareFolder() { return prepareProgramFolder(bin(), lookup(), files, log); }
+    PreparedFolder prepareFolder() { return prepareProgramFolder(bin(), folders, files, log); }
 
     TempFolder root;
     FaultyFiles files;
-    std::map<std::string, std::string> variables{{"HOME", (root.path() / "home").string()}};
+    KnownFolders folders{.data = userFolder().string(),
+                         .cache = (root.path() / "home/.cache/Velunor_LE").string()};
     RecordingLog log;
 };
 
@@ -81,30 +73,11 @@ TEST_F(ProgramFolder, SeedingAddsWhatIsMissingAndKeepsWhatTheUserChanged)
     EXPECT_EQ(readFile(userFolder() / "TIPP_DES_TAGES.RTF"), "{\\rtf1 neu}");
 }
 
-TEST_F(ProgramFolder, TheUsersFolderFollowsXdgDataHomeWhenItIsAbsolute)
-{
-    ship("TIPP_DES_TAGES.TXT", "x");
-    const struct {
-        std::string dataHome;
-        fs::path folder;
-    } cases[] = {
-        {(root.path() / "daten").string(), root.path() / "daten/Velunor_LE"},
-        {"daten", userFolder()},
-        {"", userFolder()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.dataHome);
-        variables["XDG_DATA_HOME"] = c.dataHome;
-        EXPECT_EQ(prepare(), c.folder.string());
-        EXPECT_TRUE(fs::exists(c.folder / "TIPP_DES_TAGES.TXT"));
-    }
-}
-
 TEST_F(ProgramFolder, AnUnwritableFolderWithoutSharedFilesGivesAnEmptyUsersFolder)
 {
     // Below a regular file nothing can be written, not even by root.
     const std::string blocked = root.write("datei", "") + "/bin";
-    EXPECT_EQ(prepareProgramFolder(blocked, lookup(), files, log).path, userFolder().string());
+    EXPECT_EQ(prepareProgramFolder(blocked, folders, files, log).path, userFolder().string());
     EXPECT_TRUE(fs::is_directory(userFolder()));
     EXPECT_TRUE(fs::is_empty(userFolder()));
 }
@@ -113,22 +86,22 @@ TEST_F(ProgramFolder, WithoutAUsersFolderTheShippedFilesAreReadWhereTheyLieAndTh
 {
     ship("TIPP_DES_TAGES.TXT", "x");
     const struct {
-        std::string home;
+        std::string data;
         std::string problem;
     } cases[] = {
         {"",
          "Der Ordner für die Tippdateien kann nicht angelegt werden: HOME ist nicht gesetzt. Gezeigt werden "
          "die mitgelieferten Tippdateien."},
         // Below a regular file nothing can be made, not even by root.
-        {(root.path() / "datei/home").string(),
-         "Der Ordner für die Tippdateien " + (root.path() / "datei/home/.local/share/Velunor_LE").string() +
+        {(root.path() / "datei/Velunor_LE").string(),
+         "Der Ordner für die Tippdateien " + (root.path() / "datei/Velunor_LE").string() +
              " kann nicht angelegt werden: Ein Teil des Pfades ist kein Ordner. Gezeigt werden die "
              "mitgelieferten Tippdateien."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.home);
+        SCOPED_TRACE(c.data);
         root.write("datei", "");
-        variables["HOME"] = c.home;
+        folders.data = c.data;
         log.failures.clear();
         const PreparedFolder folder = prepareFolder();
         EXPECT_EQ(folder.path, share().string());

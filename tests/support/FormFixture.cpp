@@ -6,7 +6,7 @@ namespace velunor::test {
 
 FormFixture::FormFixture()
 {
-    cacheFolder = (cache.path() / "Velunor_LE").string();
+    folders.cache = (cache.path() / "Velunor_LE").string();
     form = std::make_unique<TipWindow>(services());
 }
 
