@@ -1,6 +1,7 @@
 #include "platform/FileOperations.h"
 
 #include "platform/windows/FileHandle.h"
+#include "platform/windows/FolderCreation.h"
 #include "platform/windows/SystemError.h"
 #include "platform/windows/WideText.h"
 
@@ -66,6 +67,15 @@ bool removeFile(std::string_view path, Log& log)
     return !isMissing(error) && logged(errnoFromWindows(error), log, "Cannot remove " + std::string(path));
 }
 
+bool removeEmptyFolder(std::string_view path, Log& log)
+{
+    // Something put there meanwhile keeps the folder: that is no failure.
+    if (!folderIsEmpty(path))
+        return false;
+    return ::RemoveDirectoryW(widePath(path).c_str()) ||
+        logged(lastErrno(), log, "Cannot remove the folder " + std::string(path));
+}
+
 bool folderExists(std::string_view path)
 {
     const DWORD attributes = attributesOf(path);
@@ -89,9 +99,14 @@ bool folderIsEmpty(std::string_view path)
     return empty;
 }
 
+int createFolderAndParents(std::string_view path)
+{
+    return path.empty() ? ENOENT : createFolderChain(widePath(path));
+}
+
 bool createFolders(std::string_view path, Log& log)
 {
-    return logged(createFolderChain(widePath(path)), log, "Cannot create the folder " + std::string(path)) &&
+    return logged(createFolderAndParents(path), log, "Cannot create the folder " + std::string(path)) &&
         folderExists(path);
 }
 

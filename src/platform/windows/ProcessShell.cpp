@@ -150,7 +150,7 @@ bool ProcessShell::openWithDefaultApplication(std::string_view target)
         return false;
     const bool address = isAddress(target);
     // Only a document's handler can be this program; folders and addresses go straight on.
-    if (!address) {
+    if (!address && openRegularFile(target, FILE_READ_ATTRIBUTES).handle) {
         if (const std::string handler = defaultHandler(target);
             !handler.empty() && sameFile(handler, self_)) {
             log_.failure("No program but this one opens " + std::string(target) + ": not opened");
