@@ -13,4 +13,4 @@ cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake 
     -DVELUNOR_QT=OFF "${launcher[@]}"
 cmake --build build/windows -j2
 cd build/windows
-ctest --output-on-failure -j2
+ctest --output-on-failure -j2 --no-tests=error
