@@ -2,7 +2,7 @@
 // What the benchmarks add to the shared fakes: random draws that spread over
 // the file, a folder for the generated files, and the process's peak memory.
 
-#include "platform/LocalFiles.h"
+#include "platform/LocalFileSystem.h"
 #include "services/Services.h"
 #include "testing/Fakes.h"
 #include "window/TipWindow.h"
@@ -27,8 +27,8 @@ private:
 // The window's logic on the shared fakes, with the bench folder as its program folder.
 struct BenchForm {
     explicit BenchForm(EventLoop& events)
-        : form(
-              {settings, clock, random, events, locale, dialogs, shell, localFiles(), benchFolder().string()})
+        : form({settings, clock, random, events, locale, dialogs, shell, localFileSystem(),
+                benchFolder().string()})
     {}
     test::MemorySettingsStore settings;
     test::FakeClock clock;

@@ -8,7 +8,7 @@
 
 #include "core/KeyedPermutation.h"
 #include "core/UnshownRounds.h"
-#include "platform/LocalFiles.h"
+#include "platform/LocalFileSystem.h"
 #include "services/FileReading.h"
 
 #include <benchmark/benchmark.h>
@@ -50,8 +50,8 @@ void BM_RoundStepWithItsState(benchmark::State& state)
     std::filesystem::create_directories(folder);
     const auto file = folder / "Tipps.txt";
     std::ofstream(file) << "eins\nzwei\n";
-    const FileIdentity identity = localFiles().identify(file.string()).value();
-    UnshownRounds rounds(localFiles(), (folder / "Runden").string(), noLog());
+    const FileIdentity identity = localFileSystem().identify(file.string()).value();
+    UnshownRounds rounds(localFileSystem(), (folder / "Runden").string());
     const auto count = static_cast<std::uint64_t>(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(rounds.nextUnshown(file.string(), identity, count, 1));

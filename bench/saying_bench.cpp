@@ -9,9 +9,10 @@
 // and index.
 
 #include "bench/BenchServices.h"
+#include "platform/LocalFileSystem.h"
 #include "platform/LocalFiles.h"
-#include "platform/SayingIndexCache.h"
 #include "sayings/SayingDraw.h"
+#include "sayings/SayingIndexCache.h"
 #include "sayings/SayingIndexing.h"
 
 #include <benchmark/benchmark.h>
@@ -119,7 +120,7 @@ void BM_QuickStartFortune(benchmark::State& state)
     if (cached) {
         file = withoutStrfileIndex(file);
         const IndexedFile read = indexSayings(localFiles(), file.native(), [](std::size_t) { return true; });
-        keepCachedIndex(localFiles(), cacheFolder(), file, *read.entries);
+        keepCachedIndex(localFileSystem(), cacheFolder(), file, *read.entries);
         if (!openCachedIndex(localFiles(), cacheFolder(), file)) {
             state.SkipWithError("the cache folder took no index");
             return;

@@ -7,7 +7,7 @@
 #include "core/KeyedPermutation.h"
 #include "core/UnshownRounds.h"
 #include "platform/AtomicFile.h"
-#include "platform/LocalFiles.h"
+#include "platform/LocalFileSystem.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed)
         check(parseRoundState(roundStateText(*parsed)) == parsed);
 
-    UnshownRounds rounds(localFiles(), scratch.rounds, noLog());
-    const FileIdentity identity = localFiles().identify(scratch.tipFile).value();
+    UnshownRounds rounds(localFileSystem(), scratch.rounds);
+    const FileIdentity identity = localFileSystem().identify(scratch.tipFile).value();
     check(std::filesystem::create_directories(scratch.rounds) ||
           std::filesystem::is_directory(scratch.rounds));
     keepState(rounds, scratch.tipFile, text);

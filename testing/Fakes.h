@@ -3,11 +3,12 @@
 // queued before the action that needs them, so a test reads as the user's story.
 
 #include "core/Options.h"
+#include "platform/LocalFileSystem.h"
 #include "services/Clipboard.h"
 #include "services/Services.h"
 #include "services/SettingsStore.h"
 #include "services/WindowPrinter.h"
-#include "testing/FaultyFiles.h"
+#include "testing/FaultyFileSystem.h"
 #include "testing/QueuedRandom.h"
 #include "testing/RecordingLog.h"
 
@@ -162,7 +163,7 @@ struct FakeServices {
     FakeDialogs dialogs;
     RecordingShell shell;
     RecordingLog log;
-    FaultyFiles files;
+    FaultyFileSystem files{log};
 };
 
 } // namespace velunor::test

@@ -10,6 +10,7 @@
 #include "platform/FileSystem.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/KnownFolderLookup.h"
+#include "platform/LocalFileSystem.h"
 #include "platform/LocalFiles.h"
 #include "platform/ProcessShell.h"
 #include "platform/ProgramFolder.h"
@@ -181,8 +182,8 @@ int main(int argc, char* argv[])
 
     const velunor::PreparedFolder programFolder =
         velunor::prepareProgramFolder(programDir.toStdString(), folders, velunor::localFiles(), log);
-    velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell, velunor::localFiles(),
-                             programFolder.path, clipboard, printer,
+    velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell,
+                             velunor::localFileSystem(log), programFolder.path, clipboard, printer,
                              QCoreApplication::applicationFilePath().toStdString(), folders, log});
     if (!commandLine.file.empty())
         form.setStartFile(commandLine.file);

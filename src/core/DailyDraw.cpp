@@ -49,7 +49,7 @@ std::optional<std::uint64_t> FrmTip::roundStep(std::uint64_t count)
     const std::optional<FileIdentity> file = services_.files.identify(state_.Buch.path);
     if (!file)
         return std::nullopt;
-    UnshownRounds rounds(services_.files, scratchPath("Runden"), services_.log);
+    UnshownRounds rounds(services_.files, scratchPath("Runden"));
     const std::uint64_t freshKey = mixBits(services_.clock.seed());
     return draw_.greeting && isOn(option::kEinWortProTag, services_.settings)
         ? rounds.dayStep(state_.Buch.path, *file, count, dayStamp(services_.clock.now()), freshKey)

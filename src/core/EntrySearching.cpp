@@ -4,7 +4,7 @@
 #include "core/FrmTip.h"
 
 #include "core/StatusTexts.h"
-#include "platform/ErrnoText.h"
+#include "faults/FaultTexts.h"
 #include "rtf/RtfReader.h"
 #include "search/FileSearch.h"
 #include "search/MemorySearch.h"

@@ -4,7 +4,7 @@
 #include "core/ListedText.h"
 #include "core/Options.h"
 #include "core/StatusTexts.h"
-#include "platform/FileSystem.h"
+#include "paths/PathText.h"
 #include "services/SettingsStore.h"
 
 #include <algorithm>

@@ -52,6 +52,7 @@ public:
     WindowModel& model() { return model_; }
     const WindowModel& model() const { return model_; }
     Services& services() { return services_; }
+    const Services& services() const { return services_; }
 
     // What the window shows now.
     const CurrentFile& currentFile() const { return state_.Buch; }

@@ -8,9 +8,6 @@
 #include "core/Options.h"
 #include "core/ShownExcerpt.h"
 #include "core/StatusTexts.h"
-#include "platform/AtomicFile.h"
-#include "platform/FileOperations.h"
-#include "platform/FileSystem.h"
 #include "reading/FileContent.h"
 #include "rtf/FontSizeShift.h"
 #include "rtf/QuickStart.h"
@@ -174,8 +171,8 @@ std::string FrmTip::quickStartRtfDocument(InputFile& input)
     std::string document = rtf::writeDocument(RichDocument{std::move(paragraphs)});
     // Only a copy for other programs: the entries come from memory.
     const std::string scratch = scratchPath(std::string(kProductName) + ".rtf");
-    if (!scratch.empty() && createFolders(services_.folders.cache, services_.log))
-        (void)replaceFileAtomically(scratch, document, services_.log);
+    if (!scratch.empty() && services_.files.createFolders(services_.folders.cache))
+        (void)services_.files.replaceAtomically(scratch, document);
     return document;
 }
 

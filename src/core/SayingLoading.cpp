@@ -4,8 +4,8 @@
 #include "core/FrmTip.h"
 
 #include "core/StatusTexts.h"
-#include "platform/SayingIndexCache.h"
 #include "sayings/SayingDraw.h"
+#include "sayings/SayingIndexCache.h"
 #include "sayings/SayingIndexing.h"
 
 namespace velunor {

@@ -2,7 +2,7 @@
 
 #include "core/Options.h"
 #include "core/ProductName.h"
-#include "platform/FileFault.h"
+#include "faults/FaultTexts.h"
 
 #include <cerrno>
 

@@ -6,7 +6,7 @@
 #include "core/ShownExcerpt.h"
 #include "core/StatusTexts.h"
 #include "encoding/TextEncoding.h"
-#include "platform/FileSystem.h"
+#include "paths/PathText.h"
 #include "sayings/SayingEntries.h"
 #include "sayings/SayingLayout.h"
 #include "services/SettingsStore.h"

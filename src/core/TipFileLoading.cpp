@@ -8,10 +8,9 @@
 #include "core/ListedText.h"
 #include "core/Options.h"
 #include "core/StatusTexts.h"
+#include "faults/FaultTexts.h"
 #include "plaintext/LineIndexing.h"
 #include "plaintext/TipFileReader.h"
-#include "platform/ErrnoText.h"
-#include "platform/FileSystem.h"
 #include "services/SettingsStore.h"
 
 namespace velunor {
@@ -99,7 +98,7 @@ void FrmTip::chkLoadTipsAtStartup_Click()
 {
     const bool rtfBox = model_.checkBoxValue != CheckState::Unchecked;
     std::string path = (rtfBox ? option::kDatei2 : option::kDatei1).read(services_.settings);
-    if (!fileExists(path) || namesRtf(path) != rtfBox)
+    if (!services_.files.isFile(path) || namesRtf(path) != rtfBox)
         path = programPath(rtfBox ? kDefaultRtfFile : kDefaultTextFile);
     openFile(std::move(path));
 }

@@ -1,7 +1,7 @@
 #include "core/TipKind.h"
 
 #include "core/ProductName.h"
-#include "platform/FileSystem.h"
+#include "paths/PathText.h"
 #include "sayings/SayingCollection.h"
 
 #include <string>

@@ -1,10 +1,8 @@
 #include "core/UnshownRounds.h"
 
 #include "core/KeyedPermutation.h"
-#include "platform/AtomicFile.h"
-#include "platform/FileOperations.h"
-#include "platform/FileSystem.h"
-#include "platform/PathHash.h"
+#include "paths/PathHash.h"
+#include "paths/PathText.h"
 #include "reading/FileContent.h"
 
 #include <charconv>
@@ -91,10 +89,10 @@ std::optional<std::uint64_t> UnshownRounds::advance(std::string_view path, const
                                                     std::uint64_t count, std::uint64_t freshKey,
                                                     std::optional<std::int64_t> day)
 {
-    if (count == 0 || folder_.empty() || !createFolders(folder_, log_))
+    if (count == 0 || folder_.empty() || !files_.createFolders(folder_))
         return std::nullopt;
     // Two running copies step one after the other, so neither shows what the other just showed.
-    const FileLock lock(toPath(joinPath(folder_, "Runden.lock")));
+    const std::unique_ptr<FileLockHold> lock = files_.lock(joinPath(folder_, "Runden.lock"));
     const std::string statePath = this->statePath(path);
     std::optional<RoundState> state;
     if (const OpenedFile kept = files_.open(statePath); kept.file)
@@ -130,7 +128,7 @@ std::optional<std::uint64_t> UnshownRounds::advance(std::string_view path, const
         state->dayEntry = entry;
     }
     // A state that cannot be kept, or that a crash loses, costs a new round, nothing more.
-    (void)replaceFileAtomically(toPath(statePath), roundStateText(*state), log_, Durability::Unflushed);
+    (void)files_.replaceAtomically(statePath, roundStateText(*state), Durability::Unflushed);
     return entry;
 }
 

@@ -7,8 +7,7 @@
 // the round began, and a file changed or replaced since begins a new round.
 // A new round never begins with the entry that ended the one before.
 
-#include "services/FileReading.h"
-#include "services/Log.h"
+#include "services/FileSystem.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,9 +37,7 @@ std::optional<RoundState> parseRoundState(std::string_view text);
 class UnshownRounds {
 public:
     // The states lie in `folder`; with an empty one nothing is kept and nothing drawn.
-    UnshownRounds(FileReading& files, std::string folder, Log& log)
-        : files_(files), folder_(std::move(folder)), log_(log)
-    {}
+    UnshownRounds(FileSystem& files, std::string folder) : files_(files), folder_(std::move(folder)) {}
 
     // The next entry (from 0) of the round over `count` entries of the file
     // at `path`, which is now as `identity` tells. A new round, in the order
@@ -61,9 +58,8 @@ private:
                                          std::uint64_t count, std::uint64_t freshKey,
                                          std::optional<std::int64_t> day);
 
-    FileReading& files_;
+    FileSystem& files_;
     std::string folder_;
-    Log& log_;
 };
 
 } // namespace velunor

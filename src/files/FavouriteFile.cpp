@@ -1,7 +1,8 @@
 #include "files/FavouriteFile.h"
 
+#include "faults/FaultTexts.h"
 #include "files/FavouriteEntries.h"
-#include "platform/AtomicFile.h"
+#include "paths/PathText.h"
 #include "reading/FileContent.h"
 
 #include <algorithm>
@@ -9,10 +10,6 @@
 #include <charconv>
 #include <optional>
 #include <string>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace velunor {
 namespace {
@@ -63,115 +60,82 @@ KeepResult failed(Outcome outcome, FileFault fault)
     return {outcome, fault};
 }
 
-int writeAll(int fd, std::string_view bytes, std::uint64_t offset)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return n == 0 ? EIO : errno;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-        offset += static_cast<std::uint64_t>(n);
-    }
-    return 0;
-}
-
 // Puts the end back as the note says it was; 0 or the errno.
-int restoreEnd(int fd, const Note& note)
+int restoreEnd(UpdatableFile& file, const Note& note)
 {
-    if (::ftruncate(fd, static_cast<off_t>(note.cut)) != 0)
-        return errno;
-    if (int error = note.closingBrace ? writeAll(fd, "}", note.cut) : 0; error != 0)
+    if (const int error = file.truncate(note.cut); error != 0)
         return error;
-    return ::fsync(fd) == 0 ? 0 : errno;
+    if (const int error = note.closingBrace ? file.writeAt(note.cut, "}") : 0; error != 0)
+        return error;
+    return file.flush();
 }
 
 // A keeper that died while it wrote left its note: the torn end it wrote is
 // cut off. A file that was replaced or cut since is not the one the note means.
-int repairTornEnd(const std::filesystem::path& file, Log& log)
+int repairTornEnd(std::string_view file, const FavouriteKeeping& keeping)
 {
-    const std::filesystem::path noteFile = favouritesNoteFile(file);
-    const int noteFd = ::open(noteFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (noteFd < 0)
+    const std::string noteFile = favouritesNoteFile(file);
+    const OpenedFile noteOpened = keeping.files.open(noteFile);
+    if (!noteOpened.file)
         return 0;
-    char text[kMaxNoteBytes + 1];
-    const ssize_t length = ::read(noteFd, text, sizeof text);
-    ::close(noteFd);
     // Anything longer than a note is no note of this program's.
-    const std::optional<Note> note = length > 0 && static_cast<std::size_t>(length) <= kMaxNoteBytes
-        ? parseNote(std::string_view(text, static_cast<std::size_t>(length)))
-        : std::nullopt;
+    const std::optional<std::string> text = readFileRange(*noteOpened.file, 0, kMaxNoteBytes + 1);
+    const std::optional<Note> note =
+        text && !text->empty() && text->size() <= kMaxNoteBytes ? parseNote(*text) : std::nullopt;
     if (note) {
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
-        struct stat info {};
-        if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_ino == note->inode &&
-            static_cast<std::uint64_t>(info.st_size) != note->whole &&
-            static_cast<std::uint64_t>(info.st_size) >= note->cut) {
-            log.failure("Cutting off the torn end of " + file.string());
-            if (const int error = restoreEnd(fd, *note); error != 0) {
-                ::close(fd);
+        const OpenedForUpdate opened = keeping.files.openForUpdate(file);
+        const std::optional<FileIdentity> now = opened.file ? opened.file->identity() : std::nullopt;
+        if (now && now->inode == note->inode && now->size != note->whole && now->size >= note->cut) {
+            keeping.log.failure("Cutting off the torn end of " + std::string(file));
+            if (const int error = restoreEnd(*opened.file, *note); error != 0)
                 return error;
-            }
         }
-        if (fd >= 0)
-            ::close(fd);
     }
-    ::unlink(noteFile.c_str());
+    (void)keeping.files.removeFile(noteFile);
     return 0;
 }
 
-// Overwrites the file from `cut` on with `bytes`, under a note that lets the
-// next keeper undo a torn write.
-KeepResult addAtEnd(const std::filesystem::path& file, std::uint64_t cut, std::string_view bytes,
+// Overwrites the file from `cut` on (its end when none) with `bytes`, under a
+// note that lets the next keeper undo a torn write.
+KeepResult addAtEnd(std::string_view file, std::optional<std::uint64_t> cut, std::string_view bytes,
                     bool closingBrace, const FavouriteKeeping& keeping)
 {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return failed(Outcome::Unwritable, {errno});
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return failed(Outcome::Unwritable, {error});
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return failed(Outcome::Unwritable, {0, fileTypeOf(info.st_mode)});
-    }
-    const Note note{static_cast<std::uint64_t>(info.st_ino), cut, cut + bytes.size(), closingBrace};
-    if (const FileWrite noted = replaceFileAtomically(favouritesNoteFile(file), noteText(note), keeping.log);
-        !noted) {
-        ::close(fd);
+    const OpenedForUpdate opened = keeping.files.openForUpdate(file);
+    if (!opened.file)
+        return failed(Outcome::Unwritable, opened.fault);
+    UpdatableFile& target = *opened.file;
+    const std::optional<FileIdentity> identity = target.identity();
+    if (!identity)
+        return failed(Outcome::Unwritable, {EIO});
+    const std::uint64_t from = cut.value_or(identity->size);
+    const Note note{identity->inode, from, from + bytes.size(), closingBrace};
+    const std::string noteFile = favouritesNoteFile(file);
+    if (const FileWrite noted = keeping.files.replaceAtomically(noteFile, noteText(note)); !noted)
         return failed(Outcome::Unwritable, noted.fault);
-    }
     reach(keeping, KeepStep::Noted);
     const std::size_t half = bytes.size() / 2;
-    int error = writeAll(fd, bytes.substr(0, half), cut);
+    int error = target.writeAt(from, bytes.substr(0, half));
     if (error == 0) {
         reach(keeping, KeepStep::HalfWritten);
-        error = writeAll(fd, bytes.substr(half), cut + half);
+        error = target.writeAt(from + half, bytes.substr(half));
     }
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
+    if (error == 0)
+        error = target.flush();
     if (error != 0) {
-        keeping.log.failure("Cannot write " + file.string() + ": " + faultLogText({error}));
+        keeping.log.failure("Cannot write " + std::string(file) + ": " + faultLogText({error}));
         // What is left after a failed undo waits for the next keeper, with the note.
-        if (restoreEnd(fd, note) == 0)
-            ::unlink(favouritesNoteFile(file).c_str());
-        ::close(fd);
+        if (restoreEnd(target, note) == 0)
+            (void)keeping.files.removeFile(noteFile);
         return failed(Outcome::Unwritable, {error});
     }
     reach(keeping, KeepStep::Written);
-    ::close(fd);
-    ::unlink(favouritesNoteFile(file).c_str());
+    (void)keeping.files.removeFile(noteFile);
     return {};
 }
 
-KeepResult replaceWhole(const std::filesystem::path& file, std::string_view content,
-                        const FavouriteKeeping& keeping)
+KeepResult replaceWhole(std::string_view file, std::string_view content, const FavouriteKeeping& keeping)
 {
-    if (const FileWrite written = replaceFileAtomically(file, content, keeping.log); !written)
+    if (const FileWrite written = keeping.files.replaceAtomically(file, content); !written)
         return failed(Outcome::Unwritable, written.fault);
     return {};
 }
@@ -196,7 +160,7 @@ int readPieces(InputFile& input, std::uint64_t offset, const std::function<void(
     return 0;
 }
 
-KeepResult keepText(const std::filesystem::path& file, InputFile& input, std::string_view entry,
+KeepResult keepText(std::string_view file, InputFile& input, std::string_view entry,
                     const FavouriteKeeping& keeping)
 {
     TextFavouriteScan scan(entry);
@@ -207,17 +171,12 @@ KeepResult keepText(const std::filesystem::path& file, InputFile& input, std::st
     reach(keeping, KeepStep::Checked);
     if (scan.found())
         return {Outcome::AlreadyKept, {}};
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0)
-        return failed(Outcome::Unwritable, {errno});
-    return addAtEnd(file, static_cast<std::uint64_t>(info.st_size),
-                    scan.separator() + textFavouriteRecord(entry), false, keeping);
+    return addAtEnd(file, std::nullopt, scan.separator() + textFavouriteRecord(entry), false, keeping);
 }
 
-KeepResult keepRtfWhole(const std::filesystem::path& file, std::string_view entry,
-                        const FavouriteKeeping& keeping)
+KeepResult keepRtfWhole(std::string_view file, std::string_view entry, const FavouriteKeeping& keeping)
 {
-    const FileContent existing = readFileContent(keeping.files, file.native());
+    const FileContent existing = readFileContent(keeping.files, file);
     if (existing.error != 0)
         return failed(Outcome::Unreadable, {existing.error});
     const KeptFavourite kept = keepRtfFavourite(existing.bytes, entry);
@@ -227,7 +186,7 @@ KeepResult keepRtfWhole(const std::filesystem::path& file, std::string_view entr
     return replaceWhole(file, kept.content, keeping);
 }
 
-KeepResult keepRtf(const std::filesystem::path& file, InputFile& input, std::string_view entry,
+KeepResult keepRtf(std::string_view file, InputFile& input, std::string_view entry,
                    const FavouriteKeeping& keeping)
 {
     const std::uint64_t size = input.size();
@@ -247,7 +206,7 @@ KeepResult keepRtf(const std::filesystem::path& file, InputFile& input, std::str
         // The entry uses a font or colour the document lacks, so it is no
         // entry of the document: the new tables go in front of the old paragraphs.
         reach(keeping, KeepStep::Checked);
-        const FileContent existing = readFileContent(keeping.files, file.native());
+        const FileContent existing = readFileContent(keeping.files, file);
         if (existing.error != 0 || existing.bytes.size() != size)
             return failed(Outcome::Unreadable, {existing.error != 0 ? existing.error : EAGAIN});
         std::string content = rtf::header(grown);
@@ -274,37 +233,38 @@ KeepResult keepRtf(const std::filesystem::path& file, InputFile& input, std::str
     return addAtEnd(file, size - 1, *body + "}", true, keeping);
 }
 
-std::filesystem::path besideHidden(const std::filesystem::path& file, std::string_view suffix)
+std::string besideHidden(std::string_view file, std::string_view suffix)
 {
-    return file.parent_path() / ("." + file.filename().string() + std::string(suffix));
+    const std::string name = fileName(file);
+    return std::string(file.substr(0, file.size() - name.size())) + "." + name + std::string(suffix);
 }
 
 } // namespace
 
-std::filesystem::path favouritesLockFile(const std::filesystem::path& file)
+std::string favouritesLockFile(std::string_view file)
 {
     return besideHidden(file, ".lock");
 }
 
-std::filesystem::path favouritesNoteFile(const std::filesystem::path& file)
+std::string favouritesNoteFile(std::string_view file)
 {
     return besideHidden(file, ".note");
 }
 
-KeepResult keepFavourite(const std::filesystem::path& file, FavouriteKind kind, std::string_view entry,
+KeepResult keepFavourite(std::string_view file, FavouriteKind kind, std::string_view entry,
                          const FavouriteKeeping& keeping)
 {
     // Read, checked and added in one locked step: an entry that another
     // running copy keeps meanwhile is neither lost nor kept twice.
-    const FileLock lock(favouritesLockFile(file));
-    if (!lock.locked())
-        return failed(Outcome::Unwritable, {lock.error()});
+    const std::unique_ptr<FileLockHold> lock = keeping.files.lock(favouritesLockFile(file));
+    if (!lock->locked())
+        return failed(Outcome::Unwritable, {lock->error()});
     reach(keeping, KeepStep::Locked);
-    if (const int error = repairTornEnd(file, keeping.log); error != 0)
+    if (const int error = repairTornEnd(file, keeping); error != 0)
         return failed(Outcome::Unwritable, {error});
 
     KeepResult result;
-    const OpenedFile opened = keeping.files.open(file.native());
+    const OpenedFile opened = keeping.files.open(file);
     if (opened.file) {
         result = kind == FavouriteKind::Rtf ? keepRtf(file, *opened.file, entry, keeping)
                                             : keepText(file, *opened.file, entry, keeping);

@@ -7,12 +7,12 @@
 // before it reads. The file is never rewritten whole, except an RTF document
 // that this program did not write or whose tables grow.
 
-#include "platform/FileFault.h"
-#include "services/FileReading.h"
+#include "services/FileFault.h"
+#include "services/FileSystem.h"
 #include "services/Log.h"
 
-#include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace velunor {
@@ -23,7 +23,7 @@ enum class FavouriteKind { Text, Rtf };
 enum class KeepStep { Locked, Checked, Noted, HalfWritten, Written, Done };
 
 struct FavouriteKeeping {
-    FileReading& files;
+    FileSystem& files;
     Log& log;
     // Called between pieces of the search, so that the window answers.
     std::function<void()> yield{};
@@ -36,12 +36,12 @@ struct KeepResult {
     FileFault fault{};
 };
 
-KeepResult keepFavourite(const std::filesystem::path& file, FavouriteKind kind, std::string_view entry,
+KeepResult keepFavourite(std::string_view file, FavouriteKind kind, std::string_view entry,
                          const FavouriteKeeping& keeping);
 
 // The files beside a favourites file that the keeping uses; hidden, so that
 // the open dialog does not offer them as tip files.
-std::filesystem::path favouritesLockFile(const std::filesystem::path& file);
-std::filesystem::path favouritesNoteFile(const std::filesystem::path& file);
+std::string favouritesLockFile(std::string_view file);
+std::string favouritesNoteFile(std::string_view file);
 
 } // namespace velunor

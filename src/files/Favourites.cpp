@@ -2,10 +2,9 @@
 
 #include "core/FrmTip.h"
 #include "encoding/TextEncoding.h"
+#include "faults/FaultTexts.h"
 #include "files/FavouriteFile.h"
 #include "files/OpenCommands.h"
-#include "platform/FileOperations.h"
-#include "platform/FileSystem.h"
 #include "sayings/SayingEntries.h"
 
 #include <optional>
@@ -23,7 +22,7 @@ struct ShownEntry {
 std::optional<ShownEntry> shownEntry(const FrmTip& form)
 {
     const CurrentFile& file = form.currentFile();
-    if (form.model().busy || file.unreadable || !fileExists(file.path))
+    if (form.model().busy || file.unreadable || !form.services().files.isFile(file.path))
         return std::nullopt;
     const bool rtfView = form.model().checkBoxValue != CheckState::Unchecked;
     if (rtfView && file.kind == TipKind::Rtf && form.activeList() == ActiveList::Absatzliste &&
@@ -57,12 +56,12 @@ void mnuMerken_Click(FrmTip& form)
     Services& services = form.services();
 
     // A folder that cannot be made fails the write below, which tells why.
-    (void)createFolders(services.programFolder, services.log);
+    (void)services.files.createFolders(services.programFolder);
     const FavouriteKeeping keeping{services.files, services.log, [&services] { services.events.yield(); }};
     // The search through a large file lets the window answer; meanwhile it waits as for a load.
     form.model().busy = true;
-    const KeepResult kept = keepFavourite(toPath(path), entry->rtf ? FavouriteKind::Rtf : FavouriteKind::Text,
-                                          entry->text, keeping);
+    const KeepResult kept =
+        keepFavourite(path, entry->rtf ? FavouriteKind::Rtf : FavouriteKind::Text, entry->text, keeping);
     form.model().busy = false;
     switch (kept.outcome) {
     case KeepResult::Outcome::AlreadyKept:
@@ -91,9 +90,9 @@ void mnuFavoriten_Click(FrmTip& form)
     const bool rtfFirst = form.model().checkBoxValue != CheckState::Unchecked;
     const std::string first = form.programPath(rtfFirst ? kFavouritesRtfFile : kFavouritesTextFile);
     const std::string second = form.programPath(rtfFirst ? kFavouritesTextFile : kFavouritesRtfFile);
-    if (fileExists(first))
+    if (form.services().files.isFile(first))
         openChosenFile(form, first);
-    else if (fileExists(second))
+    else if (form.services().files.isFile(second))
         openChosenFile(form, second);
     else
         form.showStatus("Noch keine Favoriten: [Bearbeiten] [Merken] behält den gezeigten Eintrag.");

@@ -5,8 +5,7 @@
 #include "core/StatusTexts.h"
 #include "files/PackageUnpacking.h"
 #include "files/RecentFiles.h"
-#include "platform/FileOperations.h"
-#include "platform/FileSystem.h"
+#include "paths/PathText.h"
 #include "services/SettingsStore.h"
 
 #include <string>
@@ -23,14 +22,14 @@ constexpr std::string_view kSayingsFolder = "/usr/share/games/fortunes/de";
 constexpr std::string_view kSayingsPlace = "Sprüche (fortunes-de)";
 
 // The saying collections' filter, with Debian's folder when it is installed.
-FileFilter sayingsFilter()
+FileFilter sayingsFilter(const FileSystem& files)
 {
-    if (!folderExists(kSayingsFolder))
+    if (!files.isFolder(kSayingsFolder))
         return {std::string(kSayingsFilter), "*."};
     return {std::string(kSayingsFilter), "*.", std::string(kSayingsFolder), std::string(kSayingsPlace)};
 }
 
-std::vector<FileFilter> openFilters()
+std::vector<FileFilter> openFilters(const FileSystem& files)
 {
     return {
         {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"},
@@ -39,13 +38,13 @@ std::vector<FileFilter> openFilters()
         {"Altes Testament (* AT *.*)", "* AT *.*"},
         {"Neues Testament (* NT *.*)", "* NT *.*"},
         {"Paket, Texte (*entpacken*.exe)", "*entpacken*.exe"},
-        sayingsFilter(),
+        sayingsFilter(files),
         {"Alle Dateien (*.*)", "*.*"},
     };
 }
 
 // The same choice without packages, and the testament patterns without blanks.
-std::vector<FileFilter> startFileFilters()
+std::vector<FileFilter> startFileFilters(const FileSystem& files)
 {
     return {
         {"Textdatei (*.txt;*.rtf)", "*.txt;*.rtf"},
@@ -53,7 +52,7 @@ std::vector<FileFilter> startFileFilters()
         {"Richt Text Format (*.rtf)", "*.rtf"},
         {"Altes Testament (*AT*.*)", "*AT*.*"},
         {"Neues Testament (*NT*.*)", "*NT*.*"},
-        sayingsFilter(),
+        sayingsFilter(files),
         {"Alle Dateien (*.*)", "*.*"},
     };
 }
@@ -73,7 +72,8 @@ std::optional<std::string> pickFile(FrmTip& form, std::string_view title,
 
 void mnuOeffnen_Click(FrmTip& form)
 {
-    if (const std::optional<std::string> picked = pickFile(form, "Öffnen", openFilters()))
+    if (const std::optional<std::string> picked =
+            pickFile(form, "Öffnen", openFilters(form.services().files)))
         openChosenFile(form, *picked);
 }
 
@@ -110,7 +110,8 @@ void openChosenFile(FrmTip& form, const std::string& path)
 
 void mnuStartdateiwaehlen_Click(FrmTip& form)
 {
-    const std::optional<std::string> picked = pickFile(form, "Startdatei wählen", startFileFilters());
+    const std::optional<std::string> picked =
+        pickFile(form, "Startdatei wählen", startFileFilters(form.services().files));
     SettingsStore& store = form.services().settings;
     (void)option::kStartdatei.save(store, "0");
     if (!picked)

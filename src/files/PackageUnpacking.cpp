@@ -3,8 +3,7 @@
 #include "core/FrmTip.h"
 #include "core/ListedText.h"
 #include "files/BackupNames.h"
-#include "platform/FileSystem.h"
-#include "platform/FolderCopy.h"
+#include "paths/PathText.h"
 
 #include <string>
 
@@ -16,10 +15,10 @@ namespace {
 std::string packagePath(FrmTip& form)
 {
     const std::string& picked = form.model().menu(MenuId::mnuEntpacken).tag;
-    if (fileExists(picked))
+    if (form.services().files.isFile(picked))
         return picked;
     const std::string& folder = form.services().programFolder;
-    return joinPath(folder, firstMatchingFile(folder, "*entpacken*.exe"));
+    return joinPath(folder, form.services().files.firstMatchingFile(folder, "*entpacken*.exe"));
 }
 
 } // namespace
@@ -27,6 +26,7 @@ std::string packagePath(FrmTip& form)
 void mnuEntpacken_Click(FrmTip& form)
 {
     const std::string package = packagePath(form);
+    FileSystem& files = form.services().files;
     const std::string& folder = form.services().programFolder;
     const std::string backup =
         joinPath(folder, backupFolderName(form.services().clock.now(), form.services().locale));
@@ -36,11 +36,11 @@ void mnuEntpacken_Click(FrmTip& form)
     if (form.services().dialogs.message(question, kProductName, MessageButtons::OkCancel,
                                         MessageIcon::Question) == MessageAnswer::Ok) {
         // A second unpack within the same second finds the folder there and fills it again.
-        createFolder(backup);
+        (void)files.createFolder(backup);
         // The package runs even when the copy is incomplete; the log names what is missing.
-        (void)copyFilesOfFolder(folder, backup, form.services().log);
+        (void)files.copyFilesOfFolder(folder, backup);
     }
-    if (fileExists(package))
+    if (files.isFile(package))
         form.services().shell.openWithDefaultApplication(package);
 }
 

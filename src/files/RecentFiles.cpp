@@ -3,7 +3,7 @@
 #include "core/FrmTip.h"
 #include "core/ListedText.h"
 #include "core/Options.h"
-#include "platform/FileSystem.h"
+#include "paths/PathText.h"
 #include "services/SettingsStore.h"
 
 #include <array>

@@ -4,9 +4,6 @@
 #include "core/StatusTexts.h"
 #include "encoding/TextEncoding.h"
 #include "files/BackupNames.h"
-#include "platform/AtomicFile.h"
-#include "platform/FileOperations.h"
-#include "platform/FileSystem.h"
 
 #include <array>
 #include <string>
@@ -70,14 +67,14 @@ void BeispieltextErstellen(FrmTip& form)
     form.model().Text1.setText(text);
     const std::string path = form.programPath(kDefaultTextFile);
     // The view shows the sample either way; a failed write is in the log.
-    (void)replaceFileAtomically(toPath(path), utf8ToWindows1252(text), form.services().log);
+    (void)form.services().files.replaceAtomically(path, utf8ToWindows1252(text));
 }
 
 void mnuBeispieltext_Click(FrmTip& form)
 {
     const std::string path = form.programPath(kDefaultTextFile);
     std::string backup;
-    if (fileExists(path)) {
+    if (form.services().files.isFile(path)) {
         if (form.services().dialogs.message(
                 std::string(kDefaultTextFile) + " ist schon vorhanden.\r\nDatei überschreiben?", kProductName,
                 MessageButtons::OkCancel, MessageIcon::None) != MessageAnswer::Ok)
@@ -85,7 +82,7 @@ void mnuBeispieltext_Click(FrmTip& form)
         // The user's own verses are kept beside the sample before it replaces them.
         backup = form.programPath(
             backupFileName(kDefaultTextFile, form.services().clock.now(), form.services().locale));
-        if (!copyFile(path, backup, form.services().log)) {
+        if (!form.services().files.copyFile(path, backup)) {
             form.showStatus(status::backupFailed(path));
             return;
         }

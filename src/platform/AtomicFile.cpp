@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "faults/FaultTexts.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "platform/IniSettingsStore.h"
 
+#include "faults/FaultTexts.h"
+#include "paths/PathText.h"
 #include "platform/AtomicFile.h"
-#include "platform/ErrnoText.h"
-#include "platform/FileSystem.h"
 
 #include <system_error>
 

@@ -1,6 +1,6 @@
 #include "platform/ProcessShell.h"
 
-#include "platform/ErrnoText.h"
+#include "faults/FaultTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/LocalFiles.h"
 #include "reading/FileContent.h"

@@ -1,5 +1,6 @@
 #include "platform/ProgramFolder.h"
 
+#include "faults/FaultTexts.h"
 #include "platform/FileFault.h"
 #include "platform/FileSystem.h"
 #include "platform/ShippedFiles.h"

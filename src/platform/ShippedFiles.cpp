@@ -1,7 +1,8 @@
 #include "platform/ShippedFiles.h"
 
+#include "faults/FaultTexts.h"
+#include "paths/PathText.h"
 #include "platform/AtomicFile.h"
-#include "platform/FileFault.h"
 #include "platform/FileSystem.h"
 #include "platform/RegularFile.h"
 #include "platform/SeedRecord.h"
@@ -16,13 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kSeedRecordName = "seeded-files";
-
-// A path in the program's UTF-8, whatever the code page of the process.
-std::string utf8Path(const fs::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 // A file the user never changed, cut short by an earlier copy.
 bool needsRepair(const FileIdentity& present, std::uint64_t shippedSize, const SeedRecord& record,
@@ -45,16 +39,16 @@ public:
     // Copies one shipped file, when the folder lacks it or holds a cut-short copy.
     void seed(const fs::path& shipped, const fs::path& target)
     {
-        const std::string name = utf8Path(target.filename());
+        const std::string name = pathText(target.filename());
         if (fs::symlink_status(target, ignored_).type() != fs::file_type::not_found) {
             const std::optional<FileIdentity> present = stampOf(target);
-            const std::optional<std::uint64_t> shippedSize = fileLength(utf8Path(shipped));
+            const std::optional<std::uint64_t> shippedSize = fileLength(pathText(shipped));
             if (!present || !shippedSize || !needsRepair(*present, *shippedSize, record_, name))
                 return;
         }
-        FileContent content = readFileContent(files_, utf8Path(shipped));
+        FileContent content = readFileContent(files_, pathText(shipped));
         if (content.error != 0) {
-            log_.failure("Cannot read " + utf8Path(shipped) + ": " + faultLogText({content.error}));
+            log_.failure("Cannot read " + pathText(shipped) + ": " + faultLogText({content.error}));
             fail({content.error});
             return;
         }
@@ -118,7 +112,7 @@ std::string seedShippedFiles(std::string_view shared, std::string_view folder, s
     for (const fs::directory_entry& entry : fs::directory_iterator(toPath(shared), error)) {
         std::error_code typeError;
         const fs::path name = entry.path().filename();
-        if (entry.is_regular_file(typeError) && isShipped(utf8Path(name)))
+        if (entry.is_regular_file(typeError) && isShipped(pathText(name)))
             seeding.seed(entry.path(), toPath(folder) / name);
     }
     if (error) {

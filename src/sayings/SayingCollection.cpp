@@ -3,8 +3,8 @@
 #include "sayings/SayingEntries.h"
 #include "sayings/StrfileIndex.h"
 
+#include "paths/PathText.h"
 #include "reading/FileContent.h"
-#include "reading/PathText.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #include "sayings/SayingDraw.h"
 
+#include "paths/PathText.h"
 #include "reading/FileContent.h"
-#include "reading/PathText.h"
 #include "sayings/SayingEntries.h"
 #include "sayings/SayingIndex.h"
 #include "sayings/StrfileIndex.h"

@@ -1,7 +1,7 @@
 #include "sayings/StrfileIndex.h"
 
+#include "paths/PathText.h"
 #include "reading/FileContent.h"
-#include "reading/PathText.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 // the real ones; tests pass fakes.
 
 #include "services/Clipboard.h"
-#include "services/FileReading.h"
+#include "services/FileSystem.h"
 #include "services/KnownFolders.h"
 #include "services/Log.h"
 #include "services/Shell.h"
@@ -96,7 +96,7 @@ struct Services {
     const Locale& locale;
     Dialogs& dialogs;
     Shell& shell;
-    FileReading& files;
+    FileSystem& files;
     std::string programFolder; // without a trailing separator
     // The desktop's side of the window. A window built without them (as in
     // tests of the other subsystems) has a clipboard and a printer that take

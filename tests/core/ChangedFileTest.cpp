@@ -44,7 +44,7 @@ struct ChangeRow {
     const char* name;
     bool sayings;
     // Changes the file at `path` after the read, now or through `files` later.
-    std::function<void(const std::string& path, FaultyFiles& files)> change;
+    std::function<void(const std::string& path, FaultyFileSystem& files)> change;
     Entries after; // the entries of the file as it is now; none: the old ones still show
 };
 
@@ -83,50 +83,50 @@ TEST_P(ChangedFile, ShowsAWholeEntryOfTheFileAsItIsOrOfTheFileThatWasRead)
 const ChangeRow kChanges[] = {
     {"replaced by rename",
      false,
-     [](const std::string& path, FaultyFiles&) {
+     [](const std::string& path, FaultyFileSystem&) {
          replaceByRename(path, "neu 1\r\nneu zwei\r\nneu drei lang\r\n");
      },
      {"neu 1", "neu zwei", "neu drei lang"}},
     {"cut short in a line",
      false,
-     [](const std::string& path, FaultyFiles&) {
+     [](const std::string& path, FaultyFileSystem&) {
          std::filesystem::resize_file(path, kLines.find("zwei") + 2);
      },
      {"alt eins", "alt zw"}},
     {"appended to",
      false,
-     [](const std::string& path, FaultyFiles&) { append(path, "neu fünf\n"); },
+     [](const std::string& path, FaultyFileSystem&) { append(path, "neu fünf\n"); },
      {"alt eins", "alt zwei", "alt drei", "alt vier", "neu fünf"}},
     // Same size, other line lengths: the old offsets would cut across lines.
     {"edited in place",
      false,
-     [](const std::string& path, FaultyFiles&) { rewriteInPlace(path, "A\nBB\nneu CCC\nDDDD\n"); },
+     [](const std::string& path, FaultyFileSystem&) { rewriteInPlace(path, "A\nBB\nneu CCC\nDDDD\n"); },
      {"A", "BB", "neu CCC", "DDDD", "alt drei", "alt vier"}},
     {"edited while the entry is read",
      false,
-     [](const std::string& path, FaultyFiles& files) {
+     [](const std::string& path, FaultyFileSystem& files) {
          files.beforeRead = [path, done = false]() mutable {
              if (!std::exchange(done, true))
                  rewriteInPlace(path, "alt\nzwei\nneu drei\n");
          };
      },
      {"alt", "zwei", "neu drei", "alt drei", "alt vier"}},
-    {"deleted", false, [](const std::string& path, FaultyFiles&) { std::filesystem::remove(path); }, {}},
+    {"deleted", false, [](const std::string& path, FaultyFileSystem&) { std::filesystem::remove(path); }, {}},
     {"renamed away",
      false,
-     [](const std::string& path, FaultyFiles&) { std::filesystem::rename(path, path + ".alt"); },
+     [](const std::string& path, FaultyFileSystem&) { std::filesystem::rename(path, path + ".alt"); },
      {}},
     {"sayings replaced by rename",
      true,
-     [](const std::string& path, FaultyFiles&) { replaceByRename(path, "neu 1\n%\nneu zwei\n"); },
+     [](const std::string& path, FaultyFileSystem&) { replaceByRename(path, "neu 1\n%\nneu zwei\n"); },
      {"neu 1", "neu zwei"}},
     {"sayings edited in place",
      true,
-     [](const std::string& path, FaultyFiles&) { rewriteInPlace(path, "%\nA\n%\nBB\n%\n"); },
+     [](const std::string& path, FaultyFileSystem&) { rewriteInPlace(path, "%\nA\n%\nBB\n%\n"); },
      {"A", "BB", "alt zwei", "alt drei", "alt vier"}},
     {"sayings deleted",
      true,
-     [](const std::string& path, FaultyFiles&) { std::filesystem::remove(path); },
+     [](const std::string& path, FaultyFileSystem&) { std::filesystem::remove(path); },
      {}},
 };
 INSTANTIATE_TEST_SUITE_P(ChangedFile, ChangedFile, testing::ValuesIn(kChanges), RowName{});

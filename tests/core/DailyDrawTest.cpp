@@ -1,6 +1,5 @@
 #include "core/Options.h"
 #include "core/UnshownRounds.h"
-#include "platform/LocalFiles.h"
 #include "rtf/RtfReader.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"

@@ -7,12 +7,14 @@
 #include "support/NamedRows.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace velunor::test {
 namespace {
@@ -167,6 +169,22 @@ TEST_F(RtfLoading, QuickStartDoesNotShowAStaleScratchFile)
     random.queue = {drawing(kThreeVerses, kThreeVerses.find("Zweiter")), 0.99};
     load(kThreeVerses, LoadMode::QuickStart);
     EXPECT_EQ(form->model().Text1.text(), "Zweiter Versgrößer");
+}
+
+TEST_F(RtfLoading, OnAFullDiskTheQuickStartShowsItsOwnDrawAndTheLogSaysWhy)
+{
+    random.queue = {drawing(kThreeVerses, kThreeVerses.find("Dritter")), 0.99};
+    load(kThreeVerses, LoadMode::QuickStart);
+    ASSERT_NE(readFile(scratchFile("Velunor_LE.rtf")).find("Dritter"), std::string::npos);
+
+    files.replaceError = ENOSPC;
+    random.queue = {drawing(kThreeVerses, kThreeVerses.find("Zweiter")), 0.99};
+    load(kThreeVerses, LoadMode::QuickStart);
+    EXPECT_EQ(form->model().Text1.text(), "Zweiter Versgrößer") << "not the document of the load before";
+    EXPECT_EQ(log.failures,
+              std::vector<std::string>{"Cannot write " + scratchFile("Velunor_LE.rtf") +
+                                       ": No space left on device"});
+    EXPECT_TRUE(dialogs.messages.empty()) << "a scratch file is no concern of the user's";
 }
 
 TEST_F(RtfLoading, QuickStartFindsShortParagraphsAfterAFirstOneLongerThanAnyWindow)

@@ -1,9 +1,9 @@
 #include "core/Options.h"
 #include "core/ShownExcerpt.h"
 #include "platform/LocalFiles.h"
-#include "platform/SayingIndexCache.h"
 #include "sayings/SayingDraw.h"
 #include "sayings/SayingEntries.h"
+#include "sayings/SayingIndexCache.h"
 #include "sayings/StrfileIndex.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
@@ -418,8 +418,11 @@ TEST_F(SayingLoading, ACacheFolderThatCannotBeWrittenCostsNothingButSpeed)
     random.queue = {0.05};
     load(LoadMode::QuickStart);
     EXPECT_TRUE(form->model().Text1.text().starts_with("Spruch 4"));
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_TRUE(log.failures.empty());
+    EXPECT_TRUE(dialogs.messages.empty()) << "nothing the user could act on";
+    // The log names the cache folder, and nothing else.
+    ASSERT_FALSE(log.failures.empty());
+    for (const std::string& line : log.failures)
+        EXPECT_NE(line.find(folders.cache), std::string::npos) << line;
 }
 
 } // namespace

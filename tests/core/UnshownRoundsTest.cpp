@@ -1,12 +1,14 @@
 #include "core/UnshownRounds.h"
 #include "core/KeyedPermutation.h"
-#include "platform/LocalFiles.h"
+#include "platform/LocalFileSystem.h"
 #include "support/NamedRows.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -57,8 +59,8 @@ TEST(UnshownRounds, KeysGiveDifferentOrders)
 // Rounds of a real file, kept in a temporary cache folder.
 class Rounds : public testing::TestWithParam<CountRow> {
 protected:
-    FileIdentity identity() const { return localFiles().identify(file).value(); }
-    UnshownRounds rounds() { return UnshownRounds(files, (cache.path() / "Runden").string(), log); }
+    FileIdentity identity() { return files.identify(file).value(); }
+    UnshownRounds rounds() { return UnshownRounds(files, (cache.path() / "Runden").string()); }
     // `steps` entries of the round, each by a new UnshownRounds as a new start would make.
     std::vector<std::uint64_t> steps(std::uint64_t steps, std::uint64_t key = 5)
     {
@@ -81,8 +83,8 @@ protected:
     TempFolder folder;
     TempFolder cache;
     std::string file = folder.write("Tipps.txt", "eins\nzwei\n");
-    FileReading& files = localFiles();
     RecordingLog log;
+    LocalFileSystem files{log};
 };
 
 TEST_P(Rounds, EachEntryOnceARoundAlsoAcrossRestarts)
@@ -171,11 +173,11 @@ TEST(UnshownRounds, AHugeStateIsNotReadAndItsRoundBeginsAnew)
 {
     TempFolder folder;
     TempFolder cache;
-    FaultyFiles files;
+    FaultyFileSystem files;
     const std::string roundsFolder = (cache.path() / "Runden").string();
     const std::string path = folder.write("a.txt", "a\nb\nc\n");
     const FileIdentity file = files.identify(path).value();
-    ASSERT_TRUE(UnshownRounds(files, roundsFolder, noLog()).nextUnshown(path, file, 3, 1));
+    ASSERT_TRUE(UnshownRounds(files, roundsFolder).nextUnshown(path, file, 3, 1));
     // Whichever file keeps the state grows to 200 MiB that take no room on the disk.
     int states = 0;
     for (const auto& item : std::filesystem::directory_iterator(roundsFolder))
@@ -186,7 +188,7 @@ TEST(UnshownRounds, AHugeStateIsNotReadAndItsRoundBeginsAnew)
     ASSERT_EQ(states, 1);
     files.bytesRead = 0;
     const std::optional<std::uint64_t> entry =
-        UnshownRounds(files, roundsFolder, noLog()).nextUnshown(path, file, 3, 1);
+        UnshownRounds(files, roundsFolder).nextUnshown(path, file, 3, 1);
     ASSERT_TRUE(entry);
     EXPECT_LT(*entry, 3u);
     EXPECT_LT(files.bytesRead, 4096u);
@@ -200,12 +202,13 @@ TEST(UnshownRounds, AFileSavedThroughANewOneBeginsANewRoundInTheSameState)
     TempFolder folder;
     TempFolder cache;
     RecordingLog log;
+    LocalFileSystem files(log);
     const std::string file = folder.write("Tipps.txt", "eins\nzwei\n");
     const std::string runden = (cache.path() / "Runden").string();
     const std::uint64_t count = 1000;
     const auto step = [&](std::string_view path, std::uint64_t key) {
-        return UnshownRounds(localFiles(), runden, log)
-            .nextUnshown(path, localFiles().identify(file).value(), count, key)
+        return UnshownRounds(files, runden)
+            .nextUnshown(path, files.identify(file).value(), count, key)
             .value();
     };
     std::uint64_t key = 5;
@@ -225,24 +228,54 @@ TEST(UnshownRounds, AFileSavedThroughANewOneBeginsANewRoundInTheSameState)
     EXPECT_TRUE(log.failures.empty());
 }
 
+// A start that cannot keep its step shows the step again at the next start,
+// and the round, once the disk has room, still shows every entry once.
+TEST(UnshownRounds, AFullDiskRepeatsTheStepItCouldNotKeepAndLosesNoEntry)
+{
+    TempFolder folder;
+    TempFolder cache;
+    RecordingLog log;
+    FaultyFileSystem files(log);
+    const std::string path = folder.write("Tipps.txt", "eins\nzwei\n");
+    const FileIdentity file = files.identify(path).value();
+    const std::string runden = (cache.path() / "Runden").string();
+    const std::uint64_t count = 5;
+    const auto step = [&] { return UnshownRounds(files, runden).nextUnshown(path, file, count, 7).value(); };
+
+    std::vector<std::uint64_t> round{step()};
+    files.replaceError = ENOSPC;
+    const std::uint64_t unkept = step();
+    EXPECT_EQ(step(), unkept);
+    ASSERT_EQ(log.failures.size(), 2u);
+    EXPECT_EQ(log.failures[0],
+              "Cannot write " + UnshownRounds(files, runden).statePath(path) + ": No space left on device");
+
+    files.replaceError = 0;
+    while (round.size() < count)
+        round.push_back(step());
+    EXPECT_EQ(round[1], unkept);
+    std::sort(round.begin(), round.end());
+    EXPECT_EQ(round, (std::vector<std::uint64_t>{0, 1, 2, 3, 4}));
+}
+
 TEST(UnshownRounds, NothingIsDrawnWithoutAFolderOrEntries)
 {
     TempFolder folder;
-    FileReading& files = localFiles();
+    LocalFileSystem files;
     const std::string path = folder.write("a.txt", "a");
-    const FileIdentity file = localFiles().identify(path).value();
-    EXPECT_FALSE(UnshownRounds(files, "", noLog()).nextUnshown(path, file, 3, 1));
-    EXPECT_FALSE(UnshownRounds(files, folder.string(), noLog()).nextUnshown(path, file, 0, 1));
+    const FileIdentity file = files.identify(path).value();
+    EXPECT_FALSE(UnshownRounds(files, "").nextUnshown(path, file, 3, 1));
+    EXPECT_FALSE(UnshownRounds(files, folder.string()).nextUnshown(path, file, 0, 1));
 }
 
 TEST(UnshownRounds, AFolderThatCannotBeMadeDrawsNothing)
 {
     TempFolder folder;
-    FileReading& files = localFiles();
     RecordingLog log;
+    LocalFileSystem files(log);
     const std::string blocker = folder.write("Datei", "");
-    const FileIdentity file = localFiles().identify(blocker).value();
-    EXPECT_FALSE(UnshownRounds(files, blocker + "/Runden", log).nextUnshown(blocker, file, 3, 1))
+    const FileIdentity file = files.identify(blocker).value();
+    EXPECT_FALSE(UnshownRounds(files, blocker + "/Runden").nextUnshown(blocker, file, 3, 1))
         << "a folder below a file cannot be made";
     EXPECT_FALSE(log.failures.empty());
 }

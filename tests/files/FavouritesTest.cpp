@@ -1,14 +1,16 @@
 #include "core/Options.h"
 #include "files/FavouriteEntries.h"
 #include "files/FavouriteFile.h"
-#include "platform/LocalFiles.h"
+#include "platform/LocalFileSystem.h"
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
 #include "sayings/SayingEntries.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
 
+#include <cerrno>
 #include <csignal>
+#include <functional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -105,8 +107,7 @@ TEST_P(Favourites, AFailedWriteKeepsTheOldFileAndSaysWhy)
     // that of the note before an append: folders of their names are in the way.
     const std::string pid = std::to_string(::getpid());
     std::filesystem::create_directory(programFile(GetParam().favourite + ".tmp." + pid));
-    std::filesystem::create_directory(favouritesNoteFile(programFile(GetParam().favourite)).string() +
-                                      ".tmp." + pid);
+    std::filesystem::create_directory(favouritesNoteFile(programFile(GetParam().favourite)) + ".tmp." + pid);
     show(folder.write(GetParam().fileName, GetParam().content));
     form->menuClicked(MenuId::mnuMerken);
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -288,8 +289,8 @@ std::string entryOf(FavouriteKind kind, std::string_view text)
 KeepResult::Outcome keep(const std::filesystem::path& file, FavouriteKind kind, std::string_view text,
                          std::function<void(KeepStep)> reached = {})
 {
-    const FavouriteKeeping keeping{localFiles(), noLog(), {}, std::move(reached)};
-    return keepFavourite(file, kind, entryOf(kind, text), keeping).outcome;
+    const FavouriteKeeping keeping{localFileSystem(), noLog(), {}, std::move(reached)};
+    return keepFavourite(file.string(), kind, entryOf(kind, text), keeping).outcome;
 }
 
 // A forked copy must not share this one's open files: a lock held through
@@ -428,18 +429,112 @@ TEST_P(FavouritesAfterAKill, LeavesTheEarlierOnesWholeAndTheNextKeepingMendsTheE
         expected.push_back("Neu mit einem langen Text");
     expected.push_back("Danach");
     EXPECT_EQ(keptTexts(file, row.kind), expected);
-    EXPECT_FALSE(std::filesystem::exists(favouritesNoteFile(file)));
+    EXPECT_FALSE(std::filesystem::exists(favouritesNoteFile(file.string())));
     if (row.kind == FavouriteKind::Rtf)
         EXPECT_TRUE(rtf::tablesOf(readFile(file.string()))) << "still a document the next keeping can add to";
 }
 
 INSTANTIATE_TEST_SUITE_P(Favourites, FavouritesAfterAKill, testing::ValuesIn(killRows()), RowName{});
 
+// A disk that fails a keeping: full halfway through the entry, so full that
+// the torn end cannot even be cut off, a lock or an open refused. Nothing kept
+// before is lost, and the next keeping on a sound disk adds its entry after it.
+struct DiskFaultRow {
+    std::string name;
+    FavouriteKind kind;
+    std::function<void(FaultyFileSystem&)> fail;
+    int error;    // the reason the keeping reports
+    bool tornEnd; // the failed keeping leaves a torn end for the next one to cut off
+    friend void PrintTo(const DiskFaultRow& row, std::ostream* out) { *out << row.name; }
+};
+
+std::vector<DiskFaultRow> diskFaultRows()
+{
+    const struct {
+        const char* name;
+        std::function<void(FaultyFileSystem&)> fail;
+        int error;
+        bool tornEnd;
+    } faults[] = {
+        {"full_halfway", [](FaultyFileSystem& f) { f.writableBytes = 3; }, ENOSPC, false},
+        {"torn_end_not_cut",
+         [](FaultyFileSystem& f) {
+             f.writableBytes = 3;
+             f.truncateError = EIO;
+         },
+         ENOSPC, true},
+        {"lock_refused", [](FaultyFileSystem& f) { f.lockError = EACCES; }, EACCES, false},
+        {"open_refused", [](FaultyFileSystem& f) { f.openForUpdateError = EROFS; }, EROFS, false},
+    };
+    std::vector<DiskFaultRow> rows;
+    for (const FavouriteKind kind : {FavouriteKind::Text, FavouriteKind::Rtf})
+        for (const auto& fault : faults)
+            rows.push_back({std::string(kind == FavouriteKind::Rtf ? "Rtf_" : "Text_") + fault.name, kind,
+                            fault.fail, fault.error, fault.tornEnd});
+    return rows;
+}
+
+class FavouritesOnAFailingDisk : public testing::TestWithParam<DiskFaultRow> {
+protected:
+    KeepResult keepOn(FileSystem& files, std::string_view text)
+    {
+        const FavouriteKeeping keeping{files, noLog()};
+        return keepFavourite(file, GetParam().kind, entryOf(GetParam().kind, text), keeping);
+    }
+
+    TempFolder folder;
+    std::string file =
+        (folder.path() / (GetParam().kind == FavouriteKind::Rtf ? "Favoriten.rtf" : "Favoriten.txt"))
+            .string();
+};
+
+TEST_P(FavouritesOnAFailingDisk, LosesNothingKeptBeforeAndTheNextKeepingMendsTheEnd)
+{
+    const DiskFaultRow& row = GetParam();
+    FaultyFileSystem failing;
+    ASSERT_EQ(keepOn(failing, "Alt eins").outcome, KeepResult::Outcome::Kept);
+    ASSERT_EQ(keepOn(failing, "Alt zwei").outcome, KeepResult::Outcome::Kept);
+    const std::string before = readFile(file);
+
+    row.fail(failing);
+    const KeepResult failed = keepOn(failing, "Neu mit einem langen Text");
+    EXPECT_EQ(failed.outcome, KeepResult::Outcome::Unwritable);
+    EXPECT_EQ(failed.fault.error, row.error);
+    EXPECT_EQ(std::filesystem::exists(favouritesNoteFile(file)), row.tornEnd);
+    if (row.tornEnd)
+        EXPECT_NE(readFile(file), before) << "the end written before the disk was full";
+    else
+        EXPECT_EQ(readFile(file), before);
+
+    FaultyFileSystem sound;
+    EXPECT_EQ(keepOn(sound, "Danach").outcome, KeepResult::Outcome::Kept);
+    EXPECT_EQ(keptTexts(file, row.kind), (std::vector<std::string>{"Alt eins", "Alt zwei", "Danach"}));
+    EXPECT_FALSE(std::filesystem::exists(favouritesNoteFile(file)));
+    if (row.kind == FavouriteKind::Rtf)
+        EXPECT_TRUE(rtf::tablesOf(readFile(file))) << "still a document the next keeping can add to";
+}
+
+INSTANTIATE_TEST_SUITE_P(Favourites, FavouritesOnAFailingDisk, testing::ValuesIn(diskFaultRows()), RowName{});
+
+TEST_F(FavouriteCommands, AFullDiskIsNamedAndTheFavouritesStayAsTheyWere)
+{
+    folder.write("Favoriten.txt", "Alt\n%\n");
+    FormScene::loadMode(*form, LoadMode::WholeFile);
+    form->openFile(folder.write("Verse.txt", "Ein Vers\n"));
+    files.writableBytes = 3;
+    form->menuClicked(MenuId::mnuMerken);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Favoriten.txt kann nicht gespeichert werden: Kein Speicherplatz mehr auf dem Datenträger.\r\n"
+              "Der Eintrag wurde nicht gemerkt.");
+    EXPECT_EQ(readFile(programFile("Favoriten.txt")), "Alt\n%\n");
+}
+
 TEST(RtfFavourites, AnEntryWithAColourTheDocumentLacksGrowsItsTables)
 {
     TempFolder folder;
-    const std::filesystem::path file = folder.path() / "Favoriten.rtf";
-    const FavouriteKeeping keeping{localFiles(), noLog()};
+    const std::string file = (folder.path() / "Favoriten.rtf").string();
+    const FavouriteKeeping keeping{localFileSystem(), noLog()};
     ASSERT_EQ(keepFavourite(file, FavouriteKind::Rtf, rtfEntry("Blau"), keeping).outcome,
               KeepResult::Outcome::Kept);
     const std::string red = rtfEntry("Rot", "\\red255\\green0\\blue0;");
@@ -448,7 +543,7 @@ TEST(RtfFavourites, AnEntryWithAColourTheDocumentLacksGrowsItsTables)
               KeepResult::Outcome::AlreadyKept);
     EXPECT_EQ(keepFavourite(file, FavouriteKind::Rtf, rtfEntry("Blau"), keeping).outcome,
               KeepResult::Outcome::AlreadyKept);
-    const RichDocument document = rtf::read(readFile(file.string()));
+    const RichDocument document = rtf::read(readFile(file));
     ASSERT_EQ(document.paragraphs.size(), 2u);
     EXPECT_EQ(document.paragraphs[0].runs.at(0).format.color, (Rgb{0, 0, 255}));
     EXPECT_EQ(document.paragraphs[1].runs.at(0).format.color, (Rgb{255, 0, 0}));

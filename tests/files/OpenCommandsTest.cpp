@@ -1,6 +1,5 @@
 #include "core/Options.h"
 #include "files/RecentFiles.h"
-#include "platform/FileOperations.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
 
@@ -38,7 +37,7 @@ TEST_F(OpenCommand, TheDialogOffersTheFiltersWithTheFirstPreselected)
         // Debian's German saying collections are one click away, when installed.
         const std::string sayings = "/usr/share/games/fortunes/de";
         const bool sayingsFilter = expected[i].first == "Spruchsammlungen (ohne Endung)";
-        EXPECT_EQ(request.filters[i].folder, sayingsFilter && folderExists(sayings) ? sayings : "");
+        EXPECT_EQ(request.filters[i].folder, sayingsFilter && files.isFolder(sayings) ? sayings : "");
     }
 }
 

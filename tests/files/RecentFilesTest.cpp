@@ -3,7 +3,6 @@
 #include "core/ListedText.h"
 #include "core/Options.h"
 #include "platform/IniSettingsStore.h"
-#include "platform/LocalFiles.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
 
@@ -256,8 +255,8 @@ TEST_F(RecentFiles, TwoRunningCopiesPickingInTurnsLoseNoEntry)
         std::filesystem::remove(settingsFile);
         IniSettingsStore storeA(settingsFile);
         IniSettingsStore storeB(settingsFile);
-        TipWindow a({storeA, clock, random, events, locale, dialogs, shell, localFiles(), folder.string()});
-        TipWindow b({storeB, clock, random, events, locale, dialogs, shell, localFiles(), folder.string()});
+        TipWindow a({storeA, clock, random, events, locale, dialogs, shell, files, folder.string()});
+        TipWindow b({storeB, clock, random, events, locale, dialogs, shell, files, folder.string()});
         (void)RecentDateien(a);
         (void)RecentDateien(b);
 

@@ -3,6 +3,9 @@
 #include "support/FormFixture.h"
 
 #include <array>
+#include <cerrno>
+#include <string>
+#include <vector>
 
 namespace velunor::test {
 namespace {
@@ -96,6 +99,19 @@ TEST_F(SampleFile, WithoutABackupTheFileStaysAsItIs)
     EXPECT_EQ(form->model().panel1.text,
               samplePath() + " bleibt, wie sie ist: keine Sicherungskopie möglich.");
     EXPECT_EQ(random.reseeds, 0);
+}
+
+TEST_F(SampleFile, OnAFullDiskTheUsersVersesStayAsTheyWere)
+{
+    folder.write("TIPP_DES_TAGES.TXT", "\r\neigene Verse");
+    files.replaceError = ENOSPC;
+    dialogs.answers.push_back(MessageAnswer::Ok);
+    form->menuClicked(MenuId::mnuBeispieltext);
+    EXPECT_EQ(readFile(samplePath()), "\r\neigene Verse");
+    EXPECT_EQ(readFile(backupPath()), "\r\neigene Verse");
+    EXPECT_EQ(form->model().Text1.text(), "eigene Verse") << "the view shows what the file holds";
+    EXPECT_EQ(log.failures,
+              std::vector<std::string>{"Cannot write " + samplePath() + ": No space left on device"});
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "plaintext/TipFileReader.h"
 #include "support/NamedRows.h"
 #include "support/TempFolder.h"
-#include "testing/FaultyFiles.h"
+#include "testing/FaultyFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST_P(LineIndexing, FindsTheLinesTheReaderFindsWhereverThePiecesEnd)
 {
     test::TempFolder folder;
     const std::string file = folder.write("t.txt", GetParam().bytes);
-    test::FaultyFiles files;
+    test::FaultyFileSystem files;
     int error = 0;
     const Lines expected = readerLines(files, file, error);
     for (const std::size_t piece :
@@ -88,7 +88,7 @@ TEST(LineIndexing, AFailedReadKeepsTheWholeLinesBeforeIt)
     const std::string bytes = "eins\r\nzwei\rdrei\nvier\r\nfünf";
     const std::string file = folder.write("t.txt", bytes);
     for (std::uint64_t failAt = 0; failAt < bytes.size(); ++failAt) {
-        test::FaultyFiles files;
+        test::FaultyFileSystem files;
         files.failAt = failAt;
         int expectedError = 0;
         const Lines expected = readerLines(files, file, expectedError);
@@ -104,7 +104,7 @@ TEST(LineIndexing, StopsWhenAskedAfterAPieceAndKeepsTheLinesFound)
 {
     test::TempFolder folder;
     const std::string file = folder.write("t.txt", "eins\r\nzwei\r\ndrei\r\n");
-    test::FaultyFiles files;
+    test::FaultyFileSystem files;
     std::vector<std::size_t> counts;
     const IndexedFile read = indexLines(
         files, file,

@@ -2,7 +2,7 @@
 #include "platform/LocalFiles.h"
 #include "support/NamedRows.h"
 #include "support/TempFolder.h"
-#include "testing/FaultyFiles.h"
+#include "testing/FaultyFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +155,7 @@ TEST(TipFileReader, AFailedReadEndsTheFileAfterTheLastWholeLine)
         {bytes.size() - 2, {"erste", "zweite", longLine}},
     };
     for (const auto& c : cases) {
-        test::FaultyFiles files;
+        test::FaultyFileSystem files;
         files.failAt = c.failAt;
         TipFileReader reader(files);
         ASSERT_TRUE(reader.open(file));

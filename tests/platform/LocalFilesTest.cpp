@@ -1,7 +1,7 @@
 #include "platform/LocalFiles.h"
 #include "reading/FileContent.h"
 #include "support/TempFolder.h"
-#include "testing/FaultyFiles.h"
+#include "testing/FaultyFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST(LocalFiles, AWholeReadKeepsWhatCameBeforeAFailure)
     test::TempFolder folder;
     const std::string bytes(3 << 20, 'x');
     const std::string file = folder.write("gross.rtf", bytes);
-    test::FaultyFiles files;
+    test::FaultyFileSystem files;
 
     FileContent content = readFileContent(files, file);
     EXPECT_EQ(content.error, 0);

@@ -3,7 +3,7 @@
 #include "platform/SeedRecord.h"
 #include "support/NamedRows.h"
 #include "support/TempFolder.h"
-#include "testing/FaultyFiles.h"
+#include "testing/FaultyFileSystem.h"
 #include "testing/RecordingLog.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ protected:
     PreparedFolder prepareFolder() { return prepareProgramFolder(bin(), folders, files, log); }
 
     TempFolder root;
-    FaultyFiles files;
+    FaultyFileSystem files;
     KnownFolders folders{.data = userFolder().string(),
                          .cache = (root.path() / "home/.cache/Velunor_LE").string()};
     RecordingLog log;

@@ -3,7 +3,7 @@
 #include "sayings/SayingEntries.h"
 #include "support/NamedRows.h"
 #include "support/TempFolder.h"
-#include "testing/FaultyFiles.h"
+#include "testing/FaultyFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST_P(SayingIndexing, FindsTheSayingsTheSplitterFindsWhereverThePiecesEnd)
 {
     test::TempFolder folder;
     const std::string file = folder.write("sammlung", GetParam().bytes);
-    test::FaultyFiles files;
+    test::FaultyFileSystem files;
     const Sayings expected = splitSayings(files, file);
     for (const std::size_t piece :
          {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(7), LineScanner::kPieceBytes})
@@ -79,7 +79,7 @@ TEST(SayingIndexing, AFailedReadKeepsTheSayingsClosedBeforeIt)
     const std::string bytes = "eins\n%\nzwei\nzwei b\n%\ndrei";
     const std::string file = folder.write("sammlung", bytes);
     for (std::uint64_t failAt = 0; failAt < bytes.size(); ++failAt) {
-        test::FaultyFiles files;
+        test::FaultyFileSystem files;
         files.failAt = failAt;
         const IndexedFile read = indexSayings(
             files, file, [](std::size_t) { return true; }, 4);

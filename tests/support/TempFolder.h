@@ -1,7 +1,7 @@
 #pragma once
 // A fresh folder below the system's temporary folder, removed with its content.
 
-#include "reading/PathText.h"
+#include "paths/PathText.h"
 
 #include <filesystem>
 #include <string>

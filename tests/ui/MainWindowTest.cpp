@@ -25,7 +25,7 @@ private slots:
 
 #include "core/Options.h"
 #include "core/ShownExcerpt.h"
-#include "platform/LocalFiles.h"
+#include "platform/LocalFileSystem.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
 #include "ui/MainWindow.h"
@@ -238,7 +238,8 @@ void MainWindowTest::aLongReadRepaintsAndEscCancelsIt()
     FakeDialogs dialogs;
     RecordingShell shell;
     ThrottledEventLoop events({}, 1);
-    TipWindow form({settings, clock, random, events, locale, dialogs, shell, localFiles(), folder.string()});
+    TipWindow form(
+        {settings, clock, random, events, locale, dialogs, shell, localFileSystem(), folder.string()});
     MainWindow window(form);
     events.setBeforeEvents([&window] { window.render(); });
     window.load();

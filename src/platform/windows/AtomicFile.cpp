@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "faults/FaultTexts.h"
+#include "paths/PathText.h"
 #include "platform/windows/FileHandle.h"
 #include "platform/windows/SystemError.h"
 #include "platform/windows/WideText.h"
@@ -148,7 +150,7 @@ int moveIntoPlace(const std::wstring& temporary, const std::wstring& target, Dur
 
 FileWrite replace(const std::filesystem::path& link, std::string_view content, Durability durability)
 {
-    const std::wstring file = linkTarget(widePath(utf8Path(link)));
+    const std::wstring file = linkTarget(widePath(pathText(link)));
     if (file.starts_with(LR"(\\.\)"))
         return failure(0, FileType::Device);
     DWORD attributes = ::GetFileAttributesW(file.c_str());
@@ -188,13 +190,13 @@ FileWrite replaceFileAtomically(const std::filesystem::path& file, std::string_v
 {
     FileWrite written = replace(file, content, durability);
     if (!written)
-        log.failure("Cannot write " + utf8Path(file) + ": " + faultLogText(written.fault));
+        log.failure("Cannot write " + pathText(file) + ": " + faultLogText(written.fault));
     return written;
 }
 
 FileLock::FileLock(const std::filesystem::path& lockFile)
 {
-    FileHandle file(::CreateFileW(widePath(utf8Path(lockFile)).c_str(), GENERIC_READ | GENERIC_WRITE,
+    FileHandle file(::CreateFileW(widePath(pathText(lockFile)).c_str(), GENERIC_READ | GENERIC_WRITE,
                                   kShareAll, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
         error_ = lastErrno();

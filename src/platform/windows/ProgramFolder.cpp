@@ -4,7 +4,7 @@
 
 #include "platform/ProgramFolder.h"
 
-#include "platform/FileFault.h"
+#include "faults/FaultTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/ShippedFiles.h"
 #include "platform/windows/FolderCreation.h"

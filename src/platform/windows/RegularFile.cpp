@@ -1,5 +1,6 @@
 #include "platform/RegularFile.h"
 
+#include "paths/PathText.h"
 #include "platform/windows/FileHandle.h"
 #include "platform/windows/SystemError.h"
 #include "platform/windows/WideText.h"
@@ -46,7 +47,7 @@ int readAll(HANDLE file, std::size_t expected, std::size_t maxSize, std::string&
 RegularFileRead readRegularFile(const std::filesystem::path& file, const std::optional<FileIdentity>& known,
                                 std::size_t maxSize)
 {
-    const OpenedHandle opened = openRegularFile(utf8Path(file), GENERIC_READ);
+    const OpenedHandle opened = openRegularFile(pathText(file), GENERIC_READ);
     if (!opened.handle) {
         if (opened.fault.error == ENOENT)
             return {};
@@ -73,7 +74,7 @@ RegularFileRead readRegularFile(const std::filesystem::path& file, const std::op
 
 std::optional<FileIdentity> stampOf(const std::filesystem::path& file)
 {
-    const OpenedHandle opened = openRegularFile(utf8Path(file), FILE_READ_ATTRIBUTES);
+    const OpenedHandle opened = openRegularFile(pathText(file), FILE_READ_ATTRIBUTES);
     return opened.handle ? identityOf(opened.handle.get()) : std::nullopt;
 }
 

@@ -87,7 +87,7 @@ int errnoFromWindows(unsigned long code)
         return ENOEXEC;
     case ERROR_NOT_SUPPORTED:
     case ERROR_INVALID_FUNCTION:
-        return ENOSYS;
+        return ENOTSUP;
     // Not EINVAL: a failed open with EINVAL tells of a path that is no regular file.
     default:
         return EIO;

@@ -26,12 +26,6 @@ std::string utf8Text(std::wstring_view wide)
     return utf8;
 }
 
-std::string utf8Path(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 std::wstring wideDisplayPath(std::string_view path)
 {
     std::wstring wide = wideText(path);

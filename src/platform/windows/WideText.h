@@ -2,7 +2,6 @@
 // The program keeps its texts in UTF-8, Windows takes them in UTF-16: every
 // text and path crosses between the two here, at the door to the system.
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,9 +10,6 @@ namespace velunor {
 // Bytes that are no UTF-8 become U+FFFD, as everywhere else in the program.
 std::wstring wideText(std::string_view utf8);
 std::string utf8Text(std::wstring_view wide);
-
-// A path in the program's UTF-8, whatever the code page of the process.
-std::string utf8Path(const std::filesystem::path& path);
 
 // The path as the wide file functions take it: absolute, with '\' between
 // its parts, "." and ".." resolved, and the "\\?\" prefix that lifts the limit

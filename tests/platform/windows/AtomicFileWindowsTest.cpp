@@ -1,6 +1,7 @@
 // Replacing a file on Windows, where a file that is open may not simply be
 // renamed over, and locking it against a second copy of the program.
 
+#include "paths/PathText.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
 #include "platform/LocalFiles.h"
@@ -27,20 +28,20 @@ using namespace std::chrono_literals;
 class AtomicFileWindows : public testing::Test {
 protected:
     std::filesystem::path file() const { return folder.path() / "Velunor_LE.ini"; }
-    std::string content() const { return readFileContent(localFiles(), utf8Path(file())).bytes; }
+    std::string content() const { return readFileContent(localFiles(), pathText(file())).bytes; }
     // What the folder holds besides the file itself: no temporary file may stay.
     std::vector<std::string> others() const
     {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
             if (entry.path() != file())
-                names.push_back(utf8Path(entry.path().filename()));
+                names.push_back(pathText(entry.path().filename()));
         return names;
     }
     // Opens the file as another program might: `share` says what it lets others do meanwhile.
     HANDLE holdOpen(DWORD share) const
     {
-        return ::CreateFileW(widePath(utf8Path(file())).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+        return ::CreateFileW(widePath(pathText(file())).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
                              0, nullptr);
     }
 
@@ -60,7 +61,7 @@ TEST_F(AtomicFileWindows, AFileThatOthersReadIsReplacedWhileTheyKeepReadingTheOl
 {
     ASSERT_TRUE(replaceFileAtomically(file(), "alt"));
     // Our own readers share the removal, as do editors that keep a file open.
-    OpenedFile reader = localFiles().open(utf8Path(file()));
+    OpenedFile reader = localFiles().open(pathText(file()));
     ASSERT_TRUE(reader.file);
     const HANDLE other = holdOpen(FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
     ASSERT_NE(other, INVALID_HANDLE_VALUE);
@@ -105,7 +106,7 @@ TEST_F(AtomicFileWindows, AHolderThatNeverLetsGoFailsTheReplaceAndTheOldFileStay
     EXPECT_EQ(content(), "alt");
     EXPECT_TRUE(others().empty()) << testing::PrintToString(others());
     ASSERT_EQ(log.failures.size(), 1u);
-    EXPECT_NE(log.failures[0].find(utf8Path(file())), std::string::npos) << log.failures[0];
+    EXPECT_NE(log.failures[0].find(pathText(file())), std::string::npos) << log.failures[0];
 }
 
 TEST_F(AtomicFileWindows, WhatIsNoRegularFileOrMayNotBeWrittenIsLeftAlone)
@@ -118,7 +119,7 @@ TEST_F(AtomicFileWindows, WhatIsNoRegularFileOrMayNotBeWrittenIsLeftAlone)
     std::filesystem::remove(file());
 
     ASSERT_TRUE(replaceFileAtomically(file(), "alt"));
-    const std::wstring wide = widePath(utf8Path(file()));
+    const std::wstring wide = widePath(pathText(file()));
     ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
     EXPECT_EQ(replaceFileAtomically(file(), "neu").fault.error, EACCES);
     EXPECT_EQ(content(), "alt");
@@ -129,7 +130,7 @@ TEST_F(AtomicFileWindows, WhatIsNoRegularFileOrMayNotBeWrittenIsLeftAlone)
 TEST_F(AtomicFileWindows, AHiddenFileStaysHidden)
 {
     ASSERT_TRUE(replaceFileAtomically(file(), "alt"));
-    const std::wstring wide = widePath(utf8Path(file()));
+    const std::wstring wide = widePath(pathText(file()));
     ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_HIDDEN));
     ASSERT_TRUE(replaceFileAtomically(file(), "neu"));
     EXPECT_TRUE(::GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_HIDDEN);
@@ -151,7 +152,7 @@ TEST_F(AtomicFileWindows, LongAndUmlautPathsAreWritten)
     const std::filesystem::path target = toPath(deep.path() + "\\Einstellungen für Jürgen.ini");
     ASSERT_TRUE(replaceFileAtomically(target, "alt"));
     ASSERT_TRUE(replaceFileAtomically(target, "Grüße"));
-    EXPECT_EQ(readFileContent(localFiles(), utf8Path(target)).bytes, "Grüße");
+    EXPECT_EQ(readFileContent(localFiles(), pathText(target)).bytes, "Grüße");
 }
 
 TEST(FileLockWindows, ASecondLockWaitsUntilTheFirstIsReleased)

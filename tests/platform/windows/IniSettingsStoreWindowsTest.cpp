@@ -1,6 +1,7 @@
 // The settings store on Windows: the same file, kept whole by the Windows
 // atomic replace and lock while other copies of the program read and change it.
 
+#include "paths/PathText.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/windows/WideText.h"
 #include "support/TempFolder.h"
@@ -59,7 +60,7 @@ TEST(IniSettingsStoreWindows, ASaveWorksWhileAnotherProgramHasTheFileOpen)
     const std::filesystem::path file = folder.path() / "Velunor_LE.ini";
     IniSettingsStore store(file);
     ASSERT_TRUE(store.save("Optionen", "Sekunden", "5"));
-    const HANDLE editor = ::CreateFileW(widePath(utf8Path(file)).c_str(), GENERIC_READ,
+    const HANDLE editor = ::CreateFileW(widePath(pathText(file)).c_str(), GENERIC_READ,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                         OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(editor, INVALID_HANDLE_VALUE);

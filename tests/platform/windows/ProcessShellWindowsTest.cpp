@@ -1,6 +1,7 @@
 // Starting programs on Windows: CreateProcessW with a command line that the
 // program's C runtime splits back into the arguments it was given.
 
+#include "paths/PathText.h"
 #include "platform/ProcessShell.h"
 #include "platform/QuotedCommandLine.h"
 #include "platform/windows/WideText.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -60,7 +62,7 @@ TEST(ProcessShellWindows, ArgumentsReachTheProgramUnchanged)
 {
     test::TempFolder folder;
     const std::filesystem::path output = folder.path() / u8"Ausgabe für Jürgen.bin";
-    std::vector<std::string> arguments = {utf8Path(output)};
+    std::vector<std::string> arguments = {pathText(output)};
     arguments.insert(arguments.end(), kArguments.begin(), kArguments.end());
     test::RecordingLog log;
     ProcessShell shell(log);
@@ -108,14 +110,22 @@ TEST(ProcessShellWindows, ThisProgramIsNotStartedAgain)
     ProcessShell shell(log, echoProgram());
     EXPECT_FALSE(shell.startProgram(echoProgram(), {"x"}));
     EXPECT_TRUE(shell.lastStartWasItself());
+    std::string otherSpelling = echoProgram();
+    std::replace(otherSpelling.begin(), otherSpelling.end(), '\\', '/');
+    EXPECT_FALSE(shell.startProgram(otherSpelling, {"x"}));
+    EXPECT_TRUE(shell.lastStartWasItself());
+}
 
-    // A document whose program is this one: here the one the system opens text files with.
+TEST(ProcessShellWindows, ADocumentThatOnlyThisProgramWouldOpenIsNotOpened)
+{
+    // This program stands in for the one the system opens text files with.
     wchar_t handler[MAX_PATH * 4];
     DWORD size = MAX_PATH * 4;
     if (FAILED(::AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN, ASSOCSTR_EXECUTABLE, L".txt", nullptr, handler,
                                    &size)))
         GTEST_SKIP() << "no program opens text files here";
     test::TempFolder folder;
+    test::RecordingLog log;
     ProcessShell textEditor(log, utf8Text(handler));
     EXPECT_FALSE(textEditor.openWithDefaultApplication(folder.write("Tipps.txt", "x")));
     EXPECT_TRUE(textEditor.lastStartWasItself());

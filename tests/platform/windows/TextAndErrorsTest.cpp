@@ -1,6 +1,7 @@
 // The door's two translations: UTF-8 paths to the wide paths Windows takes,
 // and Windows error codes to the errno values the program's texts know.
 
+#include "faults/FaultTexts.h"
 #include "platform/windows/SystemError.h"
 #include "platform/windows/WideText.h"
 
@@ -72,7 +73,7 @@ TEST(SystemError, WindowsErrorsTakeTheErrnoValueThatTellsTheUserWhy)
         {ERROR_NOT_ENOUGH_MEMORY, ENOMEM},
         {ERROR_CRC, EIO},
         {ERROR_CANT_RESOLVE_FILENAME, ELOOP},
-        {ERROR_NOT_SUPPORTED, ENOSYS},
+        {ERROR_NOT_SUPPORTED, ENOTSUP},
         // Never EINVAL, which a failed open uses for a path that is no regular file.
         {ERROR_INVALID_PARAMETER, EIO},
         {123456, EIO},
@@ -83,6 +84,35 @@ TEST(SystemError, WindowsErrorsTakeTheErrnoValueThatTellsTheUserWhy)
     ::SetLastError(ERROR_SHARING_VIOLATION);
     EXPECT_EQ(lastErrno(), EBUSY);
     EXPECT_EQ(errnoLogText(ENOENT), "No such file or directory");
+}
+
+// What a user meets while the program reads, writes, copies or locks a file
+// is told in German, as on Linux.
+TEST(SystemError, EveryFileFaultOfWindowsHasAGermanText)
+{
+    const DWORD codes[] = {ERROR_FILE_NOT_FOUND,
+                           ERROR_PATH_NOT_FOUND,
+                           ERROR_INVALID_NAME,
+                           ERROR_ACCESS_DENIED,
+                           ERROR_WRITE_PROTECT,
+                           ERROR_DISK_FULL,
+                           ERROR_HANDLE_DISK_FULL,
+                           1295,
+                           ERROR_SHARING_VIOLATION,
+                           ERROR_LOCK_VIOLATION,
+                           ERROR_FILENAME_EXCED_RANGE,
+                           ERROR_DIRECTORY,
+                           ERROR_TOO_MANY_OPEN_FILES,
+                           ERROR_NOT_ENOUGH_MEMORY,
+                           ERROR_NOT_READY,
+                           ERROR_CRC,
+                           ERROR_FILE_TOO_LARGE,
+                           ERROR_NOT_SUPPORTED,
+                           ERROR_CANT_RESOLVE_FILENAME};
+    for (const DWORD code : codes) {
+        const std::string text = faultText({errnoFromWindows(code)});
+        EXPECT_FALSE(text.starts_with("Systemfehler")) << code << ": " << text;
+    }
 }
 
 } // namespace

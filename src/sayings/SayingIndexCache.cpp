@@ -1,9 +1,7 @@
-#include "platform/SayingIndexCache.h"
+#include "sayings/SayingIndexCache.h"
 
-#include "platform/AtomicFile.h"
-#include "platform/FileOperations.h"
-#include "platform/FileSystem.h"
-#include "platform/PathHash.h"
+#include "paths/PathHash.h"
+#include "paths/PathText.h"
 #include "sayings/StrfileIndex.h"
 
 #include <cstdio>
@@ -15,17 +13,19 @@ std::filesystem::path cachedIndexFile(std::string_view cacheFolder, const std::f
     char name[40];
     std::snprintf(name, sizeof name, "spruchindex-%016llx",
                   static_cast<unsigned long long>(pathHash(collection)));
-    return joinPath(cacheFolder, name);
+    return toPath(joinPath(cacheFolder, name));
 }
 
 namespace {
 
-bool storeIndexBytes(std::string_view cacheFolder, const std::filesystem::path& collection,
+// An index is made again from its collection, so a crash may cost it: it is not flushed to the disk.
+bool storeIndexBytes(FileSystem& files, std::string_view cacheFolder, const std::filesystem::path& collection,
                      std::string_view bytes)
 {
-    if (cacheFolder.empty() || !createFolders(cacheFolder))
+    if (cacheFolder.empty() || !files.createFolders(cacheFolder))
         return false;
-    return static_cast<bool>(replaceFileAtomically(cachedIndexFile(cacheFolder, collection), bytes));
+    return static_cast<bool>(files.replaceAtomically(pathText(cachedIndexFile(cacheFolder, collection)),
+                                                     bytes, Durability::Unflushed));
 }
 
 } // namespace
@@ -35,26 +35,27 @@ std::optional<SayingIndex> openCachedIndex(FileReading& files, std::string_view 
 {
     if (cacheFolder.empty())
         return std::nullopt;
-    const std::optional<FileIdentity> identity = files.identify(collection.native());
+    const std::optional<FileIdentity> identity = files.identify(pathText(collection));
     if (!identity)
         return std::nullopt;
-    return SayingIndex::open(files.open(cachedIndexFile(cacheFolder, collection).native()).file, *identity);
+    return SayingIndex::open(files.open(pathText(cachedIndexFile(cacheFolder, collection))).file, *identity);
 }
 
-bool storeCachedIndex(std::string_view cacheFolder, const std::filesystem::path& collection,
-                      const FileIdentity& identity, std::span<const SayingSpan> entries)
+bool storeCachedIndex(FileSystem& files, std::string_view cacheFolder,
+                      const std::filesystem::path& collection, const FileIdentity& identity,
+                      std::span<const SayingSpan> entries)
 {
-    return storeIndexBytes(cacheFolder, collection, SayingIndex::write(identity, entries));
+    return storeIndexBytes(files, cacheFolder, collection, SayingIndex::write(identity, entries));
 }
 
-void keepCachedIndex(FileReading& files, std::string_view cacheFolder,
-                     const std::filesystem::path& collection, const FileEntries& entries)
+void keepCachedIndex(FileSystem& files, std::string_view cacheFolder, const std::filesystem::path& collection,
+                     const FileEntries& entries)
 {
     const std::optional<FileIdentity>& read = entries.identity();
     if (cacheFolder.empty() || !read)
         return;
     // A collection that changed since it was read is indexed at its next read.
-    const OpenedFile opened = files.open(collection.native());
+    const OpenedFile opened = files.open(pathText(collection));
     if (!opened.file || opened.file->identity() != read)
         return;
     if (StrfileIndex::open(files, StrfileIndex::besides(collection), *opened.file))
@@ -62,7 +63,7 @@ void keepCachedIndex(FileReading& files, std::string_view cacheFolder,
     if (auto kept = openCachedIndex(files, cacheFolder, collection);
         kept && kept->count() == entries.size() && kept->verify())
         return;
-    (void)storeIndexBytes(cacheFolder, collection,
+    (void)storeIndexBytes(files, cacheFolder, collection,
                           SayingIndex::write(*read, entries.size(), [&](std::uint64_t k) {
                               const auto index = static_cast<std::int64_t>(k + 1);
                               return SayingSpan{entries.begin(index), entries.end(index)};

@@ -1,4 +1,5 @@
-#include "platform/SayingIndexCache.h"
+#include "sayings/SayingIndexCache.h"
+#include "platform/LocalFileSystem.h"
 #include "platform/LocalFiles.h"
 #include "sayings/SayingDraw.h"
 #include "sayings/SayingIndexing.h"
@@ -6,7 +7,7 @@
 #include "support/NamedRows.h"
 #include "support/StrfileWriter.h"
 #include "support/TempFolder.h"
-#include "testing/FaultyFiles.h"
+#include "testing/FaultyFileSystem.h"
 #include "testing/QueuedRandom.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ void keepAfterFullRead(const std::string& cacheFolder, const fs::path& collectio
     const IndexedFile read =
         indexSayings(localFiles(), collection.native(), [](std::size_t) { return true; });
     ASSERT_TRUE(read.entries);
-    keepCachedIndex(localFiles(), cacheFolder, collection, *read.entries);
+    keepCachedIndex(localFileSystem(), cacheFolder, collection, *read.entries);
 }
 
 std::vector<std::string> namesIn(const fs::path& folder)
@@ -92,7 +93,7 @@ TEST_F(SayingIndexCache, ACollectionChangedSinceItsFullReadGetsNoIndex)
     const IndexedFile read = indexSayings(localFiles(), collection, [](std::size_t) { return true; });
     ASSERT_TRUE(read.entries);
     rewrite(collection, "Anders.\n%\n" + kCollection);
-    keepCachedIndex(localFiles(), cacheFolder(), collection, *read.entries);
+    keepCachedIndex(localFileSystem(), cacheFolder(), collection, *read.entries);
     EXPECT_FALSE(kept());
     EXPECT_TRUE(namesIn(cacheFolder()).empty());
 }
@@ -189,7 +190,7 @@ TEST_F(SayingIndexCache, AnIndexLargerThanItsCountIsNotReadAndIsMadeAgain)
     const fs::path file = cache.path() / "Velunor_LE" / namesIn(cache.path() / "Velunor_LE").at(0);
     // Its header intact, then 200 MiB that take no room on the disk.
     fs::resize_file(file, 200u << 20);
-    test::FaultyFiles files;
+    test::FaultyFileSystem files;
     EXPECT_FALSE(openCachedIndex(files, cacheFolder(), collection));
     EXPECT_LT(files.bytesRead, 4096u);
     const IndexedFile read = indexSayings(localFiles(), collection, [](std::size_t) { return true; });
@@ -206,7 +207,8 @@ TEST_F(SayingIndexCache, AFolderThatCannotBeWrittenCostsOnlySpeed)
     // Below a regular file nothing can be made, not even by root.
     const std::string blocked = (fs::path(folder.write("datei", "")) / "Velunor_LE").string();
     keepAfterFullRead(blocked, collection);
-    EXPECT_FALSE(storeCachedIndex(blocked, collection, *localFiles().identify(collection), {}));
+    EXPECT_FALSE(
+        storeCachedIndex(localFileSystem(), blocked, collection, *localFiles().identify(collection), {}));
     EXPECT_FALSE(openCachedIndex(localFiles(), blocked, collection));
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"datei", "sprueche"}));
 

@@ -1,4 +1,4 @@
-#include "platform/PathHash.h"
+#include "paths/PathHash.h"
 
 #include <system_error>
 

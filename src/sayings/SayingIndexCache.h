@@ -4,7 +4,8 @@
 // believed only when it was made for the file as it is now: its device,
 // inode, size and time of change. The cache only ever saves time: a folder
 // that cannot be written, or an index that is damaged, leaves the draw to
-// read the collection without it, and no one is told.
+// read the collection without it; the user is not told, only the log names a
+// failed write.
 //
 // An index is named after the collection's path, not its device and inode:
 // editors save by writing a new file, and each save would otherwise leave
@@ -12,7 +13,7 @@
 
 #include "reading/FileEntries.h"
 #include "sayings/SayingIndex.h"
-#include "services/FileReading.h"
+#include "services/FileSystem.h"
 
 #include <filesystem>
 #include <optional>
@@ -30,13 +31,14 @@ std::optional<SayingIndex> openCachedIndex(FileReading& files, std::string_view 
 
 // Keeps the entries found in the collection in the state `identity`; false
 // when the cache folder cannot take them.
-bool storeCachedIndex(std::string_view cacheFolder, const std::filesystem::path& collection,
-                      const FileIdentity& identity, std::span<const SayingSpan> entries);
+bool storeCachedIndex(FileSystem& files, std::string_view cacheFolder,
+                      const std::filesystem::path& collection, const FileIdentity& identity,
+                      std::span<const SayingSpan> entries);
 
 // After a full read of a collection without a strfile index that fits it:
 // keeps the offsets the read found as its index, unless a sound one is kept
 // already, or the collection changed since it was read.
-void keepCachedIndex(FileReading& files, std::string_view cacheFolder,
-                     const std::filesystem::path& collection, const FileEntries& entries);
+void keepCachedIndex(FileSystem& files, std::string_view cacheFolder, const std::filesystem::path& collection,
+                     const FileEntries& entries);
 
 } // namespace velunor
