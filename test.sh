@@ -2,7 +2,8 @@
 # Installs what is missing, checks the code's layout and layers, builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer (the benchmarks too, so that
 # they keep building) and runs every test through CTest: the logic, the Qt window, the real
-# program under Xvfb, and each fuzz target for a minute.
+# program under Xvfb, and each fuzz target for a minute. Then the same logic,
+# built for Windows, under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -21,5 +22,6 @@ if command -v clang++ >/dev/null; then
 fi
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVELUNOR_SANITIZE=ON -DVELUNOR_FUZZ=ON -DVELUNOR_BENCH=ON "${compiler[@]}"
 cmake --build build/test -j2
-cd build/test
-ctest --output-on-failure -j2
+(cd build/test && ctest --output-on-failure -j2)
+
+scripts/windows_tests.sh

@@ -12,6 +12,9 @@ packages=(
     xvfb xauth x11-utils xdotool xdg-utils openbox python3
     fonts-dejavu-core fonts-liberation2
     fortunes-de fortune-mod
+    # The build for Windows: the posix-thread mingw-w64 compilers, GoogleTest's
+    # sources to build for it, and Wine (64-bit) to run its tests.
+    g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 missing=()

@@ -306,8 +306,9 @@ TEST(SayingDraw, EntriesBeyondTheReachOfABoundedReadAreNotTakenInPart)
     EvenSteps random(7);
     for (int i = 0; i < 7; ++i) {
         const auto entry = drawSaying(localFiles(), file, random);
-        if (entry)
+        if (entry) {
             EXPECT_EQ(*entry, "kurz");
+        }
     }
     EXPECT_FALSE(drawSaying(localFiles(), folder.write("leer", ""), random));
     EXPECT_FALSE(drawSaying(localFiles(), folder.write("nur_trenner", "%\n%\n\n%\n"), random));

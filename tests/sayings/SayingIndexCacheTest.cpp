@@ -1,4 +1,5 @@
 #include "sayings/SayingIndexCache.h"
+#include "paths/PathText.h"
 #include "platform/LocalFileSystem.h"
 #include "platform/LocalFiles.h"
 #include "sayings/SayingDraw.h"
@@ -38,7 +39,7 @@ void rewrite(const fs::path& file, std::string_view bytes)
 void keepAfterFullRead(const std::string& cacheFolder, const fs::path& collection)
 {
     const IndexedFile read =
-        indexSayings(localFiles(), collection.native(), [](std::size_t) { return true; });
+        indexSayings(localFiles(), pathText(collection), [](std::size_t) { return true; });
     ASSERT_TRUE(read.entries);
     keepCachedIndex(localFileSystem(), cacheFolder, collection, *read.entries);
 }
@@ -48,14 +49,14 @@ std::vector<std::string> namesIn(const fs::path& folder)
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& item : fs::directory_iterator(folder, error))
-        names.push_back(item.path().filename().string());
+        names.push_back(pathText(item.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
 
 class SayingIndexCache : public ::testing::Test {
 protected:
-    std::string cacheFolder() const { return (cache.path() / "Velunor_LE").string(); }
+    std::string cacheFolder() const { return pathText(cache.path() / "Velunor_LE"); }
     std::optional<SayingIndex> kept() { return openCachedIndex(localFiles(), cacheFolder(), collection); }
     void keep() { keepAfterFullRead(cacheFolder(), collection); }
 
@@ -205,7 +206,7 @@ TEST_F(SayingIndexCache, AnIndexLargerThanItsCountIsNotReadAndIsMadeAgain)
 TEST_F(SayingIndexCache, AFolderThatCannotBeWrittenCostsOnlySpeed)
 {
     // Below a regular file nothing can be made, not even by root.
-    const std::string blocked = (fs::path(folder.write("datei", "")) / "Velunor_LE").string();
+    const std::string blocked = pathText(toPath(folder.write("datei", "")) / "Velunor_LE");
     keepAfterFullRead(blocked, collection);
     EXPECT_FALSE(
         storeCachedIndex(localFileSystem(), blocked, collection, *localFiles().identify(collection), {}));

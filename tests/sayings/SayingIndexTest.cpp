@@ -156,8 +156,9 @@ TEST_P(SayingIndexDamage, IsRejectedWithoutACrash)
     for (std::uint64_t k = 0; k < index->count(); ++k) {
         const auto span = index->span(k);
         someBlockFails |= !span;
-        if (span)
+        if (span) {
             EXPECT_EQ(*span, spans[k]) << k; // the sound blocks still read right
+        }
     }
     EXPECT_TRUE(someBlockFails);
 }
