@@ -1,5 +1,7 @@
 #include "commandline/CommandLine.h"
 
+#include "paths/PathText.h"
+
 #include <filesystem>
 
 namespace velunor {
@@ -38,8 +40,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, std::str
         return {CommandLine::Action::Run, {}, {}, notification};
     if (files.front().empty())
         return error("leerer Dateiname");
-    const std::filesystem::path file = std::filesystem::path(workingFolder) / files.front();
-    return {CommandLine::Action::Run, file.lexically_normal().string(), {}, notification};
+    // Through the UTF-8 conversions: on Windows a path's own narrow text is the ANSI code page.
+    const std::filesystem::path file = toPath(workingFolder) / toPath(files.front());
+    return {CommandLine::Action::Run, pathText(file.lexically_normal()), {}, notification};
 }
 
 std::string helpText()

@@ -1,5 +1,7 @@
 #include "commandline/CommandLine.h"
 
+#include "paths/PathText.h"
+
 #include <gtest/gtest.h>
 
 namespace velunor::test {
@@ -40,7 +42,8 @@ TEST(CommandLine, ArgumentsAreReadAsTheHelpDescribes)
         SCOPED_TRACE(testing::PrintToString(c.arguments));
         const CommandLine line = parseCommandLine(c.arguments, "/home/anna");
         EXPECT_EQ(line.action, c.action);
-        EXPECT_EQ(line.file, c.file);
+        // The system's own separators: on Windows "\\home\\anna\\Verse.txt".
+        EXPECT_EQ(line.file, c.file.empty() ? "" : pathText(toPath(c.file).lexically_normal()));
         EXPECT_EQ(line.notification, c.notification);
     }
 }
