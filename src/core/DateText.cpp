@@ -7,8 +7,11 @@ namespace velunor {
 LocalTime localTime(std::chrono::system_clock::time_point time)
 {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    // localtime_r is POSIX only; the shared result of localtime is safe on
+    // the one thread that asks for the time.
     std::tm local{};
-    localtime_r(&seconds, &local);
+    if (const std::tm* shared = std::localtime(&seconds))
+        local = *shared;
     LocalTime result;
     result.year = local.tm_year + 1900;
     result.month = local.tm_mon + 1;
