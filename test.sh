@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/dependencies.sh
+scripts/dependencies.sh --tests
 
 # One layout for all the code: a drift fails before anything is built.
 find src tests bench fuzz testing \( -name '*.cpp' -o -name '*.h' \) -print0 |
