@@ -32,6 +32,17 @@ std::uint64_t FrmTip::drawSeed()
     return services_.clock.seed();
 }
 
+void FrmTip::showWordOfTheDay()
+{
+    if (state_.Buch.kind == TipKind::None)
+        return; // nothing read, nothing to greet with
+    // A start greets from one entry read at random (the quick start); a read
+    // of the whole file would draw another entry from the same seed.
+    state_.StartTipp = LoadMode::QuickStart;
+    openFile(state_.Buch.path);
+    hooks_.followOptions();
+}
+
 void FrmTip::endGreeting(bool outerGreeting)
 {
     draw_.greeting = outerGreeting;

@@ -63,6 +63,15 @@ void FrmTip::closeFindBar()
     model_.findBar.visible = false;
     model_.findBar.marked.clear();
     state_.SearchFlag = false;
+    if (panelBeforeSearch_ && model_.panel1.text == searchStatus_)
+        model_.panel1 = *panelBeforeSearch_;
+    panelBeforeSearch_.reset();
+}
+
+void FrmTip::showSearchStatus(std::string text)
+{
+    searchStatus_ = text;
+    showStatus(std::move(text));
 }
 
 void FrmTip::searchEntry(std::string text, SearchDirection direction)
@@ -151,14 +160,16 @@ void FrmTip::runSearch(const SearchRequest& request)
         if (completedLoads_ == loads)
             return;
     }
+    if (!panelBeforeSearch_)
+        panelBeforeSearch_ = model_.panel1;
     model_.busy = true;
-    showStatus(std::string(status::kSearching));
+    showSearchStatus(std::string(status::kSearching));
     state_.SearchFlag = true;
     const std::unique_ptr<EntrySearch> search = activeSearch();
     if (!search) {
         model_.busy = false;
         if (!pendingSearch_)
-            showStatus(std::string(state_.SearchFlag ? status::kNotFound : status::kCancelled));
+            showSearchStatus(std::string(state_.SearchFlag ? status::kNotFound : status::kCancelled));
         return;
     }
     const auto keepGoing = [this] { return keepReadingLongLine(); };
@@ -167,7 +178,7 @@ void FrmTip::runSearch(const SearchRequest& request)
     if (pendingSearch_ || endedEarly(found.end))
         return;
     if (found.entry == 0) {
-        showStatus(std::string(status::kNotFound));
+        showSearchStatus(std::string(status::kNotFound));
         return;
     }
     const std::int64_t previous = std::exchange(state_.Tippindex, found.entry);
@@ -179,12 +190,12 @@ void FrmTip::runSearch(const SearchRequest& request)
 bool FrmTip::endedEarly(const ScanEnd& end)
 {
     if (end.stopped) {
-        showStatus(std::string(status::kCancelled));
+        showSearchStatus(std::string(status::kCancelled));
         return true;
     }
     if (end.error != 0) {
         services_.log.failure("Searching " + state_.Buch.path + " failed: " + errnoText(end.error));
-        showStatus(status::readFailed(state_.Buch.path));
+        showSearchStatus(status::readFailed(state_.Buch.path));
         return true;
     }
     return false;
@@ -202,7 +213,7 @@ void FrmTip::showHitNumber(const SearchQuery& query, const SearchRequest& reques
         else
             hit.number = shown < previous ? hit.number - 1 : shown > previous ? hit.count : hit.number;
         hit.entry = shown;
-        showStatus(status::searchHits(hit.number, hit.count));
+        showSearchStatus(status::searchHits(hit.number, hit.count));
         return;
     }
     lastHit_.reset();
@@ -210,13 +221,13 @@ void FrmTip::showHitNumber(const SearchQuery& query, const SearchRequest& reques
     if (!search)
         return;
     model_.busy = true;
-    showStatus(std::string(status::kCountingHits));
+    showSearchStatus(std::string(status::kCountingHits));
     const HitCount count = countHits(*search, query, shown, [this] { return keepReadingLongLine(); });
     model_.busy = false;
     if (pendingSearch_ || endedEarly(count.end))
         return;
     lastHit_ = LastHit{request.text, completedLoads_, shown, count.upTo, count.total};
-    showStatus(status::searchHits(count.upTo, count.total));
+    showSearchStatus(status::searchHits(count.upTo, count.total));
 }
 
 } // namespace velunor

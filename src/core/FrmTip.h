@@ -80,6 +80,9 @@ public:
     void openFile(std::string path);
     // Reads the current file again.
     void einlesen();
+    // Shows the current file's word of the day: the entry a start greets with
+    // today, read as a start reads it.
+    void showWordOfTheDay();
     void ZufallsTipp();
     void DisplayCurrentTip();
 
@@ -263,6 +266,8 @@ private:
     // Panel 1 tells which hit the shown entry is, counting the hits unless
     // the last search of the same text tells.
     void showHitNumber(const SearchQuery& query, const SearchRequest& request, std::int64_t previous);
+    // What the search says in panel 1; closing the bar takes it back.
+    void showSearchStatus(std::string text);
 
     // A quick-start draw that finds no whole line (it landed in the last line)
     // or no paragraph (it landed in an RTF file's tail) draws again this often.
@@ -290,6 +295,11 @@ private:
         std::size_t count = 0;
     };
     std::optional<LastHit> lastHit_;
+    // Panel 1 as it was before the search wrote into it, and the search's
+    // last text there: the closed bar gives the panel back unless something
+    // else has written into it since.
+    std::optional<StatusPanel> panelBeforeSearch_;
+    std::string searchStatus_;
     // The RTF entries' text as the view shows it, made at the first search of a load.
     std::vector<std::string> shownRtfTexts_;
     std::uint64_t shownRtfTextsLoad_ = 0;

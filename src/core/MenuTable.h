@@ -112,7 +112,9 @@ struct MenuEntry {
     std::optional<MenuId> parent;
     std::string_view caption;  // with '&' before the access key
     std::string_view shortcut; // in Qt's portable key-sequence text, empty for none
-    bool checkItem = false;    // an option switched on and off: a check item also while unticked
+    // An item that can carry a check mark (an option, a choice of several):
+    // shown as a check item also while unticked.
+    bool checkItem = false;
 };
 
 // The web address of the maker, shown as the caption of mnuHomepage.

@@ -30,6 +30,13 @@ void switchOption(FrmTip& form, MenuId item, const NumberOption& option)
     Menuechecken(form);
 }
 
+void mnuEinWortProTag_Click(FrmTip& form)
+{
+    switchOption(form, MenuId::mnuEinWortProTag, option::kEinWortProTag);
+    if (form.model().menu(MenuId::mnuEinWortProTag).checked)
+        form.showWordOfTheDay();
+}
+
 void mnuFensterposition_Click(FrmTip& form)
 {
     WindowModel& model = form.model();

@@ -15,5 +15,8 @@ void mnuStartdateiEinAus_Click(FrmTip& form);
 void mnuFensterposition_Click(FrmTip& form);
 // A check item whose option is "1" or "0" (off by default): its click turns it over.
 void switchOption(FrmTip& form, MenuId item, const NumberOption& option);
+// "Ein Wort pro Tag": ticked, it shows the day's word at once; unticked, the
+// shown entry stays.
+void mnuEinWortProTag_Click(FrmTip& form);
 
 } // namespace velunor

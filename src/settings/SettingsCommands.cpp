@@ -36,7 +36,7 @@ bool handleSettingsMenu(FrmTip& form, MenuId id)
         mnuFensterposition_Click(form);
         return true;
     case mnuEinWortProTag:
-        switchOption(form, id, option::kEinWortProTag);
+        mnuEinWortProTag_Click(form);
         return true;
     case mnuOhneWiederholung:
         switchOption(form, id, option::kOhneWiederholung);

@@ -2,11 +2,11 @@
 
 #include "ui/ArrowIcon.h"
 #include "ui/ClickableLabel.h"
-#include "ui/ElidedLabel.h"
 #include "ui/FindBar.h"
 #include "ui/HitMarks.h"
 #include "ui/RichTextRenderer.h"
 #include "ui/RtfCheckBox.h"
+#include "ui/StatusLabel.h"
 #include "ui/Twips.h"
 #include "window/TipWindow.h"
 
@@ -24,12 +24,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 
+#include <cmath>
 #include <utility>
 
 namespace velunor {
@@ -160,14 +162,15 @@ MainWindow::MainWindow(TipWindow& form)
     buildMenus();
     buildControls();
 
-    panel1_ = new ElidedLabel(this);
+    panel1_ = new StatusLabel(this);
     panel1_->setObjectName(QStringLiteral("StatusBar1.Panel1"));
     panel1_->setAccessibleDescription(QStringLiteral("Datei und Status"));
     panel1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     panel2_ = new QLabel(this);
     panel2_->setObjectName(QStringLiteral("StatusBar1.Panel2"));
     panel2_->setAccessibleDescription(QStringLiteral("Position"));
-    panel2_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
+    // Room for a position among thousands of entries; panel 1 keeps the rest for its messages.
+    panel2_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000/00000")));
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(true);
     statusBar()->addWidget(panel1_, 1);
@@ -668,11 +671,21 @@ void MainWindow::render()
 void MainWindow::renderText()
 {
     const RichTextView& view = form_.model().Text1;
-    if (view.revision() == shownTextRevision_)
+    // A drawing or a table steps its font down to the view's width, and up
+    // again as the view widens. The room of the vertical scroll bar is kept
+    // free, so that the bar coming or going does not change the size again.
+    const int width = text1_->contentsRect().width() - text1_->verticalScrollBar()->sizeHint().width() -
+        2 * static_cast<int>(std::ceil(text1_->document()->documentMargin()));
+    if (view.revision() == shownTextRevision_ && width == drawingWidth_)
+        return;
+    drawingWidth_ = width;
+    const double points = drawingPointSize(view, width);
+    if (view.revision() == shownTextRevision_ && points == drawingPoints_)
         return;
     shownTextRevision_ = view.revision();
+    drawingPoints_ = points;
     text1_->setUpdatesEnabled(false);
-    renderRichText(view, *text1_->document());
+    renderRichText(view, *text1_->document(), drawingPoints_);
     if (view.wholeContentSelected())
         text1_->selectAll();
     text1_->setUpdatesEnabled(true);
@@ -696,6 +709,11 @@ QWidget* MainWindow::keyReceiver() const
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Resize:
+        // A message on more lines makes the status bar higher: the controls make room.
+        if (watched == statusBar() && isVisible())
+            layoutControls();
+        break;
     case QEvent::Paint:
         if (watched != centralWidget())
             break;

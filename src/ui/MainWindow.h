@@ -87,6 +87,9 @@ private:
     // Esc closed the find bar: its release must not also stop the auto-advance.
     bool escapeClosedFindBar_ = false;
     std::uint64_t shownTextRevision_ = ~std::uint64_t{0};
+    // The width fixed-width lines were fitted to, and the size that fits them.
+    int drawingWidth_ = -1;
+    double drawingPoints_ = 0;
     std::uint64_t appliedGeometryRevision_ = 0;
     // The outer rectangle asked for, kept until the frame around the window
     // is known and the window stands at it (or the user moves on).

@@ -5,7 +5,17 @@
 
 #include <QAbstractItemView>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLayout>
+#include <QListView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace velunor {
 
@@ -70,6 +80,67 @@ PatternFileDialog::PatternFileDialog(QWidget* parent, FileReading& files, const 
         goToFolderOf(position);
     });
     selectFilter(filterIndex);
+    // The columns follow what each folder lists.
+    if (auto* files = qobject_cast<QFileSystemModel*>(model_->sourceModel()))
+        connect(files, &QFileSystemModel::directoryLoaded, this, [this] { fitToNames(); });
+}
+
+void PatternFileDialog::showEvent(QShowEvent* event)
+{
+    QFileDialog::showEvent(event);
+    fitToNames();
+}
+
+// Qt sizes the side bar and the columns for short English texts; the German
+// ones ("Sprüche (fortunes-de)", "12,3 KiB", "Einfaches Textdokument") and a
+// larger font would be cut. So each is made as wide as what it shows, and the
+// dialog as wide as they need, as far as the screen allows.
+void PatternFileDialog::fitToNames()
+{
+    auto* sideBar = findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!sideBar || !details || !splitter || splitter->count() < 2)
+        return;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int sideBarWidth =
+        sideBar->sizeHintForColumn(0) + 2 * sideBar->frameWidth() + scrollBar + sideBar->spacing() * 2;
+    // Asked of the view as a view: the tree keeps its own answer to itself.
+    const auto contentWidth = [view = static_cast<QAbstractItemView*>(details)](int column) {
+        return view->sizeHintForColumn(column);
+    };
+    QHeaderView* header = details->header();
+    int columnsWidth = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const int wanted = std::max(contentWidth(column), header->sectionSizeHint(column));
+        if (column > 0 && details->columnWidth(column) < wanted)
+            details->setColumnWidth(column, wanted);
+        columnsWidth += column > 0 ? details->columnWidth(column) : wanted;
+    }
+    const int detailsWidth = columnsWidth + 2 * details->frameWidth() + scrollBar;
+
+    const QList<int> sizes = splitter->sizes();
+    const int missing = std::max(0, sideBarWidth - sizes[0]) + std::max(0, detailsWidth - sizes[1]);
+    if (missing > 0) {
+        const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
+        const int room = screen.isValid() ? std::max(0, screen.width() - frameGeometry().width()) : missing;
+        resize(width() + std::min(missing, room), height());
+        if (layout())
+            layout()->activate(); // the splitter and the list take the new width now
+    }
+    // The side bar takes what its names need; the list has the rest.
+    const int total = splitter->width();
+    const int side = std::min(std::max(sideBarWidth, splitter->sizes()[0]), total / 2);
+    splitter->setSizes({side, total - side});
+    // The name column fills what the other columns leave.
+    int others = 0;
+    for (int column = 1; column < header->count(); ++column)
+        if (!header->isSectionHidden(column))
+            others += details->columnWidth(column);
+    const int nameRoom = details->viewport()->width() - others;
+    details->setColumnWidth(0, std::max(nameRoom, std::max(contentWidth(0), header->sectionSizeHint(0))));
 }
 
 // The side bar names a place after its folder and does so again whenever the

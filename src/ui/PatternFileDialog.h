@@ -28,7 +28,12 @@ public:
     // Shows the filter with this number and lists what it matches.
     void selectFilter(int filterIndex);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Widens the side bar, the columns and the dialog to what they show.
+    void fitToNames();
     void usePatternsOf(int position);
     // Shows these places in the side bar by the given names.
     void namePlaces(const QHash<QUrl, QString>& names);

@@ -4,12 +4,14 @@
 #include "settings/Contrast.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velunor {
 namespace {
@@ -105,14 +107,56 @@ qreal blanksWidth(const QString& blanks, const QFont& font, const QTextOption& o
     return line.cursorToX(blanks.size());
 }
 
+QString paragraphText(const Paragraph& paragraph)
+{
+    QString text;
+    for (const TextRun& run : paragraph.runs)
+        text += shownText(run.text);
+    return text;
+}
+
 } // namespace
 
-void renderRichText(const RichTextView& view, QTextDocument& target)
+double drawingPointSize(const RichTextView& view, double width)
 {
     const bool fixedWidth = view.fixedWidth() && !view.isRich();
+    if (view.isRich() || (!fixedWidth && view.drawnParagraphs().empty()))
+        return view.fontSize();
+    QStringList lines;
+    const std::vector<std::size_t>& drawn = view.drawnParagraphs();
+    const RichDocument shown = shownExcerpt(view.document());
+    for (std::size_t i = 0; i < shown.paragraphs.size(); ++i)
+        if (fixedWidth || std::binary_search(drawn.begin(), drawn.end(), i))
+            lines << paragraphText(shown.paragraphs[i]);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    auto widest = [&](double points) {
+        fixed.setPointSizeF(points);
+        const QFontMetricsF metrics(fixed);
+        qreal widest = 0;
+        for (const QString& line : std::as_const(lines))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return widest;
+    };
+    double points = view.fontSize();
+    const qreal atViewSize = widest(points);
+    if (atViewSize <= width)
+        return points;
+    const double least = std::min(points, kLeastDrawingPoints);
+    // Glyphs widen in whole pixels, not in proportion: the estimate is checked.
+    points = std::max(least, std::floor(2 * points * width / atViewSize) / 2);
+    while (points > least && widest(points) > width)
+        points = std::max(least, points - 0.5);
+    return points;
+}
+
+void renderRichText(const RichTextView& view, QTextDocument& target, double drawingPoints)
+{
+    const bool fixedWidth = view.fixedWidth() && !view.isRich();
+    if (drawingPoints <= 0)
+        drawingPoints = view.fontSize();
     QFont base = fixedWidth ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
                             : QFont(QString::fromStdString(view.fontName()));
-    base.setPointSizeF(view.fontSize());
+    base.setPointSizeF(fixedWidth ? drawingPoints : view.fontSize());
     target.clear();
     target.setDefaultFont(base);
     // Text without blanks (a long number, a line of NULs) wraps anywhere: kept
@@ -133,7 +177,7 @@ void renderRichText(const RichTextView& view, QTextDocument& target)
     QTextBlockFormat drawnBlock;
     if (!view.isRich() && !fixedWidth && !view.drawnParagraphs().empty()) {
         QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        fixed.setPointSizeF(view.fontSize());
+        fixed.setPointSizeF(drawingPoints);
         drawnFormat.setFont(fixed);
         drawnBlock.setNonBreakableLines(true);
     }

@@ -137,6 +137,27 @@ TEST_P(WordOfTheDay, SwitchedOffEveryStartDrawsAnew)
     EXPECT_GE(words.size(), 2u);
 }
 
+TEST_P(WordOfTheDay, TickingShowsTheDaysWordAtOnceUntickingKeepsTheShownEntry)
+{
+    presetOption(settings, option::kEinWortProTag, "0");
+    const auto window = startOn(day(14), 1);
+    // The user looks through the whole file before ticking.
+    FormScene::loadMode(*window, LoadMode::WholeFile);
+    window->einlesen();
+    for (int i = 0; i < 3; ++i)
+        window->cmdNextTip_Click();
+
+    window->menuClicked(MenuId::mnuEinWortProTag);
+    ASSERT_TRUE(window->model().menu(MenuId::mnuEinWortProTag).checked);
+    const std::string word = window->model().Text1.text();
+    EXPECT_EQ(word, greeting(day(14, 20), 9)) << "the entry every start greets with today";
+    EXPECT_EQ(window->loadMode(), LoadMode::QuickStart) << "read as a start reads it";
+
+    window->menuClicked(MenuId::mnuEinWortProTag);
+    EXPECT_FALSE(window->model().menu(MenuId::mnuEinWortProTag).checked);
+    EXPECT_EQ(window->model().Text1.text(), word);
+}
+
 INSTANTIATE_TEST_SUITE_P(DailyDraw, WordOfTheDay, testing::ValuesIn(kKinds), RowName{});
 
 // "Ohne Wiederholung" in the window: draws over a whole file go through the file's round.

@@ -138,6 +138,38 @@ TEST_F(EntrySearching, EscWhileTheHitsAreCountedAnswersAtOnce)
     EXPECT_FALSE(form->model().busy);
 }
 
+TEST_F(EntrySearching, ClosingTheBarGivesPanel1BackWhatItShowedBeforeTheSearch)
+{
+    random.queue = {0.0};
+    loadWhole(folder.write("t.txt", "eins\r\nNadel\r\nzwei\r\nNadel\r\n"));
+    form->model().panel1 = {"/pfad/t.txt   Sek.:30", "/pfad/t.txt"};
+    const StatusPanel before = form->model().panel1;
+    const struct {
+        const char* name;
+        const char* text;
+        bool writtenSince; // something else wrote into panel 1 after the search
+        std::string afterClose;
+    } rows[] = {
+        {"Hits", "nadel", false, before.text},
+        {"NoHit", "Heuhaufen", false, before.text},
+        {"AnotherMessageSince", "nadel", true, "Bisherige Datei gesichert als /pfad/t.bak"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        form->model().panel1 = before;
+        form->openFindBar();
+        form->searchEntry(row.text, SearchDirection::Forward);
+        form->searchEntry(row.text, SearchDirection::Forward);
+        ASSERT_NE(form->model().panel1.text, before.text);
+        if (row.writtenSince)
+            form->showStatus("Bisherige Datei gesichert als /pfad/t.bak");
+        form->closeFindBar();
+        EXPECT_EQ(form->model().panel1.text, row.afterClose);
+        if (!row.writtenSince)
+            EXPECT_EQ(form->model().panel1.toolTip, before.toolTip);
+    }
+}
+
 TEST_F(EntrySearching, CtrlFOpensTheBarAndAsksForItsFocusEachTime)
 {
     const std::uint64_t before = form->model().findBar.focusRevision;

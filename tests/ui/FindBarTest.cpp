@@ -49,6 +49,7 @@ void FindBarTest::enterStepsShiftEnterStepsBackEscCloses()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(form.entryIndex(), 2);
 
+    const QString panelBefore = window.statusPanel(1)->text();
     QVERIFY(!window.findBar()); // nothing of the bar is built before it is asked for
     QTest::keyClick(window.textView(), Qt::Key_F, Qt::ControlModifier);
     QVERIFY(window.findBar());
@@ -86,6 +87,7 @@ void FindBarTest::enterStepsShiftEnterStepsBackEscCloses()
     QTest::keyClick(text, Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([&] { return !text->isVisible() && window.textView()->hasFocus(); }));
     QVERIFY(window.textView()->extraSelections().isEmpty()); // a closed bar marks nothing
+    QCOMPARE(window.statusPanel(1)->text(), panelBefore);    // no "Treffer 1 von 3" left behind
     QVERIFY(form.model().timerRunning); // the Esc that closed the bar leaves the auto-advance alone
 
     QTest::keyClick(window.textView(), Qt::Key_F, Qt::ControlModifier);

@@ -127,6 +127,10 @@ void MainWindowTest::theMenuBarFollowsTheMenuTable()
     QVERIFY(!w.window.menuAction(MenuId::mnuHTMLText)->isEnabled());
     QVERIFY(w.window.windowTitle().startsWith(
         QStringLiteral("Velunor_LE         Heute ist Mo 02.12.2002 n.Chr.")));
+    // Switches show as switches while unticked too ("Symbol in Desktop", "Fensterposition …").
+    for (const MenuEntry& entry : menuTable())
+        if (entry.kind == MenuKind::Item)
+            QVERIFY2(w.window.menuAction(entry.id)->isCheckable() == entry.checkItem, entry.name.data());
 }
 
 void MainWindowTest::startUpShowsALineAndItsStatus()

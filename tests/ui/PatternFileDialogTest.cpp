@@ -13,20 +13,27 @@ private slots:
     void theDialogReturnsThePickedPath();
     void collectionsAreListedWithoutTheirCompanions();
     void aFilterWithAFolderOfItsOwnIsOneClickAway();
+    void nothingIsCutAtTheFirstSize_data();
+    void nothingIsCutAtTheFirstSize();
 };
 
 } // namespace velunor
 
 #include "platform/LocalFileSystem.h"
 #include "support/TempFolder.h"
+#include "ui/GermanTranslation.h"
 #include "ui/PatternFileDialog.h"
 #include "ui/QtServices.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
 #include <QListView>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 namespace velunor {
 
@@ -176,6 +183,83 @@ void PatternFileDialogTest::aFilterWithAFolderOfItsOwnIsOneClickAway()
     QCOMPARE(filterBox->currentText(), QStringLiteral("Spruchsammlungen (ohne Endung)"));
     QCOMPARE(dialog.directory().absolutePath(), QString::fromStdString(collections.string()));
     QTRY_COMPARE(listed(dialog), (QStringList{"zitate"}));
+}
+
+void PatternFileDialogTest::nothingIsCutAtTheFirstSize_data()
+{
+    QTest::addColumn<double>("fontScale");
+    QTest::newRow("the desktop's font") << 1.0;
+    QTest::newRow("a font half as large again") << 1.5;
+}
+
+// The side bar's places and every column of the list show whole, in German,
+// as the dialog first opens.
+void PatternFileDialogTest::nothingIsCutAtTheFirstSize()
+{
+    QFETCH(double, fontScale);
+    installGermanTranslation(*qApp);
+    const QLocale oldLocale;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QFont oldFont = QApplication::font();
+    QFont font = oldFont;
+    font.setPointSizeF(font.pointSizeF() * fontScale);
+    QApplication::setFont(font);
+
+    TempFolder tips;
+    tips.write("TIPP_DES_TAGES.TXT", std::string(12'900, 'x'));
+    tips.write("Lieder.rtf", "{\\rtf1 }");
+    TempFolder collections;
+    std::vector<FileFilter> filters = kFilters;
+    filters[2].folder = collections.string();
+    filters[2].placeName = "Sprüche (fortunes-de)";
+    {
+        PatternFileDialog dialog(nullptr, localFileSystem(), QStringLiteral("Öffnen"), filters, 3);
+        dialog.setDirectory(QString::fromStdString(tips.string()));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+        QVERIFY(details && sideBar);
+        QTRY_COMPARE(listed(dialog), (QStringList{"Lieder.rtf", "TIPP_DES_TAGES.TXT"}));
+        QTest::qWait(50); // the sizes and types arrive after the names
+        const QAbstractItemModel* places = sideBar->model();
+        QTRY_COMPARE(places
+                         ->match(places->index(0, 0), Qt::DisplayRole,
+                                 QStringLiteral("Sprüche (fortunes-de)"), 1, Qt::MatchExactly)
+                         .size(),
+                     1);
+
+        // Qt keeps the places of earlier dialogs; those of this test are looked at.
+        const QList<QUrl> ours = {QUrl(QStringLiteral("file:")), QUrl::fromLocalFile(QDir::homePath()),
+                                  QUrl::fromLocalFile(QString::fromStdString(collections.string()))};
+        for (int row = 0; row < places->rowCount(); ++row) {
+            const QModelIndex place = places->index(row, 0);
+            if (!ours.contains(place.data(Qt::UserRole + 1).toUrl()))
+                continue;
+            QVERIFY2(sideBar->sizeHintForIndex(place).width() <= sideBar->viewport()->width(),
+                     qPrintable(place.data().toString()));
+        }
+        const QAbstractItemModel* files = details->model();
+        QHeaderView* header = details->header();
+        int columns = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            const QString name = header->model()->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header->sectionSizeHint(column) <= details->columnWidth(column), qPrintable(name));
+            for (int row = 0; row < files->rowCount(details->rootIndex()); ++row) {
+                const QModelIndex cell = files->index(row, column, details->rootIndex());
+                QVERIFY2(details->sizeHintForIndex(cell).width() <= details->columnWidth(column),
+                         qPrintable(name + u' ' + cell.data().toString()));
+            }
+            columns += details->columnWidth(column);
+        }
+        // No sideways scrolling, unless the dialog is as wide as the screen allows.
+        const int screenWidth = dialog.screen()->availableGeometry().width();
+        QVERIFY(columns <= details->viewport()->width() || dialog.frameGeometry().width() >= screenWidth - 8);
+    }
+    QApplication::setFont(oldFont);
+    QLocale::setDefault(oldLocale);
 }
 
 } // namespace velunor

@@ -17,7 +17,10 @@ private slots:
     void faintRtfColoursAreShownDarker();
     void captionsFitAtLargerFonts();
     void theHeadingIsTheLargestTextAboveTheEntry();
-    void aLongPathLosesItsMiddle();
+    void everyStatusTextCanBeReadWhole_data();
+    void everyStatusTextCanBeReadWhole();
+    void wideDrawingsStepTheirFontDownToTheView_data();
+    void wideDrawingsStepTheirFontDownToTheView();
 };
 
 } // namespace velunor
@@ -27,21 +30,26 @@ private slots:
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
 #include "ui/ClickableLabel.h"
-#include "ui/ElidedLabel.h"
 #include "ui/MainWindow.h"
 #include "ui/RichTextRenderer.h"
+#include "ui/StatusLabel.h"
 #include "window/TipWindow.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 namespace velunor {
 
@@ -313,23 +321,149 @@ void WindowLookTest::theHeadingIsTheLargestTextAboveTheEntry()
     }
 }
 
-void WindowLookTest::aLongPathLosesItsMiddle()
+namespace {
+
+QString withoutBlanks(QString text)
 {
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+} // namespace
+
+void WindowLookTest::everyStatusTextCanBeReadWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("fontScale");
+    QTest::addColumn<bool>("whole"); // else the middle is left out
+    const QString path = QStringLiteral("/home/benutzer/.local/share/Velunor_LE/TIPP_DES_TAGES.TXT");
+    const QString rows[] = {
+        QStringLiteral("Nicht gefunden."),
+        QStringLiteral("Treffer 12 von 345"),
+        path + QStringLiteral("   Sek.:30"),
+        QStringLiteral("Noch keine Favoriten: [Bearbeiten] [Merken] behält den gezeigten Eintrag."),
+        QStringLiteral("Bisherige Datei gesichert als /home/benutzer/.local/share/Velunor_LE/"
+                       "TIPP_DES_TAGES 2026-12-14 08-15-00.TXT"),
+        QStringLiteral("Kein anderes Programm zum Bearbeiten eingerichtet: die Datei würde wieder mit "
+                       "Velunor_LE geöffnet."),
+        QStringLiteral("Die Datei wird gerade geändert. Später mit [Aktualisieren] neu einlesen."),
+    };
+    for (double scale : {1.0, 1.5}) {
+        for (const QString& text : rows)
+            QTest::addRow("%s at %.1fx", qPrintable(text.left(24)), scale) << text << scale << true;
+        QTest::addRow("a path of 260 characters at %.1fx", scale)
+            << QStringLiteral("/home/benutzer/") + QString(236, u'x') + QStringLiteral("/Bibel.txt") << scale
+            << false;
+    }
+}
+
+// Panel 1 wraps a text onto further lines as the status bar grows, and the
+// controls make room; only a text longer than three lines loses its middle.
+void WindowLookTest::everyStatusTextCanBeReadWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(double, fontScale);
+    QFETCH(bool, whole);
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * fontScale);
+    Desktop desktop(QApplication::palette(), font);
     Window w("1", "0");
     QVERIFY(w.started());
-    const std::string path = "/home/benutzer/" + std::string(200, 'x') + "/Bibel.txt";
-    w.form.model().panel1.text = path;
-    w.form.model().panel1.toolTip = "";
+    w.form.model().panel1 = {text.toStdString(), "/pfad/Verse.txt"};
     w.window.render();
-    auto* panel = qobject_cast<ElidedLabel*>(w.window.statusPanel(1));
+    auto* panel = qobject_cast<StatusLabel*>(w.window.statusPanel(1));
     QVERIFY(panel);
-    const QString shown = panel->shownText();
-    QVERIFY(shown.startsWith(QStringLiteral("/home/")));
-    QVERIFY(shown.endsWith(QStringLiteral("/Bibel.txt")));
-    QVERIFY(shown.contains(QChar(0x2026)));
-    QCOMPARE(panel->toolTip(), QString::fromStdString(path));
-    QCOMPARE(panel->text(), QString::fromStdString(path));
-    QVERIFY(w.window.width() < 1000); // the path did not widen the window
+    const int lineSpacing = panel->fontMetrics().lineSpacing();
+    // The status bar has grown to hold every line.
+    QTRY_VERIFY(panel->contentsRect().height() >= panel->shownLines().size() * lineSpacing);
+    const QStringList lines = panel->shownLines();
+    QVERIFY(lines.size() <= StatusLabel::kMaximumLines);
+    for (const QString& line : lines)
+        QVERIFY2(panel->fontMetrics().horizontalAdvance(line) <= panel->contentsRect().width(),
+                 qPrintable(line));
+    QCOMPARE(panel->isCut(), !whole);
+    if (whole) {
+        QCOMPARE(withoutBlanks(lines.join(QString())), withoutBlanks(text));
+    } else {
+        QVERIFY(lines.constFirst().startsWith(QStringLiteral("/home/")));
+        QVERIFY(lines.constLast().endsWith(QStringLiteral("/Bibel.txt")));
+    }
+    QCOMPARE(panel->text(), text);    // what a screen reader reads
+    QVERIFY(w.window.width() < 1000); // the text did not widen the window
+    // The row of controls stays above the grown status bar.
+    QWidget* quit = w.control(ControlId::cmdOK);
+    const int rowBottom = quit->mapTo(&w.window, QPoint(0, quit->height())).y();
+    QVERIFY(rowBottom <= w.window.statusBar()->geometry().top());
+}
+
+void WindowLookTest::wideDrawingsStepTheirFontDownToTheView_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("drawing"); // else a table's rows among prose
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<bool>("fits");
+    // The default window is 433 pixels wide.
+    QTest::newRow("40 columns fit as they are") << 40 << true << 0 << true;
+    QTest::newRow("70 columns step down") << 70 << true << 0 << true;
+    QTest::newRow("a table's rows step down") << 70 << false << 0 << true;
+    QTest::newRow("160 columns scroll at the least size") << 160 << true << 0 << false;
+    QTest::newRow("a wide window shows 80 columns at full size") << 80 << true << 1000 << true;
+}
+
+void WindowLookTest::wideDrawingsStepTheirFontDownToTheView()
+{
+    QFETCH(int, columns);
+    QFETCH(bool, drawing);
+    QFETCH(int, windowWidth);
+    QFETCH(bool, fits);
+    Window w("1", "0");
+    QVERIFY(w.started());
+    if (windowWidth > 0)
+        w.window.resize(windowWidth, w.window.height());
+    const std::string line = "|" + std::string(static_cast<std::size_t>(columns - 2), '_') + "|";
+    RichTextView& view = w.form.model().Text1;
+    if (drawing) {
+        view.setText(line + "\n" + line + "\n" + line);
+        view.setFixedWidth(true);
+    } else {
+        view.setText(
+            "Eine Zeile Prosa, die lang genug ist, um in der Ansicht umzubrechen, wie Prosa es tut.\n" +
+            line + "\n" + line);
+        view.setDrawnParagraphs({1, 2});
+    }
+    w.window.render();
+    QTextEdit* edit = w.window.textView();
+    const QTextBlock last = edit->document()->lastBlock();
+    const QFont shown =
+        drawing ? edit->document()->defaultFont() : last.begin().fragment().charFormat().font();
+    QVERIFY(QFontInfo(shown).fixedPitch());
+    const double full = view.fontSize();
+    const int room = edit->viewport()->width() - 2 * static_cast<int>(edit->document()->documentMargin());
+    QTRY_VERIFY(edit->horizontalScrollBar()->isVisible() == !fits);
+    if (fits) {
+        QVERIFY(QFontMetricsF(shown).horizontalAdvance(QString::fromStdString(line)) <= room);
+        // As large as fits: half a point more would not.
+        if (shown.pointSizeF() < full) {
+            QFont larger = shown;
+            larger.setPointSizeF(shown.pointSizeF() + 0.5);
+            const int free = room - edit->verticalScrollBar()->sizeHint().width();
+            QVERIFY(QFontMetricsF(larger).horizontalAdvance(QString::fromStdString(line)) > free);
+        }
+    } else {
+        QCOMPARE(shown.pointSizeF(), kLeastDrawingPoints);
+    }
+    QCOMPARE(shown.pointSizeF() < full, columns > 45 && windowWidth == 0);
+    // Prose keeps its size and wraps.
+    if (!drawing) {
+        QCOMPARE(edit->document()->firstBlock().charFormat().font().pointSizeF(), full);
+        QVERIFY(edit->document()->firstBlock().layout()->lineCount() > 1);
+    }
+
+    // A wider view takes the drawing back to its size.
+    w.window.resize(1600, w.window.height());
+    QTRY_COMPARE((drawing ? edit->document()->defaultFont()
+                          : edit->document()->lastBlock().begin().fragment().charFormat().font())
+                     .pointSizeF(),
+                 full);
 }
 
 } // namespace velunor
