@@ -86,11 +86,11 @@ std::unique_ptr<QApplication> widgetApplication(int& qtArgc, char* argv[],
     return application;
 }
 
-// The program's icon as a file beside it, else as the installed theme icon.
+// The installed theme icon, else the program's icon as a file beside it.
 QString notificationIcon(velunor::FrmTip& form)
 {
-    const std::string file = form.programPath(std::string(velunor::kProductName) + ".svg");
-    if (form.services().files.isFile(file))
+    const std::string file = form.shippedPath(std::string(velunor::kProductName) + ".svg");
+    if (form.services().iconName.empty() && form.services().files.isFile(file))
         return QUrl::fromLocalFile(QString::fromStdString(file)).toString(QUrl::FullyEncoded);
     return QString::fromLatin1(kApplicationId);
 }
@@ -185,7 +185,8 @@ int main(int argc, char* argv[])
         velunor::prepareProgramFolder(programDir.toStdString(), folders, files, log);
     velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell, files,
                              programFolder.path, clipboard, printer,
-                             QCoreApplication::applicationFilePath().toStdString(), folders, log, shortcuts});
+                             QCoreApplication::applicationFilePath().toStdString(), folders, log, shortcuts,
+                             programFolder.shippedFolder, programFolder.installed ? kApplicationId : ""});
     if (!commandLine.file.empty())
         form.setStartFile(commandLine.file);
 

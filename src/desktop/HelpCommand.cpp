@@ -18,7 +18,7 @@ void mnuHilfe2_Click(FrmTip& form)
     model.timerRunning = !model.timerRunning && somethingToRun;
 
     FileSystem& files = form.services().files;
-    const std::string page = form.programPath("Hilfe.htm");
+    const std::string page = form.shippedPath("Hilfe.htm");
     const std::string copy = form.scratchPath(std::string(kProductName) + ".htm");
     bool failed =
         copy.empty() || !files.createFolders(form.services().folders.cache) || !files.copyFile(page, copy);

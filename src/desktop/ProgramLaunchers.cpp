@@ -190,7 +190,7 @@ void mnuProgrammOrdner_Click(FrmTip& form)
 
 void mnuKatechismus_Click(FrmTip& form)
 {
-    const std::string page = form.programPath("kleiner katechismus.htm");
+    const std::string page = form.shippedPath("kleiner katechismus.htm");
     launch(form, shortFormFails(form.services().files, page, false), {Opener::DefaultApplication, page});
 }
 
