@@ -19,6 +19,7 @@
 #include "ui/OnDemandWindowPrinter.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtServices.h"
+#include "ui/ReadyNotifiers.h"
 #include "window/TipWindow.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string_view>
@@ -173,7 +175,11 @@ int main(int argc, char* argv[])
     velunor::UniformRandom random;
     velunor::ThrottledEventLoop events({});
     velunor::QtLocale locale;
-    velunor::ProcessShell shell(log);
+    // An opener's end is heard of in the event loop, so the window never waits for it.
+    velunor::ReadyNotifiers openerEnds;
+    velunor::ProcessShell shell(log, {}, [&openerEnds](int descriptor, std::function<void()> ended) {
+        openerEnds.watch(descriptor, std::move(ended));
+    });
     velunor::QtClipboard clipboard;
     velunor::DesktopEntryFiles shortcuts(files);
     // Where an installation keeps the print module, and where a build does.
@@ -210,6 +216,7 @@ int main(int argc, char* argv[])
 
     velunor::MainWindow window(form);
     events.setBeforeEvents([&window] { window.render(); });
+    openerEnds.setAfterReady([&window] { window.render(); });
     dialogs.setParent(&window);
     printer.setWindow(&window, [&window] { window.render(); });
     velunor::TerminationSignal termination(&window);
