@@ -1,6 +1,7 @@
 #include "testing/Fakes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velunor::test {
 
@@ -85,16 +86,31 @@ std::string GermanLocale::groupedNumber(std::int64_t value) const
     return value < 0 ? "-" + digits : digits;
 }
 
-bool RecordingShell::openWithDefaultApplication(std::string_view target)
+void RecordingShell::openWithDefaultApplication(std::string_view target, LaunchDone done)
 {
     starts.push_back({"open", {std::string(target)}});
-    return !failing;
+    if (failing)
+        done(itself ? LaunchOutcome::Itself : LaunchOutcome::Failed);
+    else if (openersEndLater)
+        runningOpeners.push_back(std::move(done));
+    else
+        done(LaunchOutcome::Started);
 }
 
-bool RecordingShell::startProgram(std::string_view program, const std::vector<std::string>& arguments)
+void RecordingShell::startProgram(std::string_view program, const std::vector<std::string>& arguments,
+                                  LaunchDone done)
 {
     starts.push_back({std::string(program), arguments});
-    return !failing && hasProgram(program);
+    if (failing || !hasProgram(program))
+        done(itself ? LaunchOutcome::Itself : LaunchOutcome::Failed);
+    else
+        done(LaunchOutcome::Started);
+}
+
+void RecordingShell::endOpeners(LaunchOutcome outcome)
+{
+    for (const LaunchDone& done : std::exchange(runningOpeners, {}))
+        done(outcome);
 }
 
 bool RecordingShell::hasProgram(std::string_view program) const

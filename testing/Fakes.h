@@ -82,15 +82,20 @@ public:
         friend bool operator==(const Start&, const Start&) = default;
     };
 
-    bool openWithDefaultApplication(std::string_view target) override;
-    bool startProgram(std::string_view program, const std::vector<std::string>& arguments) override;
+    void openWithDefaultApplication(std::string_view target, LaunchDone done) override;
+    void startProgram(std::string_view program, const std::vector<std::string>& arguments,
+                      LaunchDone done) override;
     bool hasProgram(std::string_view program) const override;
-    bool lastStartWasItself() const override { return itself; }
+
+    // Tells every opener held back its outcome, as its exit would.
+    void endOpeners(LaunchOutcome outcome);
 
     std::vector<Start> starts;
     std::vector<std::string> installed{"xdg-open"}; // programs that hasProgram finds
     bool failing = false;                           // every start fails
     bool itself = false;                            // a failing start would have run this program
+    bool openersEndLater = false;                   // openers' outcomes wait for endOpeners
+    std::vector<LaunchDone> runningOpeners;
 };
 
 // Keeps what was put on it; like the real one, each put replaces the content.

@@ -19,6 +19,7 @@
 #include "ui/OnDemandWindowPrinter.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtServices.h"
+#include "ui/ReadyNotifiers.h"
 #include "window/TipWindow.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string_view>
@@ -86,11 +88,11 @@ std::unique_ptr<QApplication> widgetApplication(int& qtArgc, char* argv[],
     return application;
 }
 
-// The program's icon as a file beside it, else as the installed theme icon.
+// The installed theme icon, else the program's icon as a file beside it.
 QString notificationIcon(velunor::FrmTip& form)
 {
-    const std::string file = form.programPath(std::string(velunor::kProductName) + ".svg");
-    if (form.services().files.isFile(file))
+    const std::string file = form.shippedPath(std::string(velunor::kProductName) + ".svg");
+    if (form.services().iconName.empty() && form.services().files.isFile(file))
         return QUrl::fromLocalFile(QString::fromStdString(file)).toString(QUrl::FullyEncoded);
     return QString::fromLatin1(kApplicationId);
 }
@@ -173,7 +175,11 @@ int main(int argc, char* argv[])
     velunor::UniformRandom random;
     velunor::ThrottledEventLoop events({});
     velunor::QtLocale locale;
-    velunor::ProcessShell shell(log);
+    // An opener's end is heard of in the event loop, so the window never waits for it.
+    velunor::ReadyNotifiers openerEnds;
+    velunor::ProcessShell shell(log, {}, [&openerEnds](int descriptor, std::function<void()> ended) {
+        openerEnds.watch(descriptor, std::move(ended));
+    });
     velunor::QtClipboard clipboard;
     velunor::DesktopEntryFiles shortcuts(files);
     // Where an installation keeps the print module, and where a build does.
@@ -185,7 +191,8 @@ int main(int argc, char* argv[])
         velunor::prepareProgramFolder(programDir.toStdString(), folders, files, log);
     velunor::TipWindow form({settings, clock, random, events, locale, dialogs, shell, files,
                              programFolder.path, clipboard, printer,
-                             QCoreApplication::applicationFilePath().toStdString(), folders, log, shortcuts});
+                             QCoreApplication::applicationFilePath().toStdString(), folders, log, shortcuts,
+                             programFolder.shippedFolder, programFolder.installed ? kApplicationId : ""});
     if (!commandLine.file.empty())
         form.setStartFile(commandLine.file);
 
@@ -209,6 +216,7 @@ int main(int argc, char* argv[])
 
     velunor::MainWindow window(form);
     events.setBeforeEvents([&window] { window.render(); });
+    openerEnds.setAfterReady([&window] { window.render(); });
     dialogs.setParent(&window);
     printer.setWindow(&window, [&window] { window.render(); });
     velunor::TerminationSignal termination(&window);

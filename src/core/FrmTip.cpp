@@ -19,6 +19,12 @@ std::string FrmTip::programPath(std::string_view name) const
     return joinPath(services_.programFolder, name);
 }
 
+std::string FrmTip::shippedPath(std::string_view name) const
+{
+    const std::string& folder = services_.shippedFolder;
+    return joinPath(folder.empty() ? services_.programFolder : folder, name);
+}
+
 std::string FrmTip::scratchPath(std::string_view name) const
 {
     return services_.folders.cache.empty() ? std::string() : joinPath(services_.folders.cache, name);

@@ -122,6 +122,8 @@ public:
 
     // The full path of a file in the program folder.
     std::string programPath(std::string_view name) const;
+    // The full path of a page or the icon the program was installed with.
+    std::string shippedPath(std::string_view name) const;
     // A scratch file in the cache folder; empty when the program has none.
     std::string scratchPath(std::string_view name) const;
 

@@ -71,6 +71,18 @@ MenuId itemOf(Place place)
     return place == Place::Desktop ? MenuId::mnuSymbolDesktop : MenuId::mnuSymbolAutostart;
 }
 
+// An installed program is named by its icon in the desktop's theme, as its
+// own menu entry names it; else an icon file shipped with the program stands
+// for it where the system takes one.
+std::string shortcutIcon(FrmTip& form)
+{
+    const Services& services = form.services();
+    if (!services.iconName.empty())
+        return services.iconName;
+    const std::string icon = form.shippedPath(std::string(kProductName) + ".svg");
+    return services.files.isFile(icon) ? icon : std::string();
+}
+
 void create(FrmTip& form, Place place)
 {
     const auto file = shortcutFile(form, place);
@@ -78,14 +90,8 @@ void create(FrmTip& form, Place place)
         return;
     Services& services = form.services();
     FileSystem& files = services.files;
-    // An icon file beside the program stands for it where the system takes one.
-    const std::string icon = form.programPath(std::string(kProductName) + ".svg");
     Shortcut shortcut{
-        std::string(kProductName),
-        programFile(form),
-        {},
-        services.programFolder,
-        files.isFile(icon) ? icon : std::string(),
+        std::string(kProductName), programFile(form), {}, services.programFolder, shortcutIcon(form),
     };
     if (place == Place::Autostart && option::kBegruessungAlsMitteilung.read(services.settings) != 0)
         shortcut.arguments.emplace_back(kNotificationOption);

@@ -18,14 +18,15 @@ void mnuHilfe2_Click(FrmTip& form)
     model.timerRunning = !model.timerRunning && somethingToRun;
 
     FileSystem& files = form.services().files;
-    const std::string page = form.programPath("Hilfe.htm");
+    const std::string page = form.shippedPath("Hilfe.htm");
     const std::string copy = form.scratchPath(std::string(kProductName) + ".htm");
-    bool failed =
+    const bool copyFailed =
         copy.empty() || !files.createFolders(form.services().folders.cache) || !files.copyFile(page, copy);
     if (files.isFile(page)) {
-        failed = !form.services().shell.openWithDefaultApplication(page) || failed;
-        if (failed)
-            reportLaunchFailure(form);
+        form.services().shell.openWithDefaultApplication(page, [&form, copyFailed](LaunchOutcome outcome) {
+            if (copyFailed || outcome != LaunchOutcome::Started)
+                reportLaunchFailure(form, outcome);
+        });
         return;
     }
 

@@ -5,9 +5,9 @@
 
 namespace velunor {
 
-void reportLaunchFailure(FrmTip& form)
+void reportLaunchFailure(FrmTip& form, LaunchOutcome outcome)
 {
-    const bool itself = form.services().shell.lastStartWasItself();
+    const bool itself = outcome == LaunchOutcome::Itself;
     form.showStatus(std::string(itself ? status::kNoEditor : status::kLaunchFailed));
 }
 

@@ -28,7 +28,7 @@ std::string withTabsAsBlanks(std::string_view text)
 
 void mnuEMail_Click(FrmTip& form)
 {
-    bool failed = !mnuKopieren_Click(form);
+    const bool copyFailed = !mnuKopieren_Click(form);
 
     const ActiveList list = form.activeList();
     std::string subject(kProductName);
@@ -41,9 +41,11 @@ void mnuEMail_Click(FrmTip& form)
     }
     subject += kPasteHint;
 
-    failed = !form.services().shell.openWithDefaultApplication(mailtoAddress(subject, body)) || failed;
-    if (failed)
-        reportLaunchFailure(form);
+    form.services().shell.openWithDefaultApplication(mailtoAddress(subject, body),
+                                                     [&form, copyFailed](LaunchOutcome outcome) {
+                                                         if (copyFailed || outcome != LaunchOutcome::Started)
+                                                             reportLaunchFailure(form, outcome);
+                                                     });
 }
 
 } // namespace velunor

@@ -60,56 +60,77 @@ struct Launch {
     friend bool operator==(const Launch&, const Launch&) = default;
 };
 
-bool startFirstInstalled(Shell& shell, std::span<const Candidate> candidates, const std::string& target)
+// Starts the installed candidates in turn until one runs; the outcome is the
+// last one tried's, a failure when none is installed.
+void startFirstInstalled(Shell& shell, std::span<const Candidate> candidates, const std::string& target,
+                         LaunchDone done, LaunchOutcome lastTried = LaunchOutcome::Failed)
 {
-    for (const Candidate& candidate : candidates) {
-        if (!shell.hasProgram(candidate.program))
-            continue;
-        std::vector<std::string> arguments;
-        if (!candidate.option.empty())
-            arguments.emplace_back(candidate.option);
-        if (!target.empty())
-            arguments.push_back(target);
-        if (shell.startProgram(candidate.program, arguments))
-            return true;
+    while (!candidates.empty() && !shell.hasProgram(candidates.front().program))
+        candidates = candidates.subspan(1);
+    if (candidates.empty()) {
+        done(lastTried);
+        return;
     }
-    return false;
+    const Candidate& candidate = candidates.front();
+    std::vector<std::string> arguments;
+    if (!candidate.option.empty())
+        arguments.emplace_back(candidate.option);
+    if (!target.empty())
+        arguments.push_back(target);
+    shell.startProgram(candidate.program, arguments,
+                       [&shell, rest = candidates.subspan(1), target, done](LaunchOutcome outcome) {
+                           if (outcome == LaunchOutcome::Started)
+                               done(outcome);
+                           else
+                               startFirstInstalled(shell, rest, target, done, outcome);
+                       });
 }
 
-bool start(FrmTip& form, const Launch& launch)
+void start(FrmTip& form, const Launch& launch, LaunchDone done)
 {
     Shell& shell = form.services().shell;
     switch (launch.opener) {
     case Opener::DefaultApplication:
         // No file yet ("0" has no folder) is nothing to open.
-        return !launch.target.empty() && shell.openWithDefaultApplication(launch.target);
+        if (launch.target.empty())
+            done(LaunchOutcome::Failed);
+        else
+            shell.openWithDefaultApplication(launch.target, std::move(done));
+        return;
     case Opener::WordProcessor:
-        return startFirstInstalled(shell, kWordProcessors, launch.target);
+        return startFirstInstalled(shell, kWordProcessors, launch.target, std::move(done));
     case Opener::TextEditor:
-        return startFirstInstalled(shell, kTextEditors, launch.target);
+        return startFirstInstalled(shell, kTextEditors, launch.target, std::move(done));
     case Opener::Spreadsheet:
-        return startFirstInstalled(shell, kSpreadsheets, launch.target);
+        return startFirstInstalled(shell, kSpreadsheets, launch.target, std::move(done));
     case Opener::ClipboardViewer:
-        return startFirstInstalled(shell, kClipboardViewers, launch.target);
+        return startFirstInstalled(shell, kClipboardViewers, launch.target, std::move(done));
     case Opener::OwnClipboardViewer:
-        return form.services().clipboard.showViewer();
+        done(form.services().clipboard.showViewer() ? LaunchOutcome::Started : LaunchOutcome::Failed);
+        return;
     }
-    return false;
 }
 
 // The first launch, then the fallback if anything has failed so far, then
 // the message if a failure remains. `failed` brings the failure of an
 // earlier step. A fallback that is the first launch again is not started
-// twice: its outcome is the first launch's.
+// twice: its outcome is the first launch's. An opener's outcome can come
+// later, when it ends; the message then follows it.
 void launch(FrmTip& form, bool failed, const Launch& first,
             const std::optional<Launch>& fallback = std::nullopt)
 {
-    const bool started = start(form, first);
-    failed = failed || !started;
-    if (fallback && failed)
-        failed = *fallback == first ? !started : !start(form, *fallback);
-    if (failed)
-        reportLaunchFailure(form);
+    start(form, first, [&form, failed, first, fallback](LaunchOutcome outcome) {
+        const bool firstFailed = outcome != LaunchOutcome::Started;
+        if (fallback && (failed || firstFailed) && *fallback != first) {
+            start(form, *fallback, [&form](LaunchOutcome second) {
+                if (second != LaunchOutcome::Started)
+                    reportLaunchFailure(form, second);
+            });
+            return;
+        }
+        if (firstFailed || (failed && !fallback))
+            reportLaunchFailure(form, outcome);
+    });
 }
 
 // Paths with blanks once had to be swapped for their short form; here that
@@ -190,7 +211,7 @@ void mnuProgrammOrdner_Click(FrmTip& form)
 
 void mnuKatechismus_Click(FrmTip& form)
 {
-    const std::string page = form.programPath("kleiner katechismus.htm");
+    const std::string page = form.shippedPath("kleiner katechismus.htm");
     launch(form, shortFormFails(form.services().files, page, false), {Opener::DefaultApplication, page});
 }
 

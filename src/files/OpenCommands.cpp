@@ -92,8 +92,13 @@ void openChosenFile(FrmTip& form, const std::string& path)
         form.model().menu(MenuId::mnuEntpacken).tag = path;
         mnuEntpacken_Click(form);
     }
-    if (extension.starts_with("htm") && !form.services().shell.openWithDefaultApplication(path))
-        form.showStatus(std::string(status::kLaunchFailed));
+    // A failure known at once is written over by the load below; one the
+    // opener reports when it ends stands, so that the user hears of it.
+    if (extension.starts_with("htm"))
+        form.services().shell.openWithDefaultApplication(path, [&form](LaunchOutcome outcome) {
+            if (outcome != LaunchOutcome::Started)
+                form.showStatus(std::string(status::kLaunchFailed));
+        });
     // Stored before the load: the reload on switching the RTF box reads these keys.
     const TipKind kind = kindOf(form.services().files, path);
     if (showsAsPlainText(kind))

@@ -41,7 +41,7 @@ void mnuEntpacken_Click(FrmTip& form)
         (void)files.copyFilesOfFolder(folder, backup);
     }
     if (files.isFile(package))
-        form.services().shell.openWithDefaultApplication(package);
+        form.services().shell.openWithDefaultApplication(package, [](LaunchOutcome) {});
 }
 
 } // namespace velunor

@@ -48,21 +48,35 @@ private:
     std::vector<char*> pointers_;
 };
 
+// A program started in a session of its own. `error` is the errno of a
+// failed start, 0 once it runs. When its end is to be told, `ending` is the
+// descriptor that becomes readable with its wait status, and `child` the
+// process in between to be waited for then.
+struct SpawnedProgram {
+    int error = 0;
+    int ending = -1;
+    pid_t child = -1;
+};
+
 // Starts the program in a grandchild, so that it outlives us without leaving
-// a zombie behind, and returns the errno of a failed start, 0 once it runs.
-int spawnDetached(const std::string& path, const std::vector<std::string>& arguments)
+// a zombie behind. With `tellEnd`, the child in between waits for it and
+// passes its wait status on through a pipe: the only process that holds the
+// pipe's end is that child, so that no program the started one starts in turn
+// keeps it open, and no SIGCHLD handler of ours is needed.
+SpawnedProgram spawnDetached(const std::string& path, const std::vector<std::string>& arguments,
+                             bool tellEnd = false)
 {
     ArgumentVector argv(path, arguments);
 
     int status[2];
     if (::pipe2(status, O_CLOEXEC) != 0)
-        return errno;
+        return {errno};
     const pid_t child = ::fork();
     if (child < 0) {
         const int error = errno;
         ::close(status[0]);
         ::close(status[1]);
-        return error;
+        return {error};
     }
     if (child == 0) {
         ::setsid();
@@ -79,14 +93,42 @@ int spawnDetached(const std::string& path, const std::vector<std::string>& argum
         const int error =
             ::posix_spawn(&grandchild, path.c_str(), nullptr, &attributes, argv.data(), environ);
         [[maybe_unused]] auto written = ::write(status[1], &error, sizeof error);
+        if (tellEnd && error == 0) {
+            int ended = 0;
+            pid_t waited;
+            while ((waited = ::waitpid(grandchild, &ended, 0)) < 0 && errno == EINTR) {}
+            if (waited < 0)
+                ended = 0; // an end that cannot be learnt is no failure
+            written = ::write(status[1], &ended, sizeof ended);
+        }
         ::_exit(0);
     }
     ::close(status[1]);
     int error = ECHILD; // what stands when the child reports nothing
     [[maybe_unused]] const bool reported = ::read(status[0], &error, sizeof error) == sizeof error;
+    if (tellEnd && error == 0)
+        return {0, status[0], child};
     ::close(status[0]);
     ::waitpid(child, nullptr, 0);
-    return error;
+    return {error};
+}
+
+// Whether the program whose end `ending` tells succeeded; the end is read
+// when it has come, and the child in between is waited for.
+bool endedWell(int ending, pid_t child, std::string& how)
+{
+    int status = 0;
+    ssize_t got;
+    while ((got = ::read(ending, &status, sizeof status)) < 0 && errno == EINTR) {}
+    ::close(ending);
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
+    // Nothing told: the child in between was stopped from outside, which says
+    // nothing against the program.
+    if (got != sizeof status || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        return true;
+    how = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+                            : "signal " + std::to_string(WTERMSIG(status));
+    return false;
 }
 
 // What a short query program prints on its standard output; nothing when it
@@ -260,9 +302,28 @@ std::string otherHandlerFile(const std::string& type, const std::string& entry, 
     return {};
 }
 
+// The full path of the program to start; empty, with the outcome told, when
+// it cannot be found or would run this program itself.
+std::string pathToStart(std::string_view program, const std::string& self, Log& log, const LaunchDone& done)
+{
+    const std::string path = findProgram(program);
+    if (path.empty()) {
+        log.failure("Cannot start " + std::string(program) + ": not found on the PATH");
+        done(LaunchOutcome::Failed);
+        return {};
+    }
+    if (isItself(path, self)) {
+        log.failure("Not started: " + path + " is this program itself");
+        done(LaunchOutcome::Itself);
+        return {};
+    }
+    return path;
+}
+
 } // namespace
 
-ProcessShell::ProcessShell(Log& log, std::string self) : log_(log), self_(std::move(self))
+ProcessShell::ProcessShell(Log& log, std::string self, ReadyWatch watch)
+    : log_(log), self_(std::move(self)), watch_(std::move(watch))
 {
     if (self_.empty()) {
         std::error_code error;
@@ -297,31 +358,53 @@ bool ProcessShell::hasProgram(std::string_view program) const
     return !findProgram(program).empty();
 }
 
-bool ProcessShell::startProgram(std::string_view program, const std::vector<std::string>& arguments)
+void ProcessShell::startProgram(std::string_view program, const std::vector<std::string>& arguments,
+                                LaunchDone done)
 {
-    itself_ = false;
-    const std::string path = findProgram(program);
-    if (path.empty()) {
-        log_.failure("Cannot start " + std::string(program) + ": not found on the PATH");
-        return false;
-    }
-    if (isItself(path, self_)) {
-        log_.failure("Not started: " + path + " is this program itself");
-        itself_ = true;
-        return false;
-    }
-    if (const int error = spawnDetached(path, arguments); error != 0) {
+    const std::string path = pathToStart(program, self_, log_, done);
+    if (path.empty())
+        return;
+    if (const int error = spawnDetached(path, arguments).error; error != 0) {
         log_.failure("Cannot start " + path + ": " + errnoText(error));
-        return false;
+        done(LaunchOutcome::Failed);
+        return;
     }
-    return true;
+    done(LaunchOutcome::Started);
 }
 
-bool ProcessShell::openWithDefaultApplication(std::string_view target)
+void ProcessShell::startOpener(std::string_view program, const std::vector<std::string>& arguments,
+                               LaunchDone done)
 {
-    itself_ = false;
-    if (target.empty())
-        return false;
+    const std::string path = pathToStart(program, self_, log_, done);
+    if (path.empty())
+        return;
+    const SpawnedProgram opener = spawnDetached(path, arguments, true);
+    if (opener.error != 0) {
+        log_.failure("Cannot start " + path + ": " + errnoText(opener.error));
+        done(LaunchOutcome::Failed);
+        return;
+    }
+    auto ended = [&log = log_, opener, what = path + " " + arguments.back(), done = std::move(done)] {
+        std::string how;
+        if (endedWell(opener.ending, opener.child, how)) {
+            done(LaunchOutcome::Started);
+            return;
+        }
+        log.failure(what + " failed with " + how);
+        done(LaunchOutcome::Failed);
+    };
+    if (watch_)
+        watch_(opener.ending, std::move(ended));
+    else
+        ended();
+}
+
+void ProcessShell::openWithDefaultApplication(std::string_view target, LaunchDone done)
+{
+    if (target.empty()) {
+        done(LaunchOutcome::Failed);
+        return;
+    }
     const std::string document(target);
     // Only a document's handler can be this program; folders and addresses go straight on.
     if (std::error_code error;
@@ -332,14 +415,14 @@ bool ProcessShell::openWithDefaultApplication(std::string_view target)
                 type.empty() ? std::string() : firstLine(outputOf(mime, {"query", "default", type}));
             if (!entry.empty() && entryIsItself(entry, self_)) {
                 if (const std::string other = otherHandlerFile(type, entry, self_); !other.empty())
-                    return startProgram("gio", {"launch", other, document});
+                    return startOpener("gio", {"launch", other, document}, std::move(done));
                 log_.failure("No program but this one opens " + type + ": " + document + " not opened");
-                itself_ = true;
-                return false;
+                done(LaunchOutcome::Itself);
+                return;
             }
         }
     }
-    return startProgram("xdg-open", {document});
+    startOpener("xdg-open", {document}, std::move(done));
 }
 
 } // namespace velunor

@@ -38,8 +38,9 @@ PreparedFolder prepareProgramFolder(std::string_view executableFolder, const Kno
     // folder too: the shared files beside it tell an installed program apart.
     std::error_code error;
     const bool installed = fs::is_directory(fs::path(shared), error);
+    const std::string shippedFolder = installed ? shared : std::string(executableFolder);
     if (writable(executableFolder) && !installed)
-        return {std::string(executableFolder), {}};
+        return {std::string(executableFolder), {}, shippedFolder};
 
     const std::string& folder = folders.data;
     error.clear();
@@ -53,17 +54,16 @@ PreparedFolder prepareProgramFolder(std::string_view executableFolder, const Kno
         log.failure("Cannot create the program folder " + (folder.empty() ? "(no HOME)" : folder) + ": " +
                     (folder.empty() ? "HOME is not set" : error.message()));
         // The shipped files can still be read where they lie.
-        const std::string fallback = installed ? shared : std::string(executableFolder);
-        return {fallback,
+        return {shippedFolder,
                 "Der Ordner für die Tippdateien " + (folder.empty() ? std::string() : folder + " ") +
                     "kann nicht angelegt werden: " + reason + ". Gezeigt werden die " +
-                    (installed ? "mitgelieferten Tippdateien." : "Tippdateien beim Programm.")};
+                    (installed ? "mitgelieferten Tippdateien." : "Tippdateien beim Programm."),
+                shippedFolder, installed};
     }
     if (!installed)
-        return {folder, {}};
-    // Everything in the shared folder is shipped for the user.
-    const auto everyFile = [](std::string_view) { return true; };
-    return {folder, seedShippedFiles(shared, folder, folders.cache, everyFile, files, log)};
+        return {folder, {}, shippedFolder};
+    return {folder, seedShippedFiles(shared, folder, folders.cache, isShippedTipFile, files, log),
+            shippedFolder, true};
 }
 
 } // namespace velunor

@@ -89,6 +89,12 @@ private:
 
 } // namespace
 
+bool isShippedTipFile(std::string_view name)
+{
+    const std::string extension = toLower(extensionName(name));
+    return extension == "txt" || extension == "rtf";
+}
+
 std::string seedShippedFiles(std::string_view shared, std::string_view folder, std::string_view cacheFolder,
                              const std::function<bool(std::string_view name)>& isShipped, FileReading& files,
                              Log& log)

@@ -15,6 +15,11 @@
 
 namespace velunor {
 
+// Whether a shipped file is a tip file, which becomes the user's to change.
+// The help pages and the icon are not: they are read where they were
+// installed, so that an update reaches them.
+bool isShippedTipFile(std::string_view name);
+
 // Copies the regular files of `shared` whose names `isShipped` takes into
 // `folder`. Returns the first failure, for the user in German; empty when
 // nothing failed.

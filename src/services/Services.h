@@ -110,6 +110,12 @@ struct Services {
     KnownFolders folders{};
     Log& log = noLog();
     ShortcutFiles& shortcuts = noShortcutFiles();
+    // Where the help page, the catechism page and the icon were installed;
+    // empty: in the program folder.
+    std::string shippedFolder{};
+    // The installed icon's name in the desktop's icon theme; empty when the
+    // program is not installed.
+    std::string iconName{};
 };
 
 } // namespace velunor

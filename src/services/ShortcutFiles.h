@@ -18,7 +18,7 @@ struct Shortcut {
     std::string program;                  // the program file it starts
     std::vector<std::string> arguments{}; // passed to the program, each as one argument
     std::string workingFolder;            // where the program starts
-    std::string icon;                     // an icon file; empty for the program's own icon
+    std::string icon; // an icon file or an installed icon's name; empty for the program's own icon
 };
 
 class ShortcutFiles {

@@ -27,6 +27,19 @@ TEST_F(Help, ThePageOpensInTheBrowserAndIsCopiedUnderTheProductNameIntoTheCache)
     EXPECT_EQ(form->model().panel1.text, "vorher");
 }
 
+TEST_F(Help, AnInstalledProgramOpensTheInstalledPageNotACopyInTheUsersFolder)
+{
+    TempFolder installed;
+    const std::string page = installed.write("Hilfe.htm", "<html>neu</html>");
+    folder.write("Hilfe.htm", "<html>von einer älteren Version kopiert</html>");
+    Services withInstalledPages = services();
+    withInstalledPages.shippedFolder = installed.string();
+    form = std::make_unique<TipWindow>(withInstalledPages);
+    pressF1();
+    EXPECT_EQ(shell.starts, (std::vector<Start>{{"open", {page}}}));
+    EXPECT_EQ(readFile(scratchFile("Velunor_LE.htm")), "<html>neu</html>");
+}
+
 TEST_F(Help, F1PausesAndResumesTheTimer)
 {
     folder.write("Hilfe.htm", "<html/>");

@@ -106,6 +106,34 @@ TEST_F(Launchers, WhatCannotBeStartedAtAllIsReported)
     }
 }
 
+// The opener (xdg-open) tells only when it ends whether it could open the
+// target; the window runs on meanwhile, and the message follows the end.
+TEST_F(Launchers, AnOpenerThatFailsWhenItEndsIsReportedThen)
+{
+    folder.write("Hilfe.htm", "<html/>");
+    folder.write("kleiner katechismus.htm", "<html/>");
+    shell.installed = {};
+    shell.openersEndLater = true;
+    const MenuId items[] = {MenuId::mnuHilfe2,      MenuId::mnuDatei1,     MenuId::mnuDatei2,
+                            MenuId::mnuDatei4,      MenuId::mnuEMail,      MenuId::mnuHomepage,
+                            MenuId::mnuDateiOrdner, MenuId::mnuKatechismus};
+    for (const LaunchOutcome outcome :
+         {LaunchOutcome::Started, LaunchOutcome::Failed, LaunchOutcome::Itself}) {
+        for (const MenuId item : items) {
+            SCOPED_TRACE(menuEntry(item).name);
+            form->model().panel1.text = "vorher";
+            click(item);
+            ASSERT_EQ(shell.runningOpeners.size(), 1u);
+            EXPECT_EQ(panel1(), "vorher");
+            shell.endOpeners(outcome);
+            const std::string_view expected = outcome == LaunchOutcome::Started ? "vorher"
+                : outcome == LaunchOutcome::Failed                              ? status::kLaunchFailed
+                                                                                : status::kNoEditor;
+            EXPECT_EQ(panel1(), expected);
+        }
+    }
+}
+
 TEST_F(Launchers, AFallbackThatIsTheFirstLaunchAgainRunsOnce)
 {
     shell.failing = true;

@@ -165,11 +165,12 @@ TEST(ProcessShellItself, AnotherDefaultHandlerAndFoldersGoToXdgOpenAsBefore)
     const std::string restore = oldPath ? oldPath : "/usr/bin:/bin";
     ::setenv("PATH", bin.c_str(), 1);
     ProcessShell shell(noLog(), self);
-    EXPECT_TRUE(shell.openWithDefaultApplication(book));
-    EXPECT_TRUE(shell.openWithDefaultApplication(desk.string()));
-    EXPECT_FALSE(shell.lastStartWasItself());
-    EXPECT_FALSE(shell.startProgram(self, {}));
-    EXPECT_TRUE(shell.lastStartWasItself());
+    std::vector<LaunchOutcome> outcomes;
+    const auto told = [&outcomes](LaunchOutcome outcome) { outcomes.push_back(outcome); };
+    shell.openWithDefaultApplication(book, told);
+    shell.openWithDefaultApplication(desk.string(), told);
+    shell.startProgram(self, {}, told);
+    EXPECT_EQ(outcomes, (std::vector{LaunchOutcome::Started, LaunchOutcome::Started, LaunchOutcome::Itself}));
     ::setenv("PATH", restore.c_str(), 1);
     std::string written;
     for (int i = 0; i < 500 && std::count(written.begin(), written.end(), '\n') < 2; ++i) {

@@ -226,6 +226,21 @@ TEST_F(Shortcuts, TheProgramsOwnIconIsUsedWhenItLiesBesideIt)
     EXPECT_EQ(readFile(desktopFile()), expectedEntry(folder.string() + "/Velunor_LE", icon));
 }
 
+TEST_F(Shortcuts, AnInstalledProgramNamesItsThemeIconNotACopyInTheUsersFolder)
+{
+    // What an older version copied into the user's folder is no longer the icon.
+    folder.write("Velunor_LE.svg", "<svg/>");
+    Services installed = FakeServices::services(folder.string(), clipboard, printer, *shortcuts);
+    installed.programFile = programFileName;
+    installed.iconName = "org.velunor_le.Velunor_LE";
+    form = std::make_unique<TipWindow>(installed);
+    for (const MenuId item : {MenuId::mnuSymbolDesktop, MenuId::mnuSymbolAutostart})
+        click(item);
+    EXPECT_EQ(readFile(desktopFile()),
+              expectedEntry(folder.string() + "/Velunor_LE", "org.velunor_le.Velunor_LE"));
+    EXPECT_NE(readFile(autostartFile()).find("\nIcon=org.velunor_le.Velunor_LE\n"), std::string::npos);
+}
+
 TEST_F(Shortcuts, TheCheckMarkDecidesAndTheFileShowsTheOutcome)
 {
     // Deleted outside the program while ticked: the click removes nothing and clears.

@@ -1,4 +1,5 @@
 #include "core/Options.h"
+#include "core/StatusTexts.h"
 #include "files/RecentFiles.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
@@ -116,6 +117,17 @@ TEST_F(OpenCommand, AnHtmlPageThatCannotBeOpenedStillCountsAsPicked)
     form->menuClicked(MenuId::mnuOeffnen);
     EXPECT_EQ(recent(1), page);
     EXPECT_EQ(random.reseeds, 1);
+}
+
+TEST_F(OpenCommand, AnHtmlPageTheOpenerFailsOnLaterIsReportedOverTheLoad)
+{
+    const std::string page = folder.write("Seite.htm", "<html></html>");
+    shell.openersEndLater = true;
+    dialogs.files.push_back(page);
+    form->menuClicked(MenuId::mnuOeffnen);
+    EXPECT_NE(form->model().panel1.text, status::kLaunchFailed);
+    shell.endOpeners(LaunchOutcome::Failed);
+    EXPECT_EQ(form->model().panel1.text, status::kLaunchFailed);
 }
 
 TEST_F(OpenCommand, TheScratchFileIsRefusedOnlyInTheCacheFolder)

@@ -45,19 +45,36 @@ protected:
 
 TEST_F(ProgramFolder, AWritableFolderWithoutSharedFilesStaysTheProgramFolder)
 {
-    EXPECT_EQ(prepare(), bin());
+    const PreparedFolder folder = prepareFolder();
+    EXPECT_EQ(folder.path, bin());
+    EXPECT_EQ(folder.shippedFolder, bin());
+    EXPECT_FALSE(folder.installed);
     EXPECT_FALSE(fs::exists(userFolder()));
 }
 
-TEST_F(ProgramFolder, AnInstalledProgramGetsTheUsersFolderSeededWithTheShippedFiles)
+TEST_F(ProgramFolder, AFirstStartCopiesOnlyTheTipFilesAndReadsThePagesAndTheIconWhereInstalled)
 {
-    ship("TIPP_DES_TAGES.TXT", "Ein Vers\r\n");
-    ship("kleiner katechismus.htm", "<html/>");
+    const struct {
+        std::string name;
+        bool copied;
+    } shipped[] = {
+        {"TIPP_DES_TAGES.TXT", true}, {"TIPP_DES_TAGES.RTF", true},       {"eigene.txt", true},
+        {"Hilfe.htm", false},         {"kleiner katechismus.htm", false}, {"Velunor_LE.svg", false},
+    };
+    for (const auto& file : shipped)
+        ship(file.name, "Inhalt von " + file.name);
     fs::create_directories(share() / "unterordner");
 
-    EXPECT_EQ(prepare(), userFolder().string());
-    EXPECT_EQ(readFile(userFolder() / "TIPP_DES_TAGES.TXT"), "Ein Vers\r\n");
-    EXPECT_EQ(readFile(userFolder() / "kleiner katechismus.htm"), "<html/>");
+    const PreparedFolder folder = prepareFolder();
+    EXPECT_EQ(folder.path, userFolder().string());
+    EXPECT_EQ(folder.shippedFolder, share().string());
+    EXPECT_TRUE(folder.installed);
+    for (const auto& file : shipped) {
+        SCOPED_TRACE(file.name);
+        EXPECT_EQ(fs::exists(userFolder() / file.name), file.copied);
+        if (file.copied)
+            EXPECT_EQ(readFile(userFolder() / file.name), "Inhalt von " + file.name);
+    }
     EXPECT_FALSE(fs::exists(userFolder() / "unterordner"));
     EXPECT_TRUE(log.failures.empty());
 }
@@ -105,6 +122,7 @@ TEST_F(ProgramFolder, WithoutAUsersFolderTheShippedFilesAreReadWhereTheyLieAndTh
         log.failures.clear();
         const PreparedFolder folder = prepareFolder();
         EXPECT_EQ(folder.path, share().string());
+        EXPECT_EQ(folder.shippedFolder, share().string());
         EXPECT_EQ(folder.problem, c.problem);
         ASSERT_EQ(log.failures.size(), 1u);
         EXPECT_NE(log.failures[0].find("Cannot create the program folder"), std::string::npos);

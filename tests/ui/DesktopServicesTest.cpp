@@ -18,12 +18,15 @@ private slots:
     void copyingSelectsTheWholeEntryInTheWindow();
     void theOwnViewerShowsTextAndRtf();
     void aMessageShowsABoundedPlainText();
+    void anOpenerThatFailsIsToldInTheStatusBarWhenItEnds();
 };
 
 } // namespace velunor
 
 #include "core/ShownExcerpt.h"
+#include "core/StatusTexts.h"
 #include "platform/LocalFileSystem.h"
+#include "platform/ProcessShell.h"
 #include "print/QtWindowPrinter.h"
 #include "rtf/RtfWriter.h"
 #include "support/ProcessMaps.h"
@@ -32,9 +35,11 @@ private slots:
 #include "ui/MainWindow.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtServices.h"
+#include "ui/ReadyNotifiers.h"
 #include "window/TipWindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -50,6 +55,9 @@ private slots:
 #include <QTextEdit>
 #include <QTimer>
 
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace velunor {
@@ -204,6 +212,37 @@ void DesktopServicesTest::aMessageShowsABoundedPlainText()
     QVERIFY(shown.startsWith(QStringLiteral("<b>fett</b> xxx")));
     QVERIFY(shown.endsWith(QStringLiteral("x…")));
     QVERIFY2(shown.size() < 20'010, qPrintable(QString::number(shown.size())));
+}
+
+void DesktopServicesTest::anOpenerThatFailsIsToldInTheStatusBarWhenItEnds()
+{
+    // xdg-open that finds no program for the file, and takes its time to say so.
+    TempFolder folder;
+    folder.write("TIPP_DES_TAGES.TXT", "\r\neins");
+    const std::string opener = folder.write("bin/xdg-open", "#!/bin/sh\n/bin/sleep 0.3\nexit 3\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(folder.string() + "/bin"));
+    const std::shared_ptr<void> restorePath(nullptr, [&path](void*) { qputenv("PATH", path); });
+
+    FakeServices fakes;
+    ReadyNotifiers openerEnds;
+    ProcessShell shell(fakes.log, {}, [&openerEnds](int descriptor, std::function<void()> ended) {
+        openerEnds.watch(descriptor, std::move(ended));
+    });
+    TipWindow form({fakes.settings, fakes.clock, fakes.random, fakes.events, fakes.locale, fakes.dialogs,
+                    shell, fakes.files, folder.string()});
+    MainWindow window(form);
+    openerEnds.setAfterReady([&window] { window.render(); });
+    window.load();
+    QTRY_VERIFY(form.startPhase() == StartPhase::Idle);
+    const auto* panel1 = window.findChild<QLabel*>(QStringLiteral("StatusBar1.Panel1"));
+    QVERIFY(panel1);
+
+    window.findChild<QAction*>(QStringLiteral("mnuDatei1"))->trigger();
+    // The window goes on while the opener runs.
+    QVERIFY(panel1->text() != QString::fromUtf8(status::kLaunchFailed));
+    QTRY_COMPARE_WITH_TIMEOUT(panel1->text(), QString::fromUtf8(status::kLaunchFailed), 10000);
 }
 
 } // namespace velunor

@@ -85,8 +85,8 @@ std::string defaultHandler(std::string_view document)
 
 } // namespace
 
-ProcessShell::ProcessShell(Log& log, std::string self)
-    : log_(log), self_(self.empty() ? runningProgram() : std::move(self))
+ProcessShell::ProcessShell(Log& log, std::string self, ReadyWatch watch)
+    : log_(log), self_(self.empty() ? runningProgram() : std::move(self)), watch_(std::move(watch))
 {}
 
 std::string findProgram(std::string_view program)
@@ -115,18 +115,19 @@ bool ProcessShell::hasProgram(std::string_view program) const
     return !findProgram(program).empty();
 }
 
-bool ProcessShell::startProgram(std::string_view program, const std::vector<std::string>& arguments)
+void ProcessShell::startProgram(std::string_view program, const std::vector<std::string>& arguments,
+                                LaunchDone done)
 {
-    itself_ = false;
     const std::string path = findProgram(program);
     if (path.empty()) {
         log_.failure("Cannot start " + std::string(program) + ": not found on the PATH");
-        return false;
+        done(LaunchOutcome::Failed);
+        return;
     }
     if (sameFile(path, self_)) {
         log_.failure("Not started: " + path + " is this program itself");
-        itself_ = true;
-        return false;
+        done(LaunchOutcome::Itself);
+        return;
     }
     const std::wstring application = wideDisplayPath(path);
     std::wstring commandLine = wideText(quotedCommandLine(utf8Text(application), arguments));
@@ -136,26 +137,30 @@ bool ProcessShell::startProgram(std::string_view program, const std::vector<std:
     if (!::CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                           nullptr, &startup, &process)) {
         log_.failure("Cannot start " + path + ": " + errnoLogText(lastErrno()));
-        return false;
+        done(LaunchOutcome::Failed);
+        return;
     }
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
-    return true;
+    done(LaunchOutcome::Started);
 }
 
-bool ProcessShell::openWithDefaultApplication(std::string_view target)
+// The shell finds the program for the target itself and says at once
+// whether it could start it: there is no opener to wait for.
+void ProcessShell::openWithDefaultApplication(std::string_view target, LaunchDone done)
 {
-    itself_ = false;
-    if (target.empty())
-        return false;
+    if (target.empty()) {
+        done(LaunchOutcome::Failed);
+        return;
+    }
     const bool address = isAddress(target);
     // Only a document's handler can be this program; folders and addresses go straight on.
     if (!address && openRegularFile(target, FILE_READ_ATTRIBUTES).handle) {
         if (const std::string handler = defaultHandler(target);
             !handler.empty() && sameFile(handler, self_)) {
             log_.failure("No program but this one opens " + std::string(target) + ": not opened");
-            itself_ = true;
-            return false;
+            done(LaunchOutcome::Itself);
+            return;
         }
     }
     const std::wstring file = address ? wideText(target) : wideDisplayPath(target);
@@ -167,9 +172,10 @@ bool ProcessShell::openWithDefaultApplication(std::string_view target)
     execution.nShow = SW_SHOWNORMAL;
     if (!::ShellExecuteExW(&execution)) {
         log_.failure("Cannot open " + std::string(target) + ": " + errnoLogText(lastErrno()));
-        return false;
+        done(LaunchOutcome::Failed);
+        return;
     }
-    return true;
+    done(LaunchOutcome::Started);
 }
 
 } // namespace velunor

@@ -1,6 +1,6 @@
 // Where the program keeps its tip files on Windows: beside the program, as
 // it always has, where the user may write there; for a program installed
-// under "Program Files", the user's own folder, given the shipped files.
+// under "Program Files", the user's own folder, given the shipped tip files.
 
 #include "platform/ProgramFolder.h"
 
@@ -31,14 +31,6 @@ bool writable(std::string_view folder)
     return true;
 }
 
-// The program, its libraries and its icon lie there too: the tip files and
-// help pages are what the program ships for the user.
-bool isShipped(std::string_view name)
-{
-    const std::string extension = toLower(extensionName(name));
-    return extension == "txt" || extension == "rtf" || extension == "htm";
-}
-
 } // namespace
 
 std::string sharedDataFolder(std::string_view executableFolder)
@@ -49,8 +41,10 @@ std::string sharedDataFolder(std::string_view executableFolder)
 PreparedFolder prepareProgramFolder(std::string_view executableFolder, const KnownFolders& folders,
                                     FileReading& files, Log& log)
 {
+    // The help pages are read beside the program, wherever the tip files are.
+    const std::string shippedFolder(executableFolder);
     if (writable(executableFolder))
-        return {std::string(executableFolder), {}};
+        return {std::string(executableFolder), {}, shippedFolder};
 
     const std::string& folder = folders.data;
     const int error = folder.empty() ? 0 : createFolderAndParents(folder);
@@ -63,9 +57,12 @@ PreparedFolder prepareProgramFolder(std::string_view executableFolder, const Kno
         return {std::string(executableFolder),
                 "Der Ordner für die Tippdateien " + (folder.empty() ? std::string() : folder + " ") +
                     "kann nicht angelegt werden: " + reason +
-                    ". Gezeigt werden die mitgelieferten Tippdateien."};
+                    ". Gezeigt werden die mitgelieferten Tippdateien.",
+                shippedFolder};
     }
-    return {folder, seedShippedFiles(executableFolder, folder, folders.cache, isShipped, files, log)};
+    // The program, its libraries and its icon lie there too: only the tip files are the user's.
+    return {folder, seedShippedFiles(executableFolder, folder, folders.cache, isShippedTipFile, files, log),
+            shippedFolder};
 }
 
 } // namespace velunor

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <windows.h>
@@ -58,6 +59,22 @@ const std::vector<std::string> kArguments = {
     R"(\\server\frei\)",
 };
 
+// The Windows shell tells the outcome before the call returns.
+std::optional<LaunchOutcome> started(ProcessShell& shell, const std::string& program,
+                                     const std::vector<std::string>& arguments)
+{
+    std::optional<LaunchOutcome> told;
+    shell.startProgram(program, arguments, [&told](LaunchOutcome outcome) { told = outcome; });
+    return told;
+}
+
+std::optional<LaunchOutcome> opened(ProcessShell& shell, const std::string& target)
+{
+    std::optional<LaunchOutcome> told;
+    shell.openWithDefaultApplication(target, [&told](LaunchOutcome outcome) { told = outcome; });
+    return told;
+}
+
 TEST(ProcessShellWindows, ArgumentsReachTheProgramUnchanged)
 {
     test::TempFolder folder;
@@ -66,7 +83,8 @@ TEST(ProcessShellWindows, ArgumentsReachTheProgramUnchanged)
     arguments.insert(arguments.end(), kArguments.begin(), kArguments.end());
     test::RecordingLog log;
     ProcessShell shell(log);
-    ASSERT_TRUE(shell.startProgram(echoProgram(), arguments)) << testing::PrintToString(log.failures);
+    ASSERT_EQ(started(shell, echoProgram(), arguments), LaunchOutcome::Started)
+        << testing::PrintToString(log.failures);
     EXPECT_EQ(echoed(output), kArguments);
 }
 
@@ -96,24 +114,21 @@ TEST(ProcessShellWindows, OnlyProgramsProperAreFoundAndStarted)
     EXPECT_FALSE(shell.hasProgram("velunor-gibt-es-nicht"));
     EXPECT_FALSE(shell.hasProgram(batch)); // cmd.exe would run it
     EXPECT_FALSE(shell.hasProgram(folder.string()));
-    EXPECT_FALSE(shell.startProgram("velunor-gibt-es-nicht", {"x"}));
-    EXPECT_FALSE(shell.startProgram(batch, {}));
-    EXPECT_FALSE(shell.openWithDefaultApplication(""));
+    EXPECT_EQ(started(shell, "velunor-gibt-es-nicht", {"x"}), LaunchOutcome::Failed);
+    EXPECT_EQ(started(shell, batch, {}), LaunchOutcome::Failed);
+    EXPECT_EQ(opened(shell, ""), LaunchOutcome::Failed);
     ASSERT_EQ(log.failures.size(), 2u);
     EXPECT_EQ(log.failures[0], "Cannot start velunor-gibt-es-nicht: not found on the PATH");
-    EXPECT_FALSE(shell.lastStartWasItself());
 }
 
 TEST(ProcessShellWindows, ThisProgramIsNotStartedAgain)
 {
     test::RecordingLog log;
     ProcessShell shell(log, echoProgram());
-    EXPECT_FALSE(shell.startProgram(echoProgram(), {"x"}));
-    EXPECT_TRUE(shell.lastStartWasItself());
+    EXPECT_EQ(started(shell, echoProgram(), {"x"}), LaunchOutcome::Itself);
     std::string otherSpelling = echoProgram();
     std::replace(otherSpelling.begin(), otherSpelling.end(), '\\', '/');
-    EXPECT_FALSE(shell.startProgram(otherSpelling, {"x"}));
-    EXPECT_TRUE(shell.lastStartWasItself());
+    EXPECT_EQ(started(shell, otherSpelling, {"x"}), LaunchOutcome::Itself);
 }
 
 TEST(ProcessShellWindows, ADocumentThatOnlyThisProgramWouldOpenIsNotOpened)
@@ -127,8 +142,7 @@ TEST(ProcessShellWindows, ADocumentThatOnlyThisProgramWouldOpenIsNotOpened)
     test::TempFolder folder;
     test::RecordingLog log;
     ProcessShell textEditor(log, utf8Text(handler));
-    EXPECT_FALSE(textEditor.openWithDefaultApplication(folder.write("Tipps.txt", "x")));
-    EXPECT_TRUE(textEditor.lastStartWasItself());
+    EXPECT_EQ(opened(textEditor, folder.write("Tipps.txt", "x")), LaunchOutcome::Itself);
 }
 
 } // namespace

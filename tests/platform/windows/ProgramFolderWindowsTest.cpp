@@ -59,7 +59,9 @@ TEST_F(ProgramFolderWindows, AnInstalledProgramSeedsTheUsersFolderWithTipFilesOn
          fs::directory_iterator(fs::path(std::u8string(folders.data.begin(), folders.data.end()))))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Hilfe.htm", "TIPP_DES_TAGES.RTF", "TIPP_DES_TAGES.TXT"}));
+    // The help page is read beside the program, as the icon and the libraries are.
+    EXPECT_EQ(names, (std::vector<std::string>{"TIPP_DES_TAGES.RTF", "TIPP_DES_TAGES.TXT"}));
+    EXPECT_EQ(folder.shippedFolder, program());
     EXPECT_TRUE(fs::exists(root.path() / "AppData" / "Local" / "Velunor_LE" / "seeded-files"));
     EXPECT_TRUE(log.failures.empty());
 }
