@@ -15,5 +15,8 @@ void mnuStartdateiEinAus_Click(FrmTip& form);
 void mnuFensterposition_Click(FrmTip& form);
 // A check item whose option is "1" or "0" (off by default): its click turns it over.
 void switchOption(FrmTip& form, MenuId item, const NumberOption& option);
+// "Nur kurze Einträge" or "Nur lange Einträge": one of the two at most, and
+// the entries are filtered anew.
+void switchLengthFilter(FrmTip& form, MenuId item);
 
 } // namespace velunor
