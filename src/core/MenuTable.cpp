@@ -48,7 +48,7 @@ constexpr std::array<MenuEntry, kMenuCount> kTable = {{
     {mnuMerken, "mnuMerken", K::Item, mnuBearbeiten, "&Merken (in Favoriten)", "Ctrl+D"},
     {mnuEinWortProTag, "mnuEinWortProTag", K::Item, mnuBearbeiten, "Ein Wort pro &Tag", "", true},
     {mnuOhneWiederholung, "mnuOhneWiederholung", K::Item, mnuBearbeiten, "&Ohne Wiederholung", "", true},
-    {mnuNurKurzeEintraege, "mnuNurKurzeEintraege", K::Item, mnuBearbeiten, "Nur &kurze Einträge", "", true},
+    {mnuNurKurzeEintraege, "mnuNurKurzeEintraege", K::Item, mnuBearbeiten, "Nur ku&rze Einträge", "", true},
     {mnuNurLangeEintraege, "mnuNurLangeEintraege", K::Item, mnuBearbeiten, "Nur &lange Einträge", "", true},
     {mnuQuellen, "mnuQuellen", K::Item, mnuBearbeiten, "&Quellen...", ""},
     {LinieAktu, "LinieAktu", K::Separator, mnuBearbeiten, "-", ""},

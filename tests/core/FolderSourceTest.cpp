@@ -1,5 +1,6 @@
 #include "core/Options.h"
 #include "core/SourceShares.h"
+#include "desktop/NotificationText.h"
 #include "support/FormFixture.h"
 
 #include <filesystem>
@@ -48,6 +49,15 @@ TEST_F(FolderSource, TheGreetingDrawsAmongAllEntriesAndShowsEachInItsKind)
     EXPECT_EQ(shown(), "eins");
     EXPECT_FALSE(form->model().Text1.isRich());
     EXPECT_EQ(form->model().panel1.text, "a.txt    Nur-Text  Zoom:10");
+}
+
+TEST_F(FolderSource, TheNotificationIsTitledWithTheEntrysFile)
+{
+    openTips(0.99);
+    const std::optional<NotificationText> text = shownEntryNotification(*form);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->summary, "c");
+    EXPECT_EQ(text->body, "Spruch\nzwei.");
 }
 
 TEST_F(FolderSource, StepsGoFileByFileInFolderOrderAndRoundTheEnd)
