@@ -177,4 +177,23 @@ std::optional<std::string> FakeDialogs::openFile(std::string_view title,
     return file;
 }
 
+std::optional<std::vector<SourceChoice>> FakeDialogs::chooseShares(std::string_view,
+                                                                   std::vector<SourceChoice> files)
+{
+    sharesShown.push_back(files);
+    if (!sharesAnswer)
+        return std::nullopt;
+    sharesAnswer(files);
+    return files;
+}
+
+std::optional<std::string> FakeDialogs::chooseFolder(std::string_view, std::string_view)
+{
+    if (folders.empty())
+        return std::nullopt;
+    auto folder = folders.front();
+    folders.pop_front();
+    return folder;
+}
+
 } // namespace velunor::test

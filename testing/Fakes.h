@@ -142,9 +142,16 @@ public:
                           MessageIcon icon) override;
     std::optional<std::string> openFile(std::string_view title, const std::vector<FileFilter>& filters,
                                         int filterIndex, std::string_view startFolder) override;
+    std::optional<std::string> chooseFolder(std::string_view title, std::string_view startFolder) override;
+    std::optional<std::vector<SourceChoice>> chooseShares(std::string_view title,
+                                                          std::vector<SourceChoice> files) override;
 
-    std::deque<MessageAnswer> answers;            // default: Cancel
-    std::deque<std::optional<std::string>> files; // default: cancelled
+    std::deque<MessageAnswer> answers;              // default: Cancel
+    std::deque<std::optional<std::string>> files;   // default: cancelled
+    std::deque<std::optional<std::string>> folders; // default: cancelled
+    // Changes the shares dialog's rows as the user would; without one the dialog is cancelled.
+    std::function<void(std::vector<SourceChoice>&)> sharesAnswer;
+    std::vector<std::vector<SourceChoice>> sharesShown;
     std::vector<Message> messages;
     std::vector<OpenRequest> openRequests;
 };

@@ -34,6 +34,10 @@ public:
     {
         return local_.firstMatchingFile(folder, pattern);
     }
+    std::vector<std::string> namesInFolder(std::string_view folder) const override
+    {
+        return local_.namesInFolder(folder);
+    }
 
     bool createFolders(std::string_view path) override { return local_.createFolders(path); }
     bool createFolder(std::string_view path) override { return local_.createFolder(path); }

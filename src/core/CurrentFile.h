@@ -14,6 +14,8 @@ struct CurrentFile {
     // Something is there, but no file the window can read (a folder, a FIFO,
     // a file without read permission): it is not remembered as the last file.
     bool unreadable = false;
+    // The path names a folder whose tip files are read as one source.
+    bool folder = false;
 };
 
 } // namespace velunor

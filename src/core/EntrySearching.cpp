@@ -9,6 +9,7 @@
 #include "search/FileSearch.h"
 #include "search/MemorySearch.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velunor {
@@ -94,6 +95,14 @@ void FrmTip::searchEntry(std::string text, SearchDirection direction)
 
 std::unique_ptr<EntrySearch> FrmTip::activeSearch()
 {
+    // With "Nur kurze/lange Einträge" the entries left out hold nothing to find.
+    if (passing_ && activeEntries())
+        return std::make_unique<MemorySearch>(activeEntries()->size(), [this](std::int64_t i) {
+            searchedText_.clear();
+            if (std::binary_search(passing_->begin(), passing_->end(), i))
+                searchedText_ = shownText(i);
+            return std::string_view(searchedText_);
+        });
     switch (state_.Fensterumstellung) {
     case ActiveList::Zeilenliste:
         if (const FileEntries* entries = state_.Zeilenindex.get()) {
@@ -111,6 +120,11 @@ std::unique_ptr<EntrySearch> FrmTip::activeSearch()
             return nullptr;
         return std::make_unique<MemorySearch>(shownRtfTexts_.size(), [this](std::int64_t i) {
             return std::string_view(shownRtfTexts_[static_cast<std::size_t>(i - 1)]);
+        });
+    case ActiveList::Quellen:
+        // A folder's entries in every kind, searched as the view shows them.
+        return std::make_unique<MemorySearch>(sourceTexts_.size(), [this](std::int64_t i) {
+            return std::string_view(sourceTexts_[static_cast<std::size_t>(i - 1)]);
         });
     case ActiveList::None:
         break;

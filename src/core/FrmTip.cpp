@@ -120,7 +120,7 @@ void FrmTip::openStartFile()
 {
     std::string path = std::exchange(startFile_, {});
     const int problem = openError(path);
-    if (problem == 0) {
+    if (problem == 0 || holdsTipFiles(services_.files, path)) {
         hooks_.openNamedFile(path);
         return;
     }
@@ -198,6 +198,16 @@ void FrmTip::CommandZurueck_Click()
 void FrmTip::step(int direction)
 {
     if (const EntrySource* list = activeEntries()) {
+        if (passing_) {
+            if (passing_->empty()) {
+                showNothingPasses();
+                return;
+            }
+            state_.Tippindex = stepPassing(direction);
+            showPosition();
+            DisplayCurrentTip();
+            return;
+        }
         const auto count = static_cast<std::int64_t>(list->size());
         state_.Tippindex += direction;
         if (state_.Tippindex > count)

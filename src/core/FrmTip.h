@@ -8,8 +8,10 @@
 #include "core/CurrentFile.h"
 #include "core/EntryList.h"
 #include "core/ProductName.h"
+#include "core/SourceFiles.h"
 #include "core/WindowHooks.h"
 #include "core/WindowModel.h"
+#include "reading/CombinedEntries.h"
 #include "reading/FileEntries.h"
 #include "reading/IndexedFile.h"
 #include "search/EntrySearch.h"
@@ -29,7 +31,8 @@ struct FormScene;
 }
 
 // Which entry list is active.
-enum class ActiveList { None, Zeilenliste, Absatzliste };
+// Which entry list is active; Quellen holds the entries of every file of a folder.
+enum class ActiveList { None, Zeilenliste, Absatzliste, Quellen };
 
 // The start-up countdown: shown once the window is loaded, due at the first
 // tick, and idle again once Starten has run.
@@ -68,6 +71,11 @@ public:
     // collection lie in the file; none after a quick start or another kind.
     const FileEntries* lineOffsets() const { return state_.Zeilenindex.get(); }
     std::int64_t entryIndex() const { return state_.Tippindex; }
+    // The files of an open folder, and their entries one after another.
+    const std::vector<SourceFile>& sourceFiles() const { return state_.Quelldateien; }
+    const CombinedEntries* sources() const { return state_.Quellen.get(); }
+    // The file the shown entry comes from: the current file, or the file of the folder.
+    std::string shownEntryFile() const;
 
     // Window events.
     void Form_Load(TwipsSize screen);
@@ -93,6 +101,10 @@ public:
     void CommandZurueck_Click();
     // Esc: a running load ends, and so does the auto-advance.
     void stopLoadAndAdvance();
+
+    // "Nur kurze Einträge", "Nur lange Einträge" or the shares changed: the
+    // entries are filtered and drawn anew.
+    void filterChanged();
 
     // The find bar: opening it gives it the focus; closing it ends a running search.
     void openFindBar();
@@ -162,6 +174,9 @@ private:
         EntryList Absatzliste;
         std::int64_t Tippindex = 0;
         int SekundenSoll = 0;
+        // A folder as the source: its ticked files, and their entries one after another.
+        std::vector<SourceFile> Quelldateien;
+        std::unique_ptr<CombinedEntries> Quellen;
     };
 
     // The box shows the kind of the current file; true when that changed it.
@@ -214,6 +229,26 @@ private:
     bool loadPlainText();
     bool loadRtf();
     bool loadSayings();
+    // A folder: each of its tip files read whole, one after another (SourceLoading.cpp).
+    void readFolder();
+    bool loadFolder();
+    std::unique_ptr<EntrySource> readSourceFile(const SourceFile& file, std::size_t entriesBefore,
+                                                bool& stopped);
+    std::unique_ptr<EntryList> readRtfParagraphs(const std::string& path, std::size_t entriesBefore,
+                                                 bool& stopped);
+    // Shows entry Tippindex of the folder in the kind of the file it comes from.
+    void showSourceEntry();
+    // The text of entry `index` of the active list as the view shows it.
+    std::string shownText(std::int64_t index);
+
+    // The short/long filter and the folder's shares (EntryFilter.cpp).
+    // Sets which entries pass; false when the user cancelled.
+    bool filterEntries();
+    // The entry drawn among those that pass, by the shares of a folder.
+    std::int64_t drawPassing(std::size_t count);
+    // The next passing entry after the shown one in `direction`, going round.
+    std::int64_t stepPassing(int direction);
+    void showNothingPasses();
     // Zeilenliste becomes the active list, shown in the plain-text font.
     void usePlainTextView();
     bool readAllSayings();
@@ -305,6 +340,14 @@ private:
     // The RTF entries' text as the view shows it, made at the first search of a load.
     std::vector<std::string> shownRtfTexts_;
     std::uint64_t shownRtfTextsLoad_ = 0;
+    // The entries of a folder as the view shows them, for the filter and the search.
+    std::vector<std::string> sourceTexts_;
+    // The entries the short/long filter lets through, by number; none when no filter is on.
+    std::optional<std::vector<std::int64_t>> passing_;
+    // The text of the entry a filtered search looks at.
+    std::string searchedText_;
+    // Each file's part of a folder's draw; empty: every entry is equally likely.
+    std::vector<double> shareParts_;
 };
 
 } // namespace velunor

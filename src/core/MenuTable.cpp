@@ -9,6 +9,7 @@ using K = MenuKind;
 constexpr std::array<MenuEntry, kMenuCount> kTable = {{
     {mnuDatei, "mnuDatei", K::TopLevel, {}, "&Datei", ""},
     {mnuOeffnen, "mnuOeffnen", K::Item, mnuDatei, "&Öffnen...", "Ctrl+O"},
+    {mnuOrdnerOeffnen, "mnuOrdnerOeffnen", K::Item, mnuDatei, "O&rdner öffnen...", "Ctrl+Shift+O"},
     {mnuFavoriten, "mnuFavoriten", K::Item, mnuDatei, "&Favoriten", "Ctrl+B"},
     {mnuStandard, "mnuStandard", K::Submenu, mnuDatei, "Öffnen Standard", ""},
     {mnuOeffnenNurText, "mnuOeffnenNurText", K::Item, mnuStandard, "Nur-Text", "Ctrl+F1"},
@@ -47,6 +48,9 @@ constexpr std::array<MenuEntry, kMenuCount> kTable = {{
     {mnuMerken, "mnuMerken", K::Item, mnuBearbeiten, "&Merken (in Favoriten)", "Ctrl+D"},
     {mnuEinWortProTag, "mnuEinWortProTag", K::Item, mnuBearbeiten, "Ein Wort pro &Tag", "", true},
     {mnuOhneWiederholung, "mnuOhneWiederholung", K::Item, mnuBearbeiten, "&Ohne Wiederholung", "", true},
+    {mnuNurKurzeEintraege, "mnuNurKurzeEintraege", K::Item, mnuBearbeiten, "Nur ku&rze Einträge", "", true},
+    {mnuNurLangeEintraege, "mnuNurLangeEintraege", K::Item, mnuBearbeiten, "Nur &lange Einträge", "", true},
+    {mnuQuellen, "mnuQuellen", K::Item, mnuBearbeiten, "&Quellen...", ""},
     {LinieAktu, "LinieAktu", K::Separator, mnuBearbeiten, "-", ""},
     {mnuHTMLSekunden, "mnuHTMLSekunden", K::Submenu, mnuBearbeiten, "&Nächste Seite nach Sekunden", ""},
     {mnuHTMLSekunden5, "mnuHTMLSekunden5", K::Item, mnuHTMLSekunden, "5", "", true},

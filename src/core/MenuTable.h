@@ -12,6 +12,7 @@ namespace velunor {
 enum class MenuId {
     mnuDatei,
     mnuOeffnen,
+    mnuOrdnerOeffnen,
     mnuFavoriten,
     mnuStandard,
     mnuOeffnenNurText,
@@ -49,6 +50,9 @@ enum class MenuId {
     mnuMerken,
     mnuEinWortProTag,
     mnuOhneWiederholung,
+    mnuNurKurzeEintraege,
+    mnuNurLangeEintraege,
+    mnuQuellen,
     LinieAktu,
     mnuHTMLSekunden,
     mnuHTMLSekunden5,

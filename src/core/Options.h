@@ -124,6 +124,12 @@ inline constexpr NumberOption kBegruessungAlsMitteilung{"Begrüßung als Mitteil
 inline constexpr NumberOption kEinWortProTag{"Ein Wort pro Tag", "0"};
 // "1": no entry comes again before every entry of the file came once.
 inline constexpr NumberOption kOhneWiederholung{"Ohne Wiederholung", "0"};
+// "1": only entries of at most "Kurze Einträge bis" characters as shown are drawn and stepped to.
+inline constexpr NumberOption kNurKurzeEintraege{"Nur kurze Einträge", "0"};
+// "1": only entries longer than that.
+inline constexpr NumberOption kNurLangeEintraege{"Nur lange Einträge", "0"};
+// The limit between short and long entries, in characters; fortune's -s takes 160.
+inline constexpr NumberOption kKurzeEintraegeBis{"Kurze Einträge bis", "160"};
 } // namespace option
 
 } // namespace velunor

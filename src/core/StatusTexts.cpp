@@ -99,4 +99,13 @@ std::string optionsLine(std::string_view base, double seconds, bool startFileOn)
     return std::string(base);
 }
 
+std::string nothingPasses(bool shortOnly, std::size_t limit)
+{
+    const std::string count = std::to_string(limit);
+    return shortOnly ? "Kein Eintrag ist kurz genug (höchstens " + count +
+            " Zeichen). Unter [Bearbeiten] \"Nur kurze Einträge\" ausschalten."
+                     : "Kein Eintrag ist lang genug (mehr als " + count +
+            " Zeichen). Unter [Bearbeiten] \"Nur lange Einträge\" ausschalten.";
+}
+
 } // namespace velunor::status

@@ -18,6 +18,9 @@ inline constexpr std::string_view kCancelled = "Abgebrochen...";
 inline constexpr std::string_view kQuickTip = "QuickTipp";
 inline constexpr std::string_view kNoPosition = "?";
 inline constexpr std::string_view kNoEntries = "Die Datei enthält keine Einträge.";
+inline constexpr std::string_view kNoFolderEntries = "Der Ordner enthält keine Tippdatei mit Einträgen.";
+// No entry passes "Nur kurze Einträge" (or "Nur lange Einträge") at `limit` characters.
+std::string nothingPasses(bool shortOnly, std::size_t limit);
 // The file changed after it was read, and was read again before an entry was shown.
 inline constexpr std::string_view kFileChangedReread = "Datei wurde geändert – neu eingelesen.";
 // It changed again while it was read again.

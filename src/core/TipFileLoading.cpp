@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "core/EntryLength.h"
 #include "core/ListedText.h"
 #include "core/Options.h"
 #include "core/StatusTexts.h"
@@ -26,6 +27,16 @@ void FrmTip::openFile(std::string path)
 
 void FrmTip::einlesen()
 {
+    state_.Buch.folder = holdsTipFiles(services_.files, state_.Buch.path);
+    if (state_.Buch.folder) {
+        readFolder();
+        return;
+    }
+    // The filter must see every entry to draw among those that pass.
+    if (lengthFilterOn(services_.settings) && state_.StartTipp != LoadMode::WholeFile) {
+        state_.StartTipp = LoadMode::WholeFile;
+        hooks_.followOptions();
+    }
     // Taken before the box reacts: the fallback below is for the kind of the
     // file this read was asked for, whatever the reaction read meanwhile.
     const bool rtfKind = namesRtf(state_.Buch.path);
@@ -141,8 +152,13 @@ void FrmTip::LoadTips()
     state_.Zeilenliste.clear();
     state_.Zeilenindex.reset();
     state_.Absatzliste.clear();
+    state_.Quelldateien.clear();
+    state_.Quellen.reset();
+    passing_.reset();
+    shareParts_.clear();
 
-    bool cancelled = false;
+    // A folder's kind is none: the switch below leaves it to its own loader.
+    bool cancelled = state_.Buch.folder && !loadFolder();
     switch (state_.Buch.kind) {
     case TipKind::PlainText:
         cancelled = !loadPlainText();
@@ -156,12 +172,12 @@ void FrmTip::LoadTips()
     case TipKind::None:
         break;
     }
-    if (cancelled)
+    if (cancelled || !filterEntries())
         return;
     ++completedLoads_;
     draw_.wholeList = state_.StartTipp == LoadMode::WholeFile;
     if (const EntrySource* entries = activeEntries();
-        entries && entries->empty() && state_.Buch.kind != TipKind::None)
+        entries && entries->empty() && (state_.Buch.kind != TipKind::None || state_.Buch.folder))
         showNoEntries();
     else if (state_.Buch.kind == TipKind::Rtf && state_.StartTipp == LoadMode::QuickStart)
         showDrawnParagraph();
@@ -183,7 +199,7 @@ void FrmTip::showNoEntries()
 {
     state_.Tippindex = 0;
     showPosition();
-    model_.Text1.setText(std::string(status::kNoEntries));
+    model_.Text1.setText(std::string(state_.Buch.folder ? status::kNoFolderEntries : status::kNoEntries));
     model_.Text1.setVisible(true);
     DisplayCurrentTip();
 }

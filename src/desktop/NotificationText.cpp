@@ -106,9 +106,12 @@ std::optional<NotificationText> shownEntryNotification(FrmTip& form)
         entries = &form.lines();
     else if (form.activeList() == ActiveList::Absatzliste)
         entries = &form.paragraphs();
+    else if (form.activeList() == ActiveList::Quellen)
+        entries = form.sources();
     if (!entries || !entries->contains(form.entryIndex()))
         return std::nullopt;
-    const std::string& path = form.currentFile().path;
+    // Of a folder, the file the entry comes from.
+    const std::string path = form.shownEntryFile();
     const std::string& folder = form.services().programFolder;
     const bool ownFile = !folder.empty() && path.starts_with(folder + '/');
     return NotificationText{

@@ -17,11 +17,32 @@ struct ShownEntry {
     std::string text; // UTF-8 with LF line breaks, or an RTF document of one paragraph
 };
 
+// An entry of a folder, kept in the kind of the file it comes from.
+std::optional<ShownEntry> shownSourceEntry(const FrmTip& form)
+{
+    const CombinedEntries* sources = form.sources();
+    if (!sources || !sources->contains(form.entryIndex()))
+        return std::nullopt;
+    const CombinedEntries::Place place = sources->locate(form.entryIndex());
+    const TipKind kind = form.sourceFiles()[place.part].kind;
+    std::string entry;
+    if (sources->part(place.part).read(place.index, entry) != EntryRead::Done)
+        return std::nullopt;
+    if (kind == TipKind::Rtf)
+        return ShownEntry{true, std::move(entry)};
+    std::string text = kind == TipKind::Sayings ? decodeSaying(entry) : decodeLine(entry);
+    if (isBlankSaying(text))
+        return std::nullopt;
+    return ShownEntry{false, std::move(text)};
+}
+
 // The entry the view shows, as DisplayCurrentTip chose it; none while the
 // view tells about the file instead (not found, unreadable, no entries).
 std::optional<ShownEntry> shownEntry(const FrmTip& form)
 {
     const CurrentFile& file = form.currentFile();
+    if (file.folder && !form.model().busy && form.activeList() == ActiveList::Quellen)
+        return shownSourceEntry(form);
     if (form.model().busy || file.unreadable || !form.services().files.isFile(file.path))
         return std::nullopt;
     const bool rtfView = form.model().checkBoxValue != CheckState::Unchecked;

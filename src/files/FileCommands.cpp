@@ -6,6 +6,7 @@
 #include "files/PackageUnpacking.h"
 #include "files/RecentFiles.h"
 #include "files/SampleFile.h"
+#include "files/SourceShareCommand.h"
 
 namespace velunor {
 
@@ -25,6 +26,9 @@ bool handleFileMenu(FrmTip& form, MenuId id)
     switch (id) {
     case mnuOeffnen:
         mnuOeffnen_Click(form);
+        return true;
+    case mnuOrdnerOeffnen:
+        mnuOrdnerOeffnen_Click(form);
         return true;
     case mnuFavoriten:
         mnuFavoriten_Click(form);
@@ -49,6 +53,9 @@ bool handleFileMenu(FrmTip& form, MenuId id)
         return true;
     case mnuRecentListeloeschen:
         mnuRecentListeloeschen_Click(form);
+        return true;
+    case mnuQuellen:
+        mnuQuellen_Click(form);
         return true;
     default:
         for (int number = 1; number <= 9; ++number) {

@@ -2,6 +2,7 @@
 
 #include "core/FrmTip.h"
 #include "core/Options.h"
+#include "core/SourceFiles.h"
 #include "core/StatusTexts.h"
 #include "files/PackageUnpacking.h"
 #include "files/RecentFiles.h"
@@ -77,12 +78,32 @@ void mnuOeffnen_Click(FrmTip& form)
         openChosenFile(form, *picked);
 }
 
+void mnuOrdnerOeffnen_Click(FrmTip& form)
+{
+    const std::optional<std::string> picked =
+        form.services().dialogs.chooseFolder("Ordner öffnen", form.services().programFolder);
+    if (!picked || picked->empty())
+        return;
+    if (!holdsTipFiles(form.services().files, *picked)) {
+        form.showStatus("Keine Tippdatei im Ordner " + *picked);
+        return;
+    }
+    openChosenFile(form, *picked);
+}
+
 void openChosenFile(FrmTip& form, const std::string& path)
 {
     // The RTF quick start rewrites this file whenever it likes.
     const std::string scratch = form.scratchPath(std::string(kProductName) + ".rtf");
     if (!scratch.empty() && toLower(path) == toLower(scratch)) {
         form.showStatus(status::scratchFileChosen());
+        return;
+    }
+
+    // A folder is one source of all its tip files; it has no kind of its own to remember.
+    if (holdsTipFiles(form.services().files, path)) {
+        addRecentFile(form, path);
+        form.openFile(path);
         return;
     }
 

@@ -9,6 +9,8 @@ namespace velunor {
 class FrmTip;
 
 void mnuOeffnen_Click(FrmTip& form);
+// A folder chosen in the folder dialog: its tip files become one source.
+void mnuOrdnerOeffnen_Click(FrmTip& form);
 // The open command's handling of a chosen file, also of one named at start.
 void openChosenFile(FrmTip& form, const std::string& path);
 void mnuStartdateiwaehlen_Click(FrmTip& form);

@@ -92,9 +92,10 @@ void Recentindexlesen(FrmTip& form, int Recentindex)
     std::string path =
         form.services().settings.get(section::kMerkListe, recentKey(Recentindex), "Nicht gefunden.");
     // Remembered as the last file of its kind, so that a reload on switching
-    // the RTF box comes back to this same file.
+    // the RTF box comes back to this same file. A folder is no file of either kind.
     const bool rtfKind = namesRtf(path);
-    (void)(rtfKind ? option::kDatei2 : option::kDatei1).save(form.services().settings, path);
+    if (!form.services().files.isFolder(path))
+        (void)(rtfKind ? option::kDatei2 : option::kDatei1).save(form.services().settings, path);
     form.openFile(std::move(path));
 }
 

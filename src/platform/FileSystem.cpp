@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -36,6 +37,21 @@ std::string firstMatchingFile(std::string_view folder, std::string_view pattern)
             best = name;
     }
     return best;
+}
+
+std::vector<std::string> namesInFolder(std::string_view folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(toPath(folder), error), end; !error && it != end;
+         it.increment(error)) {
+        // Follows a link: a link to a folder is a folder, a broken one is listed.
+        std::error_code typeError;
+        if (!it->is_directory(typeError))
+            names.push_back(pathText(it->path().filename()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace velunor

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velunor {
 
@@ -20,5 +21,8 @@ std::optional<std::uint64_t> fileLength(std::string_view path);
 // The name of the first regular file in the folder that matches the pattern,
 // in name order; empty when none does.
 std::string firstMatchingFile(std::string_view folder, std::string_view pattern);
+
+// Everything in the folder but its subfolders, by name in byte order.
+std::vector<std::string> namesInFolder(std::string_view folder);
 
 } // namespace velunor

@@ -69,6 +69,11 @@ std::string LocalFileSystem::firstMatchingFile(std::string_view folder, std::str
     return velunor::firstMatchingFile(folder, pattern);
 }
 
+std::vector<std::string> LocalFileSystem::namesInFolder(std::string_view folder) const
+{
+    return velunor::namesInFolder(folder);
+}
+
 bool LocalFileSystem::createFolders(std::string_view path)
 {
     return velunor::createFolders(path, log_);

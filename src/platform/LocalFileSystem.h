@@ -20,6 +20,7 @@ public:
     std::optional<std::chrono::system_clock::time_point> lastModified(std::string_view path) const override;
     bool folderIsEmpty(std::string_view path) const override;
     std::string firstMatchingFile(std::string_view folder, std::string_view pattern) const override;
+    std::vector<std::string> namesInFolder(std::string_view folder) const override;
 
     bool createFolders(std::string_view path) override;
     bool createFolder(std::string_view path) override;

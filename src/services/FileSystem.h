@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velunor {
 
@@ -75,6 +76,10 @@ public:
     // The name of the first regular file in the folder whose name matches the
     // pattern of '*' and '?' (ASCII case ignored), in name order; empty when none does.
     virtual std::string firstMatchingFile(std::string_view folder, std::string_view pattern) const = 0;
+    // The names of everything in the folder but its subfolders (files, links
+    // to files, broken links, FIFOs ...), sorted by their bytes; empty when
+    // the folder cannot be listed.
+    virtual std::vector<std::string> namesInFolder(std::string_view folder) const = 0;
 
     // Creates the folder and any missing folders above it; true when it exists afterwards.
     [[nodiscard]] virtual bool createFolders(std::string_view path) = 0;

@@ -76,6 +76,14 @@ struct FileFilter {
     std::string placeName{};
 };
 
+// A file of a folder source as the shares dialog lists it.
+struct SourceChoice {
+    std::string name;
+    std::uint64_t entries = 0;
+    bool ticked = true;
+    std::optional<double> percent; // none: a part of what the shares leave
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -87,6 +95,12 @@ public:
     virtual std::optional<std::string> openFile(std::string_view title,
                                                 const std::vector<FileFilter>& filters, int filterIndex,
                                                 std::string_view startFolder) = 0;
+    // The chosen folder's full path; nothing when the user cancelled.
+    virtual std::optional<std::string> chooseFolder(std::string_view title, std::string_view startFolder) = 0;
+    // The files of a folder with a tick and an optional share each, as the
+    // user left them; nothing when the user cancelled.
+    virtual std::optional<std::vector<SourceChoice>> chooseShares(std::string_view title,
+                                                                  std::vector<SourceChoice> files) = 0;
 };
 
 struct Services {

@@ -56,6 +56,8 @@ void Menuechecken(FrmTip& form)
 
     model.menu(MenuId::mnuEinWortProTag).checked = option::kEinWortProTag.read(store) != 0;
     model.menu(MenuId::mnuOhneWiederholung).checked = option::kOhneWiederholung.read(store) != 0;
+    model.menu(MenuId::mnuNurKurzeEintraege).checked = option::kNurKurzeEintraege.read(store) != 0;
+    model.menu(MenuId::mnuNurLangeEintraege).checked = option::kNurLangeEintraege.read(store) != 0;
 
     const double seconds = option::kSekunden.read(store);
     for (const SecondsItem& item : kSecondsItems)

@@ -37,6 +37,17 @@ void mnuEinWortProTag_Click(FrmTip& form)
         form.showWordOfTheDay();
 }
 
+void switchLengthFilter(FrmTip& form, MenuId item)
+{
+    const bool on = !form.model().menu(item).checked;
+    SettingsStore& store = form.services().settings;
+    const bool shortOnly = item == MenuId::mnuNurKurzeEintraege;
+    (void)option::kNurKurzeEintraege.save(store, on && shortOnly ? "1" : "0");
+    (void)option::kNurLangeEintraege.save(store, on && !shortOnly ? "1" : "0");
+    Menuechecken(form);
+    form.filterChanged();
+}
+
 void mnuFensterposition_Click(FrmTip& form)
 {
     WindowModel& model = form.model();

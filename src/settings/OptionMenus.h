@@ -18,5 +18,8 @@ void switchOption(FrmTip& form, MenuId item, const NumberOption& option);
 // "Ein Wort pro Tag": ticked, it shows the day's word at once; unticked, the
 // shown entry stays.
 void mnuEinWortProTag_Click(FrmTip& form);
+// "Nur kurze Einträge" or "Nur lange Einträge": one of the two at most, and
+// the entries are filtered anew.
+void switchLengthFilter(FrmTip& form, MenuId item);
 
 } // namespace velunor

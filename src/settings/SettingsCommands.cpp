@@ -41,6 +41,10 @@ bool handleSettingsMenu(FrmTip& form, MenuId id)
     case mnuOhneWiederholung:
         switchOption(form, id, option::kOhneWiederholung);
         return true;
+    case mnuNurKurzeEintraege:
+    case mnuNurLangeEintraege:
+        switchLengthFilter(form, id);
+        return true;
     case mnuTextkleiner:
         mnuTextkleiner_Click(form);
         return true;

@@ -1,10 +1,12 @@
 #include "ui/QtServices.h"
 
 #include "ui/PatternFileDialog.h"
+#include "ui/SharesDialog.h"
 
 #include "core/CodePoints.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
@@ -107,6 +109,38 @@ std::optional<std::string> QtDialogs::openFile(std::string_view title, const std
         return std::nullopt;
     rememberedFolder_ = dialog.directory().absolutePath();
     return dialog.selectedFiles().first().toStdString();
+}
+
+std::optional<std::vector<SourceChoice>> QtDialogs::chooseShares(std::string_view title,
+                                                                 std::vector<SourceChoice> files)
+{
+    SharesDialog dialog(parent_, qs(title), files);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choices();
+}
+
+std::optional<std::string> QtDialogs::chooseFolder(std::string_view title, std::string_view startFolder)
+{
+    // Qt's own dialog, so that its buttons speak German through the loaded translation.
+    QFileDialog dialog(parent_, qs(title));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Öffnen"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Ordner:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Art:"));
+    if (!rememberedFolder_.isEmpty())
+        dialog.setDirectory(rememberedFolder_);
+    else if (!startFolder.empty())
+        dialog.setDirectory(qs(startFolder));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString folder = dialog.selectedFiles().first();
+    rememberedFolder_ = folder;
+    return folder.toStdString();
 }
 
 } // namespace velunor

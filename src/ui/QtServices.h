@@ -60,6 +60,9 @@ public:
                           MessageIcon icon) override;
     std::optional<std::string> openFile(std::string_view title, const std::vector<FileFilter>& filters,
                                         int filterIndex, std::string_view startFolder) override;
+    std::optional<std::string> chooseFolder(std::string_view title, std::string_view startFolder) override;
+    std::optional<std::vector<SourceChoice>> chooseShares(std::string_view title,
+                                                          std::vector<SourceChoice> files) override;
 
 private:
     FileReading& files_;
