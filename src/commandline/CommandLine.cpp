@@ -45,6 +45,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, std::str
     return {CommandLine::Action::Run, pathText(file.lexically_normal()), {}, notification};
 }
 
+// Where the known-folder lookup puts the settings unless the user has moved the folder.
+#ifdef _WIN32
+constexpr std::string_view kSettingsFile = "%APPDATA%\\Velunor_LE\\Velunor_LE.ini";
+#else
+constexpr std::string_view kSettingsFile = "~/.config/Velunor_LE/Velunor_LE.ini";
+#endif
+
 std::string helpText()
 {
     return "Aufruf: Velunor_LE [--mitteilung] [DATEI]\n"
@@ -59,8 +66,8 @@ std::string helpText()
            "  --version    die Version zeigen und beenden\n"
            "\n"
            "Ohne DATEI zeigt das Programm einen Tipp aus der Startdatei oder aus der\n"
-           "zuletzt gezeigten Datei. Die Einstellungen liegen in\n"
-           "~/.config/Velunor_LE/Velunor_LE.ini.\n";
+           "zuletzt gezeigten Datei. Die Einstellungen liegen in\n" +
+        std::string(kSettingsFile) + ".\n";
 }
 
 std::string versionText(std::string_view version)

@@ -64,5 +64,15 @@ TEST(CommandLine, HelpAndVersionAreGerman)
     EXPECT_EQ(versionText("1.0"), "Velunor_LE 1.0\n");
 }
 
+TEST(CommandLine, HelpNamesTheSettingsFileWhereThisSystemKeepsIt)
+{
+#ifdef _WIN32
+    EXPECT_NE(helpText().find("%APPDATA%\\Velunor_LE\\Velunor_LE.ini."), std::string::npos);
+    EXPECT_EQ(helpText().find("~/"), std::string::npos);
+#else
+    EXPECT_NE(helpText().find("~/.config/Velunor_LE/Velunor_LE.ini."), std::string::npos);
+#endif
+}
+
 } // namespace
 } // namespace velunor::test
