@@ -28,7 +28,7 @@ void replaceByRename(const std::string& path, const std::string& bytes)
 {
     const std::string fresh = path + ".neu";
     std::ofstream(fresh, std::ios::binary) << bytes;
-    std::filesystem::rename(fresh, path);
+    renameOver(fresh, path);
 }
 
 void append(const std::string& path, const std::string& bytes)
