@@ -15,8 +15,6 @@ public:
 
     std::uint64_t size() const override { return file_->size(); }
     std::optional<FileIdentity> identity() const override { return file_->identity(); }
-    // The local file beneath, which the local file system knows.
-    const InputFile& local() const { return *file_; }
 
     ReadResult readAt(std::uint64_t offset, std::span<char> buffer) override
     {
@@ -106,15 +104,6 @@ OpenedFile FaultyFileSystem::open(std::string_view path)
     if (opened.file)
         opened.file = std::make_unique<FaultyFile>(std::move(opened.file), *this);
     return opened;
-}
-
-std::optional<FileIdentity> FaultyFileSystem::identifyOpened(std::string_view path,
-                                                             const InputFile& openedThere)
-{
-    if (openError != 0)
-        return std::nullopt; // as an open of the path would fail
-    const auto* faulty = dynamic_cast<const FaultyFile*>(&openedThere);
-    return local_.identifyOpened(path, faulty ? faulty->local() : openedThere);
 }
 
 FileWrite FaultyFileSystem::replaceAtomically(std::string_view path, std::string_view content,

@@ -22,7 +22,6 @@ public:
     explicit FaultyFileSystem(Log& log = noLog()) : local_(log), log_(log) {}
 
     OpenedFile open(std::string_view path) override;
-    std::optional<FileIdentity> identifyOpened(std::string_view path, const InputFile& openedThere) override;
 
     Kind kind(std::string_view path) const override { return local_.kind(path); }
     std::optional<std::uint64_t> size(std::string_view path) const override { return local_.size(path); }

@@ -38,12 +38,6 @@ std::optional<FileIdentity> LocalFileSystem::identify(std::string_view path)
     return localFiles().identify(path);
 }
 
-std::optional<FileIdentity> LocalFileSystem::identifyOpened(std::string_view path,
-                                                            const InputFile& openedThere)
-{
-    return localFiles().identifyOpened(path, openedThere);
-}
-
 FileSystem::Kind LocalFileSystem::kind(std::string_view path) const
 {
     if (fileExists(path))

@@ -14,7 +14,6 @@ public:
 
     OpenedFile open(std::string_view path) override;
     std::optional<FileIdentity> identify(std::string_view path) override;
-    std::optional<FileIdentity> identifyOpened(std::string_view path, const InputFile& openedThere) override;
 
     Kind kind(std::string_view path) const override;
     std::optional<std::uint64_t> size(std::string_view path) const override;

@@ -71,7 +71,7 @@ EntryRead FileEntries::read(std::int64_t index, std::string& text) const
     if (!contains(index))
         return EntryRead::Done;
     // A path that names no file now leaves the open file to read.
-    if (const auto named = files_.identifyOpened(path_, *file_); named && named != identity_)
+    if (const auto named = files_.identify(path_); named && named != identity_)
         return EntryRead::FileChanged;
     if (!unchanged())
         return EntryRead::FileChanged;

@@ -70,14 +70,6 @@ public:
         const OpenedFile opened = open(path);
         return opened.file ? opened.file->identity() : std::nullopt;
     }
-    // The same, asked while `openedThere`, a file opened from the path before,
-    // is still open: a system that can tell from the open file that the path
-    // still names it answers without opening the path again.
-    virtual std::optional<FileIdentity> identifyOpened(std::string_view path, const InputFile& openedThere)
-    {
-        (void)openedThere;
-        return identify(path);
-    }
 };
 
 } // namespace velunor
