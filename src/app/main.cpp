@@ -42,8 +42,9 @@ namespace {
 constexpr auto kApplicationId = "org.velunor_le.Velunor_LE";
 
 // How long the display may take to answer while the application starts;
-// more than a slow remote X connection needs for its first round trips.
-constexpr std::chrono::seconds kDisplayPatience{5};
+// more than a slow remote X connection needs for its first round trips, and
+// than a healthy display under heavy load takes.
+constexpr std::chrono::seconds kDisplayPatience{15};
 
 // Qt's platform plug-in gives up with a fatal message when its display does
 // not answer. Until the application stands, that message and the plug-in's

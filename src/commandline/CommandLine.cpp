@@ -45,6 +45,27 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, std::str
     return {CommandLine::Action::Run, pathText(file.lexically_normal()), {}, notification};
 }
 
+// Where the known-folder lookup puts the program's folders unless the user has moved them.
+#ifdef _WIN32
+constexpr std::string_view kFolders =
+    "Ordner:\n"
+    "  Einstellungen %APPDATA%\\Velunor_LE\\Velunor_LE.ini\n"
+    "  Tippdateien   im Programmordner\n"
+    "  Cache         %LOCALAPPDATA%\\Velunor_LE: Indexe der Spruchsammlungen,\n"
+    "                Runden von „Ohne Wiederholung“\n";
+#else
+constexpr std::string_view kFolders =
+    "Ordner (aus den XDG-Variablen, sonst unter HOME):\n"
+    "  Einstellungen $XDG_CONFIG_HOME/Velunor_LE/Velunor_LE.ini\n"
+    "                (sonst ~/.config/Velunor_LE/Velunor_LE.ini)\n"
+    "  Tippdateien   $XDG_DATA_HOME/Velunor_LE (sonst ~/.local/share/Velunor_LE),\n"
+    "                beim ersten Start mit den mitgelieferten Dateien gefüllt;\n"
+    "                ein nicht installiertes Programm in einem beschreibbaren\n"
+    "                Ordner hat sie neben sich\n"
+    "  Cache         $XDG_CACHE_HOME/Velunor_LE (sonst ~/.cache/Velunor_LE):\n"
+    "                Indexe der Spruchsammlungen, Runden von „Ohne Wiederholung“\n";
+#endif
+
 std::string helpText()
 {
     return "Aufruf: Velunor_LE [--mitteilung] [DATEI]\n"
@@ -94,16 +115,8 @@ std::string helpText()
            "  Zwischenablage...         den Inhalt der Zwischenablage zeigen\n"
            "  Standardprogramm, Word, Wordpad, Notepad Editor, Excel\n"
            "                            die Tippdatei in diesem Programm öffnen\n"
-           "\n"
-           "Ordner (aus den XDG-Variablen, sonst unter HOME):\n"
-           "  Einstellungen $XDG_CONFIG_HOME/Velunor_LE/Velunor_LE.ini\n"
-           "                (sonst ~/.config/Velunor_LE/Velunor_LE.ini)\n"
-           "  Tippdateien   $XDG_DATA_HOME/Velunor_LE (sonst ~/.local/share/Velunor_LE),\n"
-           "                beim ersten Start mit den mitgelieferten Dateien gefüllt;\n"
-           "                ein nicht installiertes Programm in einem beschreibbaren\n"
-           "                Ordner hat sie neben sich\n"
-           "  Cache         $XDG_CACHE_HOME/Velunor_LE (sonst ~/.cache/Velunor_LE):\n"
-           "                Indexe der Spruchsammlungen, Runden von „Ohne Wiederholung“\n";
+           "\n" +
+        std::string(kFolders);
 }
 
 std::string versionText(std::string_view version)

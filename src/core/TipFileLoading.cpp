@@ -10,6 +10,7 @@
 #include "core/Options.h"
 #include "core/StatusTexts.h"
 #include "faults/FaultTexts.h"
+#include "paths/PathText.h"
 #include "plaintext/LineIndexing.h"
 #include "plaintext/TipFileReader.h"
 #include "services/SettingsStore.h"
@@ -131,7 +132,7 @@ void FrmTip::showGuidance()
         "Ein Vers je Zeile. ",
         "Die neu erstellte Textdatei im selben Verzeichnis (Ordner), in dem \"" + std::string(kProductName) +
             "\" seine Tippdateien hat, ",
-        services_.programFolder + "/",
+        joinPath(services_.programFolder, ""),
         "ablegen und im Menü [Datei] öffnen.",
         "Evtl. Beilage im selben Ordner neu entpacken oder von Internetseite runterladen (update).",
     };

@@ -113,7 +113,7 @@ std::optional<NotificationText> shownEntryNotification(FrmTip& form)
     // Of a folder, the file the entry comes from.
     const std::string path = form.shownEntryFile();
     const std::string& folder = form.services().programFolder;
-    const bool ownFile = !folder.empty() && path.starts_with(folder + '/');
+    const bool ownFile = !folder.empty() && path.starts_with(joinPath(folder, ""));
     return NotificationText{
         ownFile ? form.model().control(ControlId::Label1).caption : fileName(path),
         notificationBody(form.model().Text1.text()),

@@ -3,6 +3,7 @@
 #include "core/FrmTip.h"
 #include "core/MenuTable.h"
 #include "desktop/LaunchFailure.h"
+#include "paths/PathText.h"
 #include "services/Clipboard.h"
 
 #include <span>
@@ -145,7 +146,7 @@ bool shortFormFails(const FileSystem& files, std::string_view path, bool isFolde
 // The folder of a file, up to and with its last separator.
 std::string folderOf(std::string_view path)
 {
-    const std::size_t separator = path.find_last_of('/');
+    const std::size_t separator = path.find_last_of(kPathSeparators);
     return separator == std::string_view::npos ? std::string{} : std::string(path.substr(0, separator + 1));
 }
 

@@ -47,7 +47,7 @@ std::string toLower(std::string_view text)
 std::string joinPath(std::string_view folder, std::string_view name)
 {
     std::string path(folder);
-    path += '/';
+    path += kPathSeparator;
     path += name;
     return path;
 }

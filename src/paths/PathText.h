@@ -21,6 +21,16 @@ std::string fileName(std::string_view path);
 
 std::string toLower(std::string_view text);
 
+// The separator the system writes between a folder and a name, and every
+// character it reads as one.
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+inline constexpr std::string_view kPathSeparators = "\\/";
+#else
+inline constexpr char kPathSeparator = '/';
+inline constexpr std::string_view kPathSeparators = "/";
+#endif
+
 // The folder and a name joined with the system's separator.
 std::string joinPath(std::string_view folder, std::string_view name);
 

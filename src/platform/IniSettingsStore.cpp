@@ -4,6 +4,7 @@
 #include "paths/PathText.h"
 #include "platform/AtomicFile.h"
 
+#include <string_view>
 #include <system_error>
 
 namespace velunor {
@@ -11,6 +12,15 @@ namespace {
 
 // A settings file larger than this is no settings file the program could use.
 constexpr std::size_t kMaxFileSize = std::size_t{256} << 20;
+
+// Why no folder is known for the settings: what the known-folder lookup missed.
+#ifdef _WIN32
+constexpr std::string_view kNoFolderReason = "Windows nennt keinen Ordner für Anwendungsdaten";
+constexpr std::string_view kNoFolderLog = "the shell names no roaming application data folder";
+#else
+constexpr std::string_view kNoFolderReason = "HOME ist nicht gesetzt";
+constexpr std::string_view kNoFolderLog = "neither XDG_CONFIG_HOME nor HOME is an absolute path";
+#endif
 
 // The values of one locked change: reads and writes go to the parsed file,
 // which is written back once the change is done.
@@ -175,11 +185,12 @@ bool IniSettingsStore::modify(const std::function<bool(IniFile&)>& change)
 bool IniSettingsStore::changeInMemory(const std::function<bool(IniFile&)>& change)
 {
     const std::string message = "Die Einstellungen können nicht gespeichert werden: Es ist kein Ordner für "
-                                "sie bekannt (HOME ist nicht gesetzt). Sie gelten, bis das Programm endet.";
+                                "sie bekannt (" +
+        std::string(kNoFolderReason) + "). Sie gelten, bis das Programm endet.";
     if (change(parsed_) && message != toldChangeFault_) {
         toldChangeFault_ = message;
-        log_.failure("settings: no folder for the settings file (neither XDG_CONFIG_HOME nor HOME is an "
-                     "absolute path), changes are kept in memory only");
+        log_.failure("settings: no folder for the settings file (" + std::string(kNoFolderLog) +
+                     "), changes are kept in memory only");
         if (tellUser_)
             tellUser_(message);
     }

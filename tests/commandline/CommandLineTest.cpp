@@ -112,6 +112,14 @@ TEST(CommandLine, HelpNamesTheSettingsDataAndCacheFolders)
           "~/.cache/Velunor_LE"})
         EXPECT_NE(help.find(folder), std::string::npos) << folder;
 }
+#else
+TEST(CommandLine, HelpNamesTheFoldersWhereWindowsKeepsThem)
+{
+    const std::string help = helpText();
+    EXPECT_NE(help.find("%APPDATA%\\Velunor_LE\\Velunor_LE.ini"), std::string::npos);
+    EXPECT_NE(help.find("%LOCALAPPDATA%\\Velunor_LE"), std::string::npos);
+    EXPECT_EQ(help.find("~/"), std::string::npos);
+}
 #endif
 
 } // namespace

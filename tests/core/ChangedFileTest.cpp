@@ -1,6 +1,7 @@
 #include "core/StatusTexts.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
+#include "support/Wine.h"
 
 #include <chrono>
 #include <fstream>
@@ -28,7 +29,7 @@ void replaceByRename(const std::string& path, const std::string& bytes)
 {
     const std::string fresh = path + ".neu";
     std::ofstream(fresh, std::ios::binary) << bytes;
-    std::filesystem::rename(fresh, path);
+    renameOver(fresh, path);
 }
 
 void append(const std::string& path, const std::string& bytes)
@@ -46,6 +47,7 @@ struct ChangeRow {
     // Changes the file at `path` after the read, now or through `files` later.
     std::function<void(const std::string& path, FaultyFileSystem& files)> change;
     Entries after; // the entries of the file as it is now; none: the old ones still show
+    bool renamesTheOpenFile = false;
 };
 
 class ChangedFile : public FormFixture, public testing::WithParamInterface<ChangeRow> {};
@@ -56,6 +58,9 @@ class ChangedFile : public FormFixture, public testing::WithParamInterface<Chang
 TEST_P(ChangedFile, ShowsAWholeEntryOfTheFileAsItIsOrOfTheFileThatWasRead)
 {
     const ChangeRow& row = GetParam();
+    if (row.renamesTheOpenFile && runsUnderWine())
+        GTEST_SKIP() << "Wine forgets the volume's serial number of an open file renamed, so the file "
+                        "looks changed";
     const std::string path =
         folder.write(row.sayings ? "sammlung" : "t.txt", row.sayings ? kSayings : kLines);
     FormScene::loadMode(*form, LoadMode::WholeFile);
@@ -115,7 +120,8 @@ const ChangeRow kChanges[] = {
     {"renamed away",
      false,
      [](const std::string& path, FaultyFileSystem&) { std::filesystem::rename(path, path + ".alt"); },
-     {}},
+     {},
+     true},
     {"sayings replaced by rename",
      true,
      [](const std::string& path, FaultyFileSystem&) { replaceByRename(path, "neu 1\n%\nneu zwei\n"); },

@@ -7,7 +7,11 @@
 #include <algorithm>
 #include <functional>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 namespace velunor::test {
 namespace {
@@ -205,8 +209,9 @@ TEST_F(PlainTextLoading, AReadErrorEndsTheLoadLikeACancelAndKeepsTheWholeLinesRe
         form->model().Text1.setText("vorher");
         load(file, c.startTipp);
         EXPECT_EQ(form->lines().size(), c.kept) << c.failAt;
-        if (c.kept > 0)
+        if (c.kept > 0) {
             EXPECT_EQ(entries().back(), "Zeile " + std::to_string(c.kept));
+        }
         EXPECT_EQ(form->model().panel1.text, "Lesefehler: " + file);
         EXPECT_EQ(form->model().panel2.text, std::to_string(c.kept));
         EXPECT_EQ(form->model().Text1.text(), "vorher");
@@ -227,6 +232,26 @@ TEST_F(PlainTextLoading, MissingFilesFallBackToTheDefaultOfTheirKind)
         EXPECT_EQ(form->model().Text1.text(), "Standard") << missing;
     }
 }
+
+#ifdef _WIN32
+// A named pipe waiting for a reader: Windows' FIFO. Its server end stays open
+// until the test program ends.
+std::string makePipe(TempFolder&)
+{
+    const std::string pipe = R"(\\.\pipe\velunor-test-)" + std::to_string(::GetCurrentProcessId());
+    ::CreateNamedPipeA(pipe.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+    return pipe;
+}
+constexpr const char* kEndlessDevice = "NUL";
+#else
+std::string makePipe(TempFolder& f)
+{
+    const std::string fifo = (f.path() / "fifo.txt").string();
+    ::mkfifo(fifo.c_str(), 0600);
+    return fifo;
+}
+constexpr const char* kEndlessDevice = "/dev/zero";
+#endif
 
 // What lies at the path decides what shows: a line, the default file in
 // place of a missing one, or what is wrong with the path, said plainly.
@@ -278,15 +303,9 @@ const BadFileRow kBadFiles[] = {
          return (f.path() / "ordner.txt").string();
      },
      naming(" ist ein Ordner"), false},
-    {"fifo",
-     [](TempFolder& f) {
-         const std::string fifo = (f.path() / "fifo.txt").string();
-         ::mkfifo(fifo.c_str(), 0600);
-         return fifo;
-     },
+    {"fifo", makePipe, naming(" ist keine gewöhnliche Datei"), false},
+    {"device", [](TempFolder&) { return std::string(kEndlessDevice); },
      naming(" ist keine gewöhnliche Datei"), false},
-    {"device", [](TempFolder&) { return std::string("/dev/zero"); }, naming(" ist keine gewöhnliche Datei"),
-     false},
     {"path too long", [](TempFolder& f) { return (f.path() / (std::string(5000, 'l') + ".txt")).string(); },
      naming(" kann nicht gelesen werden: Der Pfad ist zu lang"), false},
 };

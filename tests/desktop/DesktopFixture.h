@@ -1,12 +1,24 @@
 #pragma once
 // A window on fake services whose desktop and autostart folders lie in a
 // temporary home, so that shortcuts land there and nowhere else. Shortcuts
-// are the Linux desktop entries, unless a test gives the window others.
+// are the system's own, desktop entries on Linux and shell links on Windows,
+// unless a test gives the window others.
 
-#include "platform/DesktopEntryFiles.h"
 #include "support/FormFixture.h"
 
+#ifdef _WIN32
+#include "platform/windows/ShellLinkFiles.h"
+#else
+#include "platform/DesktopEntryFiles.h"
+#endif
+
 namespace velunor::test {
+
+#ifdef _WIN32
+using SystemShortcutFiles = ShellLinkFiles;
+#else
+using SystemShortcutFiles = DesktopEntryFiles;
+#endif
 
 class DesktopFixture : public FormFixture {
 protected:
@@ -30,8 +42,8 @@ protected:
 
     TempFolder home;
     std::string programFileName = programFile("Velunor_LE");
-    DesktopEntryFiles desktopEntries{files};
-    ShortcutFiles* shortcuts = &desktopEntries;
+    SystemShortcutFiles systemShortcuts{files};
+    ShortcutFiles* shortcuts = &systemShortcuts;
 };
 
 } // namespace velunor::test

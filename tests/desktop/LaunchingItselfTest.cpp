@@ -1,10 +1,10 @@
 #include "core/StatusTexts.h"
 #include "platform/ProcessShell.h"
+#include "support/EnvironmentVariable.h"
 #include "support/FormFixture.h"
 #include "support/NamedRows.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -13,6 +13,13 @@ namespace velunor::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+#ifdef _WIN32
+// Windows finds a document's program through the registry's file associations,
+// which the Windows tests of the process shell cover.
+constexpr const char* kNoLinuxDesktop =
+    "Windows has no xdg-mime, gio or shell scripts to stand in for a desktop";
+#endif
 
 // A desktop whose handler for text files is this program, found through fake
 // `xdg-mime` and `gio` on the PATH. `Velunor_LE` in the fake bin folder is
@@ -27,8 +34,11 @@ struct SelfRow {
 
 class LaunchingItself : public FormFixture, public testing::WithParamInterface<SelfRow> {
 protected:
-    LaunchingItself()
+    void SetUp() override
     {
+#ifdef _WIN32
+        GTEST_SKIP() << kNoLinuxDesktop;
+#endif
         const SelfRow& row = GetParam();
         const fs::path bin = desk.path() / "bin";
         const fs::path marks = desk.path() / "marks";
@@ -76,7 +86,7 @@ protected:
     {
         form.reset();
         for (const auto& [name, value] : saved)
-            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+            setEnvironmentVariable(name, value);
     }
 
     std::string script(const std::string& name, const std::string& body)
@@ -88,9 +98,8 @@ protected:
 
     void saveVariable(const std::string& name, const std::string& value)
     {
-        const char* old = std::getenv(name.c_str());
-        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        ::setenv(name.c_str(), value.c_str(), 1);
+        saved.emplace_back(name, environmentVariable(name));
+        setEnvironmentVariable(name, value);
     }
 
     // Started programs run on their own: give one the time to leave its mark,
@@ -148,6 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Launchers, LaunchingItself, testing::ValuesIn(kSelfRows
 
 TEST(ProcessShellItself, AnotherDefaultHandlerAndFoldersGoToXdgOpenAsBefore)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << kNoLinuxDesktop;
+#endif
     // The same fake desktop, but the default handler is another program.
     TempFolder desk;
     const fs::path bin = desk.path() / "bin";
@@ -161,9 +173,8 @@ TEST(ProcessShellItself, AnotherDefaultHandlerAndFoldersGoToXdgOpenAsBefore)
     script("xdg-open", "echo \"$@\" >> '" + mark + "'");
     script("xdg-mime", "case \"$2\" in filetype) echo text/plain;; default) echo editor.desktop;; esac");
     const std::string book = desk.write("Verse.txt", "Vers\n");
-    const char* oldPath = std::getenv("PATH");
-    const std::string restore = oldPath ? oldPath : "/usr/bin:/bin";
-    ::setenv("PATH", bin.c_str(), 1);
+    const std::string restore = environmentVariable("PATH").value_or("/usr/bin:/bin");
+    setEnvironmentVariable("PATH", bin.string());
     ProcessShell shell(noLog(), self);
     std::vector<LaunchOutcome> outcomes;
     const auto told = [&outcomes](LaunchOutcome outcome) { outcomes.push_back(outcome); };
@@ -171,7 +182,7 @@ TEST(ProcessShellItself, AnotherDefaultHandlerAndFoldersGoToXdgOpenAsBefore)
     shell.openWithDefaultApplication(desk.string(), told);
     shell.startProgram(self, {}, told);
     EXPECT_EQ(outcomes, (std::vector{LaunchOutcome::Started, LaunchOutcome::Started, LaunchOutcome::Itself}));
-    ::setenv("PATH", restore.c_str(), 1);
+    setEnvironmentVariable("PATH", restore);
     std::string written;
     for (int i = 0; i < 500 && std::count(written.begin(), written.end(), '\n') < 2; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

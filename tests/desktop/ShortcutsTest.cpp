@@ -5,10 +5,12 @@
 
 #include <filesystem>
 
+#ifndef _WIN32
 #include <spawn.h>
 #include <sys/wait.h>
 
 extern char** environ;
+#endif
 
 namespace velunor::test {
 namespace {
@@ -17,8 +19,11 @@ namespace fs = std::filesystem;
 
 class Shortcuts : public DesktopFixture {
 protected:
-    fs::path desktopFile() const { return home.path() / "Desktop" / "Velunor_LE.desktop"; }
-    fs::path autostartFile() const { return home.path() / ".config" / "autostart" / "Velunor_LE.desktop"; }
+    fs::path desktopFile() const { return home.path() / "Desktop" / systemShortcuts.fileName("Velunor_LE"); }
+    fs::path autostartFile() const
+    {
+        return home.path() / ".config" / "autostart" / systemShortcuts.fileName("Velunor_LE");
+    }
 
     std::string expectedEntry(std::string_view exec, std::string_view icon = "accessories-text-editor") const
     {
@@ -26,8 +31,23 @@ protected:
             "\nTryExec=" + programFileName + "\nPath=" + folder.string() + "\nIcon=" + std::string(icon) +
             "\nTerminal=false\n";
     }
+
+    // The shortcut the system writes for the program. A shell link is binary:
+    // that it is one is seen here, what it holds in the tests of ShellLinkFiles.
+    void expectEntry(const fs::path& file, std::string_view exec,
+                     std::string_view icon = "accessories-text-editor") const
+    {
+#ifdef _WIN32
+        (void)exec;
+        (void)icon;
+        EXPECT_EQ(readFile(file).substr(0, 4), std::string("L\0\0\0", 4)) << file << " is no shell link";
+#else
+        EXPECT_EQ(readFile(file), expectedEntry(exec, icon));
+#endif
+    }
 };
 
+#ifndef _WIN32
 // The exit status of desktop-file-validate on the file; nothing when it is not installed.
 std::optional<int> validate(const fs::path& file)
 {
@@ -46,6 +66,7 @@ bool isExecutable(const fs::path& file)
 {
     return (fs::status(file).permissions() & fs::perms::owner_exec) != fs::perms::none;
 }
+#endif
 
 // The shortcut files of a system that names them otherwise, as Windows does:
 // keeps what it is asked to write and leaves a file in its place.
@@ -73,8 +94,10 @@ TEST_F(Shortcuts, TheDesktopItemCreatesAnExecutableLauncherAndRemovesIt)
 {
     click(MenuId::mnuSymbolDesktop);
     ASSERT_TRUE(fs::exists(desktopFile()));
-    EXPECT_EQ(readFile(desktopFile()), expectedEntry(folder.string() + "/Velunor_LE"));
+    expectEntry(desktopFile(), programFileName);
+#ifndef _WIN32 // a file is executable there by its extension alone
     EXPECT_TRUE(isExecutable(desktopFile()));
+#endif
     EXPECT_TRUE(ticked(MenuId::mnuSymbolDesktop));
     EXPECT_FALSE(ticked(MenuId::mnuSymbolAutostart));
 
@@ -86,7 +109,7 @@ TEST_F(Shortcuts, TheDesktopItemCreatesAnExecutableLauncherAndRemovesIt)
 TEST_F(Shortcuts, TheAutostartItemCreatesItsFolderAndLeavesTheDesktopAlone)
 {
     click(MenuId::mnuSymbolAutostart);
-    EXPECT_EQ(readFile(autostartFile()), expectedEntry(folder.string() + "/Velunor_LE"));
+    expectEntry(autostartFile(), programFileName);
     EXPECT_TRUE(ticked(MenuId::mnuSymbolAutostart));
     EXPECT_FALSE(ticked(MenuId::mnuSymbolDesktop));
 
@@ -101,7 +124,7 @@ TEST_F(Shortcuts, TheAutostartItemCreatesItsFolderAndLeavesTheDesktopAlone)
 
 TEST_F(Shortcuts, TheNotificationItemDecidesHowTheAutostartEntryGreets)
 {
-    const std::string program = folder.string() + "/Velunor_LE";
+    const std::string program = programFileName;
     start();
     EXPECT_FALSE(ticked(MenuId::mnuMitteilung));
 
@@ -113,16 +136,16 @@ TEST_F(Shortcuts, TheNotificationItemDecidesHowTheAutostartEntryGreets)
 
     click(MenuId::mnuSymbolDesktop);
     click(MenuId::mnuSymbolAutostart);
-    EXPECT_EQ(readFile(autostartFile()), expectedEntry(program + " --mitteilung"));
-    EXPECT_EQ(readFile(desktopFile()), expectedEntry(program)); // a click on the desktop opens the window
+    expectEntry(autostartFile(), program + " --mitteilung");
+    expectEntry(desktopFile(), program); // a click on the desktop opens the window
 
     // An existing entry follows each change at once.
     click(MenuId::mnuMitteilung);
     EXPECT_FALSE(ticked(MenuId::mnuMitteilung));
     EXPECT_EQ(option(option::kBegruessungAlsMitteilung), "0");
-    EXPECT_EQ(readFile(autostartFile()), expectedEntry(program));
+    expectEntry(autostartFile(), program);
     click(MenuId::mnuMitteilung);
-    EXPECT_EQ(readFile(autostartFile()), expectedEntry(program + " --mitteilung"));
+    expectEntry(autostartFile(), program + " --mitteilung");
 
     // The stored option ticks the item of a new window.
     rebuild();
@@ -160,6 +183,9 @@ TEST_F(Shortcuts, TheSystemsShortcutFilesNameAndWriteWhatTheItemsAskFor)
 
 TEST_F(Shortcuts, BothEntriesPassTheDesktopEntryValidator)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "desktop-file-validate is a Linux program";
+#else
     programFileName = folder.string() + R"(/Mein "Vers" 100%/Velunor_LE)";
     rebuild();
     click(MenuId::mnuMitteilung);
@@ -171,6 +197,7 @@ TEST_F(Shortcuts, BothEntriesPassTheDesktopEntryValidator)
             GTEST_SKIP() << "desktop-file-validate is not installed (package desktop-file-utils)";
         EXPECT_EQ(*status, 0) << readFile(file);
     }
+#endif
 }
 
 TEST_F(Shortcuts, RemovingTheSymbolTakesBackOnlyAnEmptyDesktopFolderTheProgramMade)
@@ -212,6 +239,10 @@ TEST_F(Shortcuts, ARecordOfTheMadeFolderLargerThanAPathIsNotReadAndIsDropped)
 
 TEST_F(Shortcuts, AProgramPathWithBlanksAndQuotesIsQuotedInExec)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Exec's quoting is the desktop entry's; a shell link keeps the program apart from its "
+                    "arguments (tests of ShellLinkFiles)";
+#endif
     programFileName = folder.string() + R"(/Mein "Vers" $Ordner/Velunor_LE)";
     rebuild();
     click(MenuId::mnuSymbolAutostart);
@@ -221,9 +252,12 @@ TEST_F(Shortcuts, AProgramPathWithBlanksAndQuotesIsQuotedInExec)
 
 TEST_F(Shortcuts, TheProgramsOwnIconIsUsedWhenItLiesBesideIt)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a shell link's icon is read back by the tests of ShellLinkFiles";
+#endif
     const std::string icon = folder.write("Velunor_LE.svg", "<svg/>");
     click(MenuId::mnuSymbolDesktop);
-    EXPECT_EQ(readFile(desktopFile()), expectedEntry(folder.string() + "/Velunor_LE", icon));
+    expectEntry(desktopFile(), programFileName, icon);
 }
 
 TEST_F(Shortcuts, AnInstalledProgramNamesItsThemeIconNotACopyInTheUsersFolder)
@@ -253,9 +287,9 @@ TEST_F(Shortcuts, TheCheckMarkDecidesAndTheFileShowsTheOutcome)
     EXPECT_TRUE(ticked(MenuId::mnuSymbolDesktop));
 
     // Made outside the program while clear: the click writes it anew.
-    const fs::path made = home.write(".config/autostart/Velunor_LE.desktop", "fremd");
+    const fs::path made = home.write(".config/autostart/" + systemShortcuts.fileName("Velunor_LE"), "fremd");
     click(MenuId::mnuSymbolAutostart);
-    EXPECT_EQ(readFile(made), expectedEntry(folder.string() + "/Velunor_LE"));
+    expectEntry(made, programFileName);
     EXPECT_TRUE(ticked(MenuId::mnuSymbolAutostart));
 }
 

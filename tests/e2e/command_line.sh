@@ -56,14 +56,19 @@ EOF
 listener=$!
 for _ in $(seq 1 100); do [[ -s "$listener_port" ]] && break; sleep 0.1; done
 silent="127.0.0.1:$(cat "$listener_port")"
+# The watchdog gives a display this long (kDisplayPatience in app/main.cpp);
+# the program must end with its message soon after, not by the timeout.
+patience=15
 status=0
 started=$SECONDS
-err="$(timeout 60 "${without_display[@]}" DISPLAY="$silent" "$program" 2>&1 >/dev/null)" || status=$?
+err="$(timeout $((patience + 30)) "${without_display[@]}" DISPLAY="$silent" "$program" 2>&1 >/dev/null)" ||
+    status=$?
 kill "$listener"
 rm -f "$listener_port"
 [[ $status -eq 1 && "$err" == "Velunor_LE: Keine grafische Oberfläche gefunden (DISPLAY=$silent antwortet nicht)"* ]] ||
     fail "with a silent display: status $status after $((SECONDS - started)) s, $err"
-(( SECONDS - started <= 20 )) || fail "a silent display was given up only after $((SECONDS - started)) s"
+(( SECONDS - started <= patience + 10 )) ||
+    fail "a silent display was given up only after $((SECONDS - started)) s"
 
 status=0
 err="$("${without_display[@]}" "$program" --falsch 2>&1 >/dev/null)" || status=$?

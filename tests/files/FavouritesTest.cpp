@@ -11,9 +11,15 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <optional>
 
+#ifdef _WIN32
+#include <chrono>
+#include <future>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace velunor::test {
 namespace {
@@ -293,6 +299,24 @@ KeepResult::Outcome keep(const std::filesystem::path& file, FavouriteKind kind, 
     return keepFavourite(file.string(), kind, entryOf(kind, text), keeping).outcome;
 }
 
+#ifdef _WIN32
+// Windows cannot fork: the second copy is a thread. Its lock is held through
+// a handle of its own, which shuts out this copy's as another process's would.
+class SecondCopy {
+public:
+    template <class Work> explicit SecondCopy(Work work) : result_(std::async(std::launch::async, work)) {}
+
+    bool endsWithin(int milliseconds)
+    {
+        return result_.wait_for(std::chrono::milliseconds(milliseconds)) == std::future_status::ready;
+    }
+    // Waits for the end; what the work returned.
+    int exitCode() { return result_.get(); }
+
+private:
+    std::future<int> result_;
+};
+#else
 // A forked copy must not share this one's open files: a lock held through
 // a shared descriptor would be released only when both close it.
 template <class Work> pid_t runAsSecondCopy(Work work)
@@ -316,6 +340,31 @@ bool endsWithin(pid_t pid, int milliseconds, int& status)
     }
     return false;
 }
+
+// A second copy of the program, as a process of its own.
+class SecondCopy {
+public:
+    template <class Work> explicit SecondCopy(Work work) : pid_(runAsSecondCopy(work)) {}
+
+    bool endsWithin(int milliseconds)
+    {
+        ended_ = ended_ || velunor::test::endsWithin(pid_, milliseconds, status_);
+        return ended_;
+    }
+    // Waits for the end; the exit status, -1 for a process that did not exit by itself.
+    int exitCode()
+    {
+        if (!ended_ && ::waitpid(pid_, &status_, 0) == pid_)
+            ended_ = true;
+        return ended_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+    }
+
+private:
+    pid_t pid_;
+    int status_ = 0;
+    bool ended_ = false;
+};
+#endif
 
 constexpr KeepStep kSteps[] = {KeepStep::Locked,      KeepStep::Checked, KeepStep::Noted,
                                KeepStep::HalfWritten, KeepStep::Written, KeepStep::Done};
@@ -353,23 +402,19 @@ TEST_P(FavouritesOfTwoCopies, EachKeepsItsEntryOnceWhereverTheOtherComesIn)
     const CopiesRow& row = GetParam();
     ASSERT_EQ(keep(file, row.kind, "Alt"), KeepResult::Outcome::Kept);
     const std::string other = row.sameEntry ? "Eins" : "Zwei";
-    pid_t second = -1;
+    std::optional<SecondCopy> second;
     const auto outcome = keep(file, row.kind, "Eins", [&](KeepStep step) {
-        if (step != row.step || second != -1)
+        if (step != row.step || second)
             return;
-        second = runAsSecondCopy([&] {
+        second.emplace([&] {
             const auto result = keep(file, row.kind, other);
             return result == KeepResult::Outcome::Kept || result == KeepResult::Outcome::AlreadyKept ? 0 : 1;
         });
-        int status = 0;
-        EXPECT_FALSE(endsWithin(second, 150, status))
-            << "the second copy wrote while the first held the file";
+        EXPECT_FALSE(second->endsWithin(150)) << "the second copy wrote while the first held the file";
     });
     EXPECT_EQ(outcome, KeepResult::Outcome::Kept);
-    ASSERT_GT(second, 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(second, &status, 0), second);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->exitCode(), 0);
     std::vector<std::string> expected{"Alt", "Eins"};
     if (!row.sameEntry)
         expected.push_back(other);
@@ -404,6 +449,9 @@ protected:
 
 TEST_P(FavouritesAfterAKill, LeavesTheEarlierOnesWholeAndTheNextKeepingMendsTheEnd)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows cannot fork a copy to kill halfway through its keeping";
+#else
     const KillRow& row = GetParam();
     ASSERT_EQ(keep(file, row.kind, "Alt eins"), KeepResult::Outcome::Kept);
     ASSERT_EQ(keep(file, row.kind, "Alt zwei"), KeepResult::Outcome::Kept);
@@ -432,6 +480,7 @@ TEST_P(FavouritesAfterAKill, LeavesTheEarlierOnesWholeAndTheNextKeepingMendsTheE
     EXPECT_FALSE(std::filesystem::exists(favouritesNoteFile(file.string())));
     if (row.kind == FavouriteKind::Rtf)
         EXPECT_TRUE(rtf::tablesOf(readFile(file.string()))) << "still a document the next keeping can add to";
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Favourites, FavouritesAfterAKill, testing::ValuesIn(killRows()), RowName{});

@@ -98,7 +98,7 @@ TEST_F(Unpacking, WithoutAPackageTheQuestionNamesTheFolderAndNothingStarts)
     folder.write("Verse.txt", "\r\nVers");
     dialogs.answers.push_back(MessageAnswer::Ok);
     form->menuClicked(MenuId::mnuEntpacken);
-    EXPECT_EQ(dialogs.messages[0].text, question(folder.string() + "/"));
+    EXPECT_EQ(dialogs.messages[0].text, question(folder.string() + kPathSeparator));
     EXPECT_EQ(readFile(backup() / "Verse.txt"), "\r\nVers") << "the copy is made all the same";
     EXPECT_TRUE(shell.starts.empty());
 }

@@ -37,7 +37,8 @@ TEST(PathText, UmlautsSurviveTheWayToAPathAndBack)
     const std::string text = "/home/jürgen/Grüße.txt";
     EXPECT_EQ(pathText(toPath(text)), text);
     EXPECT_TRUE(toPath(text).filename() == std::filesystem::path(u8"Grüße.txt"));
-    EXPECT_EQ(joinPath("/home/jürgen", "Grüße.txt"), text);
+    EXPECT_EQ(joinPath("/home/jürgen", "Grüße.txt"),
+              "/home/jürgen" + std::string(1, kPathSeparator) + "Grüße.txt");
 }
 
 } // namespace

@@ -3,6 +3,11 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace velunor::test {
 
@@ -27,6 +32,18 @@ std::string TempFolder::write(std::string_view name, std::string_view bytes) con
     std::ofstream out(file, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return pathText(file);
+}
+
+void renameOver(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+#ifdef _WIN32
+    if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING))
+        throw std::filesystem::filesystem_error(
+            "cannot rename", from, to,
+            std::error_code(static_cast<int>(::GetLastError()), std::system_category()));
+#else
+    std::filesystem::rename(from, to);
+#endif
 }
 
 std::string readFile(const std::filesystem::path& file)

@@ -28,4 +28,8 @@ private:
 
 std::string readFile(const std::filesystem::path& file);
 
+// Renames `from` to `to`, replacing the file there, as a save that writes a new
+// file beside the old one does: std::filesystem's rename does not replace a file on Windows.
+void renameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
 } // namespace velunor::test

@@ -3,6 +3,8 @@
 #include "platform/windows/SystemError.h"
 #include "platform/windows/WideText.h"
 
+#include <cerrno>
+
 namespace velunor {
 
 FileHandle::~FileHandle()
@@ -47,6 +49,20 @@ FileType typeOf(HANDLE file)
     }
 }
 
+// Whether a part of the path is longer than any name the file system keeps.
+// Windows calls such a name invalid, which would read as a file that is not there.
+bool hasOverlongName(const std::wstring& path)
+{
+    constexpr std::size_t kLongestName = 255;
+    std::size_t length = 0;
+    for (const wchar_t c : path) {
+        length = c == L'\\' || c == L'/' ? 0 : length + 1;
+        if (length > kLongestName)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 OpenedHandle openRegularFile(std::string_view path, DWORD access)
@@ -62,7 +78,8 @@ OpenedHandle openRegularFile(std::string_view path, DWORD access)
         if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
             (attributes & FILE_ATTRIBUTE_DIRECTORY))
             return {{}, {0, FileType::Directory}};
-        return {{}, {errnoFromWindows(error)}};
+        const int fault = errnoFromWindows(error);
+        return {{}, {fault == ENOENT && hasOverlongName(name) ? ENAMETOOLONG : fault}};
     }
     if (const FileType type = typeOf(file.get()); type != FileType::Regular)
         return {{}, {0, type}};

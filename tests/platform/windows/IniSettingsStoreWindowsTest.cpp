@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <windows.h>
 
@@ -67,6 +69,17 @@ TEST(IniSettingsStoreWindows, ASaveWorksWhileAnotherProgramHasTheFileOpen)
     EXPECT_TRUE(store.save("Optionen", "Sekunden", "30"));
     ::CloseHandle(editor);
     EXPECT_EQ(IniSettingsStore(file).get("Optionen", "Sekunden", "0"), "30");
+}
+
+TEST(IniSettingsStoreWindows, WithoutAFolderTheMessageNamesWhatWindowsDidNotSay)
+{
+    std::vector<std::string> told;
+    IniSettingsStore store({}, noLog(), [&](const std::string& message) { told.push_back(message); });
+    EXPECT_TRUE(store.save("Optionen", "Sekunden", "5"));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0],
+              "Die Einstellungen können nicht gespeichert werden: Es ist kein Ordner für sie bekannt "
+              "(Windows nennt keinen Ordner für Anwendungsdaten). Sie gelten, bis das Programm endet.");
 }
 
 } // namespace

@@ -41,6 +41,8 @@ TEST(LocalFilesWindows, OnlyRegularFilesOpenWhateverTheirName)
         {folder.string() + "\\fehlt.txt", ENOENT},
         {file + "\\darunter.txt", ENOENT},
         {"", ENOENT},
+        {folder.string() + "\\" + std::string(256, 'l') + ".txt", ENAMETOOLONG}, // no file system keeps it
+        {folder.string() + "\\" + std::string(251, 'l') + ".txt", ENOENT},
     };
     for (const auto& row : rows) {
         const OpenedFile opened = localFiles().open(row.path);
