@@ -84,10 +84,16 @@ public:
 
     bool openWithDefaultApplication(std::string_view target) override;
     bool startProgram(std::string_view program, const std::vector<std::string>& arguments) override;
+    // Recorded in `runs`; answers with the next of `exitStatuses` (0 when none
+    // is queued), or nothing when the program is not installed.
+    std::optional<int> runProgram(std::string_view program,
+                                  const std::vector<std::string>& arguments) override;
     bool hasProgram(std::string_view program) const override;
     bool lastStartWasItself() const override { return itself; }
 
     std::vector<Start> starts;
+    std::vector<Start> runs;
+    std::deque<int> exitStatuses;
     std::vector<std::string> installed{"xdg-open"}; // programs that hasProgram finds
     bool failing = false;                           // every start fails
     bool itself = false;                            // a failing start would have run this program

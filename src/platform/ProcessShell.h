@@ -21,6 +21,8 @@ public:
 
     bool openWithDefaultApplication(std::string_view target) override;
     bool startProgram(std::string_view program, const std::vector<std::string>& arguments) override;
+    std::optional<int> runProgram(std::string_view program,
+                                  const std::vector<std::string>& arguments) override;
     bool hasProgram(std::string_view program) const override;
     bool lastStartWasItself() const override { return itself_; }
 

@@ -143,6 +143,15 @@ bool ProcessShell::startProgram(std::string_view program, const std::vector<std:
     return true;
 }
 
+// Nothing on Windows waits for a program yet (the only caller sets up
+// systemd timers, which Windows has not).
+std::optional<int> ProcessShell::runProgram(std::string_view program, const std::vector<std::string>&)
+{
+    itself_ = false;
+    log_.failure("Cannot run " + std::string(program) + ": not available on Windows");
+    return std::nullopt;
+}
+
 bool ProcessShell::openWithDefaultApplication(std::string_view target)
 {
     itself_ = false;
