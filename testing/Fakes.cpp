@@ -113,6 +113,19 @@ void RecordingShell::endOpeners(LaunchOutcome outcome)
         done(outcome);
 }
 
+std::optional<int> RecordingShell::runProgram(std::string_view program,
+                                              const std::vector<std::string>& arguments)
+{
+    runs.push_back({std::string(program), arguments});
+    if (!hasProgram(program))
+        return std::nullopt;
+    if (exitStatuses.empty())
+        return 0;
+    const int status = exitStatuses.front();
+    exitStatuses.pop_front();
+    return status;
+}
+
 bool RecordingShell::hasProgram(std::string_view program) const
 {
     return std::find(installed.begin(), installed.end(), program) != installed.end();

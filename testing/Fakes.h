@@ -85,12 +85,18 @@ public:
     void openWithDefaultApplication(std::string_view target, LaunchDone done) override;
     void startProgram(std::string_view program, const std::vector<std::string>& arguments,
                       LaunchDone done) override;
+    // Recorded in `runs`; answers with the next of `exitStatuses` (0 when none
+    // is queued), or nothing when the program is not installed.
+    std::optional<int> runProgram(std::string_view program,
+                                  const std::vector<std::string>& arguments) override;
     bool hasProgram(std::string_view program) const override;
 
     // Tells every opener held back its outcome, as its exit would.
     void endOpeners(LaunchOutcome outcome);
 
     std::vector<Start> starts;
+    std::vector<Start> runs;
+    std::deque<int> exitStatuses;
     std::vector<std::string> installed{"xdg-open"}; // programs that hasProgram finds
     bool failing = false;                           // every start fails
     bool itself = false;                            // a failing start would have run this program

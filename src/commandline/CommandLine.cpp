@@ -68,11 +68,13 @@ constexpr std::string_view kFolders =
 
 std::string helpText()
 {
-    return "Aufruf: Velunor_LE [--mitteilung] [DATEI]\n"
+    return "Aufruf: Velunor_LE [--mitteilung] [DATEI | ORDNER]\n"
            "Begrüßt mit einem zufällig gezogenen Wort des Tages aus einer Tippdatei.\n"
            "\n"
            "  DATEI         diese Tippdatei beim Start öffnen, wie „Öffnen...“ im Menü\n"
            "                „Datei“\n"
+           "  ORDNER        alle Tippdateien dieses Ordners als eine Quelle öffnen, wie\n"
+           "                „Ordner öffnen...“ im Menü „Datei“\n"
            "  --mitteilung  mit einer Mitteilung des Desktops begrüßen statt mit dem\n"
            "                Fenster; „Mehr…“ darin öffnet das Fenster. Ohne\n"
            "                Mitteilungsdienst erscheint das Fenster.\n"
@@ -106,6 +108,8 @@ std::string helpText()
            "  Symbol in Desktop         ein Symbol auf den Schreibtisch legen\n"
            "  Symbol in Autostart       bei jeder Anmeldung begrüßen\n"
            "  Begrüßung als Mitteilung  der Autostart-Eintrag begrüßt mit --mitteilung\n"
+           "  Mitteilung auch ...       stündlich, alle 3 Stunden oder täglich um 9 Uhr\n"
+           "                            mit einer Mitteilung begrüßen (systemd-Timer)\n"
            "  Fensterposition für Neustarts speichern\n"
            "                            Ort und Größe des Fensters behalten\n"
            "  Fenster Design            Schalter klassisch oder flach, Fensterfarbe\n"
@@ -113,6 +117,10 @@ std::string helpText()
            "  Text kleiner, Text größer, Text Standard\n"
            "                            die Schrift vergrößern oder verkleinern (Zoom)\n"
            "  Zwischenablage...         den Inhalt der Zwischenablage zeigen\n"
+           "  Nur kurze Einträge, Nur lange Einträge\n"
+           "                            nur Einträge bis 160 Zeichen oder längere ziehen\n"
+           "  Quellen...                die Dateien eines Ordners abwählen oder ihnen\n"
+           "                            einen Anteil in Prozent geben\n"
            "  Standardprogramm, Word, Wordpad, Notepad Editor, Excel\n"
            "                            die Tippdatei in diesem Programm öffnen\n"
            "\n" +

@@ -120,6 +120,9 @@ inline constexpr SizeOption kNurTextSchriftgroesse{"Nur-Text Schriftgröße", "1
 inline constexpr SizeOption kRtfTextSchriftgroessePlus{"RTF-Text SchriftgrößePlus", "0"};
 // "1": the autostart entry greets with a notification in place of the window.
 inline constexpr NumberOption kBegruessungAlsMitteilung{"Begrüßung als Mitteilung", "0"};
+// The schedule of the greeting as a notification besides the autostart one:
+// 0 none, 1 hourly, 2 every three hours, 3 daily at nine.
+inline constexpr NumberOption kMitteilungAuch{"Mitteilung auch", "0"};
 // "1": a file opened shows its word of the day, the same all day.
 inline constexpr NumberOption kEinWortProTag{"Ein Wort pro Tag", "0"};
 // "1": no entry comes again before every entry of the file came once.

@@ -42,6 +42,35 @@ std::string backupFailed(std::string_view path)
     return std::string(path) + " bleibt, wie sie ist: keine Sicherungskopie möglich.";
 }
 
+std::string greetingScheduled(std::string_view schedule, std::string_view timer)
+{
+    return "Mitteilung auch " + std::string(schedule) + ": " + std::string(timer) + " eingeschaltet.";
+}
+
+std::string greetingUnscheduled(std::string_view timer)
+{
+    return "Mitteilung nach Zeitplan aus: " + std::string(timer) + " ausgeschaltet und entfernt.";
+}
+
+std::string unitNotWritten(std::string_view path, std::string_view reason)
+{
+    return std::string(path) + " nicht geschrieben: " + std::string(reason) +
+        ". Zeitplan nicht eingeschaltet.";
+}
+
+std::string timerNotEnabled(std::string_view timer, std::optional<int> exitStatus)
+{
+    const std::string failure = exitStatus ? "meldet Fehler " + std::to_string(*exitStatus) : "lief nicht";
+    return "systemctl --user enable --now " + std::string(timer) + ' ' + failure +
+        ": Zeitplan nicht eingeschaltet.";
+}
+
+std::string unitNotRemoved(std::string_view timer, std::string_view path)
+{
+    return std::string(timer) + " ausgeschaltet, aber " + std::string(path) +
+        " konnte nicht entfernt werden.";
+}
+
 std::string withProductName(std::string_view text)
 {
     return std::string(text) + "  " + std::string(kProductName);

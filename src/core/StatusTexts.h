@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,23 @@ inline constexpr std::string_view kLaunchFailed = "FEHLER. Datei oder Programm n
 // The desktop would open the file with this program again.
 inline constexpr std::string_view kNoEditor =
     "Kein anderes Programm zum Bearbeiten eingerichtet: die Datei würde wieder mit Velunor_LE geöffnet.";
+// "Mitteilung auch ...": the greeting on a schedule through a systemd user timer.
+inline constexpr std::string_view kNoSystemd =
+    "Kein systemd (systemctl fehlt): Mitteilung nach Zeitplan nicht möglich. Nichts geändert.";
+inline constexpr std::string_view kNoUserManager =
+    "Kein systemd-Benutzerdienst aktiv: Mitteilung nach Zeitplan nicht möglich. Nichts geändert.";
+inline constexpr std::string_view kProgramPathNotForSystemd =
+    "Den Pfad dieses Programms kann systemd nicht starten: Mitteilung nach Zeitplan nicht eingeschaltet.";
+// "Mitteilung auch stündlich: velunor-le-mitteilung.timer eingeschaltet."
+std::string greetingScheduled(std::string_view schedule, std::string_view timer);
+// "Mitteilung nach Zeitplan aus: velunor-le-mitteilung.timer ausgeschaltet und entfernt."
+std::string greetingUnscheduled(std::string_view timer);
+// "/pfad/velunor-le-mitteilung.timer nicht geschrieben: Keine Berechtigung. Zeitplan nicht eingeschaltet."
+std::string unitNotWritten(std::string_view path, std::string_view reason);
+// "systemctl --user enable --now velunor-le-mitteilung.timer meldet Fehler 1: Zeitplan nicht eingeschaltet."
+std::string timerNotEnabled(std::string_view timer, std::optional<int> exitStatus);
+// "… ausgeschaltet, aber /pfad/velunor-le-mitteilung.timer konnte nicht entfernt werden."
+std::string unitNotRemoved(std::string_view timer, std::string_view path);
 // The find bar's answers.
 inline constexpr std::string_view kSearching = " Suchen...  [Esc = Abbrechen]";
 inline constexpr std::string_view kCountingHits = " Treffer zählen...  [Esc = Abbrechen]";

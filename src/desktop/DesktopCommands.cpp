@@ -2,11 +2,13 @@
 
 #include "core/FrmTip.h"
 #include "desktop/CopyCommand.h"
+#include "desktop/GreetingTimerUnits.h"
 #include "desktop/HelpCommand.h"
 #include "desktop/InfoBox.h"
 #include "desktop/MailCommand.h"
 #include "desktop/PrintCommand.h"
 #include "desktop/ProgramLaunchers.h"
+#include "desktop/ScheduledGreeting.h"
 
 namespace velunor {
 
@@ -64,6 +66,18 @@ bool handleDesktopMenu(FrmTip& form, MenuId id)
         return true;
     case mnuMitteilung:
         MitteilungSchalten(form);
+        return true;
+    case mnuMitteilungAuchAus:
+        MitteilungAuchWaehlen(form, GreetingSchedule::Off);
+        return true;
+    case mnuMitteilungStuendlich:
+        MitteilungAuchWaehlen(form, GreetingSchedule::Hourly);
+        return true;
+    case mnuMitteilungAlle3Stunden:
+        MitteilungAuchWaehlen(form, GreetingSchedule::EveryThreeHours);
+        return true;
+    case mnuMitteilungTaeglich9:
+        MitteilungAuchWaehlen(form, GreetingSchedule::DailyAtNine);
         return true;
     case mnuHilfe2:
         mnuHilfe2_Click(form);

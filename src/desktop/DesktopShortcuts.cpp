@@ -4,6 +4,7 @@
 #include "core/FrmTip.h"
 #include "core/Options.h"
 #include "desktop/ProgramFile.h"
+#include "desktop/ScheduledGreeting.h"
 #include "paths/PathText.h"
 #include "reading/FileContent.h"
 
@@ -132,6 +133,7 @@ void Symbolchecken(FrmTip& form)
     }
     form.model().menu(MenuId::mnuMitteilung).checked =
         option::kBegruessungAlsMitteilung.read(form.services().settings) != 0;
+    ZeitplanChecken(form);
 }
 
 void SymbolDesktopSchalten(FrmTip& form)

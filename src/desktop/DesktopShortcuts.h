@@ -8,7 +8,7 @@ namespace velunor {
 class FrmTip;
 
 // Ticks the two items by whether their shortcut files exist, and the
-// notification item by its option.
+// notification item and its schedule by their options.
 void Symbolchecken(FrmTip& form);
 
 // Removes the shortcut when its item is ticked, else writes it; then checks again.

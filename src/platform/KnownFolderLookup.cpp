@@ -118,6 +118,7 @@ KnownFolders findKnownFolders(const EnvironmentLookup& environment)
         .cache = ownFolderIn(baseFolder(environment, "XDG_CACHE_HOME", home, ".cache")),
         .desktop = desktopFolder(config, home),
         .autostart = config.empty() ? std::string() : joinPath(config, "autostart"),
+        .userUnits = config.empty() ? std::string() : joinPath(config, "systemd/user"),
     };
 }
 

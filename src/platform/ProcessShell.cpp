@@ -131,6 +131,46 @@ bool endedWell(int ending, pid_t child, std::string& how)
     return false;
 }
 
+// Runs the program with no input and its output dropped (its error output
+// stays the program's) and waits for its exit status; the errno of a failed
+// start otherwise.
+struct Run {
+    int startError = 0;
+    std::optional<int> status;
+};
+
+Run runAndWait(const std::string& path, const std::vector<std::string>& arguments)
+{
+    ArgumentVector argv(path, arguments);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    // The program gets the signals as a fresh process has them, whatever this one blocks.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    pid_t child;
+    const int error = ::posix_spawn(&child, path.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        return {error, std::nullopt};
+    int status = 0;
+    pid_t ended;
+    while ((ended = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {}
+    if (ended != child || !WIFEXITED(status))
+        return {};
+    return {0, WEXITSTATUS(status)};
+}
+
 // What a short query program prints on its standard output; nothing when it
 // cannot be run or does not succeed.
 std::optional<std::string> outputOf(const std::string& path, const std::vector<std::string>& arguments)
@@ -370,6 +410,22 @@ void ProcessShell::startProgram(std::string_view program, const std::vector<std:
         return;
     }
     done(LaunchOutcome::Started);
+}
+
+std::optional<int> ProcessShell::runProgram(std::string_view program,
+                                            const std::vector<std::string>& arguments)
+{
+    const std::string path = findProgram(program);
+    if (path.empty()) {
+        log_.failure("Cannot run " + std::string(program) + ": not found on the PATH");
+        return std::nullopt;
+    }
+    const Run run = runAndWait(path, arguments);
+    if (run.startError != 0)
+        log_.failure("Cannot run " + path + ": " + errnoText(run.startError));
+    else if (!run.status)
+        log_.failure(path + " did not end by itself");
+    return run.status;
 }
 
 void ProcessShell::startOpener(std::string_view program, const std::vector<std::string>& arguments,

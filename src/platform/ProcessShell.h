@@ -31,6 +31,8 @@ public:
     void openWithDefaultApplication(std::string_view target, LaunchDone done) override;
     void startProgram(std::string_view program, const std::vector<std::string>& arguments,
                       LaunchDone done) override;
+    std::optional<int> runProgram(std::string_view program,
+                                  const std::vector<std::string>& arguments) override;
     bool hasProgram(std::string_view program) const override;
 
 private:

@@ -14,6 +14,7 @@ struct KnownFolders {
     std::string cache;     // scratch files and indexes that can be made again
     std::string desktop;   // the desktop shown on the screen
     std::string autostart; // shortcuts that the session starts at log-on
+    std::string userUnits; // the user's own systemd units; empty where the system has no systemd
 };
 
 } // namespace velunor

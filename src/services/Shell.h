@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,11 @@ public:
     // arguments, without waiting for it: started once it runs.
     virtual void startProgram(std::string_view program, const std::vector<std::string>& arguments,
                               LaunchDone done) = 0;
+    // Runs a program found on the PATH (or by full path) with these arguments
+    // and waits for it to end: its exit status; nothing when it could not be
+    // run or did not end by itself. For short commands whose answer matters.
+    virtual std::optional<int> runProgram(std::string_view program,
+                                          const std::vector<std::string>& arguments) = 0;
     // Whether a program of this name can be found.
     virtual bool hasProgram(std::string_view program) const = 0;
 };

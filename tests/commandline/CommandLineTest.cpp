@@ -96,7 +96,8 @@ TEST(CommandLine, HelpNamesEveryKindOfTipFileAndEveryEditOption)
         "Ein Wort pro Tag", "Ohne Wiederholung", "Nächste Seite nach Sekunden", "Symbol in Desktop",
         "Symbol in Autostart", "Begrüßung als Mitteilung", "Fensterposition für Neustarts speichern",
         "Fenster Design", "Einstellungen...", "Text kleiner", "Text größer", "Text Standard",
-        "Zwischenablage...", "Standardprogramm", "Word", "Wordpad", "Notepad Editor", "Excel", "E-Mail"};
+        "Zwischenablage...", "Nur kurze Einträge", "Nur lange Einträge", "Quellen...", "Mitteilung auch ...",
+        "Standardprogramm", "Word", "Wordpad", "Notepad Editor", "Excel", "E-Mail"};
     for (const char* text : named)
         EXPECT_NE(help.find(text), std::string::npos) << text;
 }

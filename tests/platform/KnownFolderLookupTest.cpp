@@ -26,6 +26,7 @@ void expectFolders(const KnownFolders& found, const KnownFolders& expected)
     EXPECT_EQ(found.cache, expected.cache);
     EXPECT_EQ(found.desktop, expected.desktop);
     EXPECT_EQ(found.autostart, expected.autostart);
+    EXPECT_EQ(found.userUnits, expected.userUnits);
 }
 
 // None of these folders exists, so no user-dirs.dirs is read.
@@ -45,7 +46,7 @@ TEST_P(KnownFolderRule, AbsoluteXdgVariablesWinThenTheHomeFolderThenNothing)
 const KnownFolders kBelowHome{
     "/nirgends/heim/.config/Velunor_LE", "/nirgends/heim/.local/share/Velunor_LE",
     "/nirgends/heim/.cache/Velunor_LE",  "/nirgends/heim/Desktop",
-    "/nirgends/heim/.config/autostart",
+    "/nirgends/heim/.config/autostart",  "/nirgends/heim/.config/systemd/user",
 };
 const Variables kAbsoluteXdg{
     {"XDG_CONFIG_HOME", "/nirgends/konfig"},
@@ -61,7 +62,7 @@ const RuleRow kRules[] = {
       {"XDG_DATA_HOME", "/nirgends/daten"},
       {"XDG_CACHE_HOME", "/nirgends/zwischen"}},
      {"/nirgends/konfig/Velunor_LE", "/nirgends/daten/Velunor_LE", "/nirgends/zwischen/Velunor_LE",
-      "/nirgends/heim/Desktop", "/nirgends/konfig/autostart"}},
+      "/nirgends/heim/Desktop", "/nirgends/konfig/autostart", "/nirgends/konfig/systemd/user"}},
     {"RelativeXdgVariablesAreIgnored",
      {{"HOME", "/nirgends/heim"},
       {"XDG_CONFIG_HOME", "konfig"},
@@ -75,7 +76,7 @@ const RuleRow kRules[] = {
     {"XdgVariablesWithoutHome",
      kAbsoluteXdg,
      {"/nirgends/konfig/Velunor_LE", "/nirgends/daten/Velunor_LE", "/nirgends/zwischen/Velunor_LE", "",
-      "/nirgends/konfig/autostart"}},
+      "/nirgends/konfig/autostart", "/nirgends/konfig/systemd/user"}},
     {"RelativeHomeNamesNoFolder", {{"HOME", "heim"}}, {}},
     {"EmptyHomeNamesNoFolder", {{"HOME", ""}}, {}},
     {"NoVariables", {}, {}},

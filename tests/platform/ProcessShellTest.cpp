@@ -151,6 +151,23 @@ TEST_P(OpenerEnd, TheOutcomeFollowsTheOpenersExitWithoutWaitingForIt)
 
 INSTANTIATE_TEST_SUITE_P(ProcessShell, OpenerEnd, testing::ValuesIn(kOpeners), test::RowName{});
 
+TEST(ProcessShell, RunningAProgramWaitsForItsExitStatus)
+{
+    test::TempFolder folder;
+    const std::string target = (folder.path() / "Kopie \"$HOME\" ;x").string();
+    test::RecordingLog log;
+    ProcessShell shell(log);
+    // Once run, the copy is there: nothing is left running behind.
+    EXPECT_EQ(shell.runProgram("cp", {folder.write("a b.txt", "Inhalt"), target}), 0);
+    EXPECT_EQ(test::readFile(target), "Inhalt");
+    EXPECT_EQ(shell.runProgram("false", {}), 1);
+    EXPECT_EQ(shell.runProgram("ls", {(folder.path() / "fehlt").string()}), 2);
+    EXPECT_TRUE(log.failures.empty());
+    EXPECT_EQ(shell.runProgram("velunor-gibt-es-nicht", {}), std::nullopt);
+    ASSERT_EQ(log.failures.size(), 1u);
+    EXPECT_EQ(log.failures[0], "Cannot run velunor-gibt-es-nicht: not found on the PATH");
+}
+
 // Every file operation that fails leaves a line naming the path and the
 // system's reason; a path below a regular file fails even for root.
 TEST(FileOperations, FailuresAreLoggedWithPathAndReason)

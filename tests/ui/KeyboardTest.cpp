@@ -18,11 +18,13 @@ private slots:
     void screenReadersFindNamesAndAPressAction();
     void f10OpensTheMenuBar();
     void theDrawSwitchesAreCheckItemsAndMerkenHasItsKey();
+    void theGreetingScheduleIsAChoiceMadeByKeys();
 };
 
 } // namespace velunor
 
 #include "core/Options.h"
+#include "core/StatusTexts.h"
 #include "support/TempFolder.h"
 #include "testing/Fakes.h"
 #include "ui/ClickableLabel.h"
@@ -277,6 +279,48 @@ void KeyboardTest::theDrawSwitchesAreCheckItemsAndMerkenHasItsKey()
     QVERIFY(focus(w.window.textView()));
     QTest::keyClick(w.window.textView(), Qt::Key_D, Qt::ControlModifier);
     QTRY_COMPARE(readFile(w.folder.path() / "Favoriten.txt"), std::string("eins\n%\n"));
+}
+
+void KeyboardTest::theGreetingScheduleIsAChoiceMadeByKeys()
+{
+    // A system with user units, but without systemctl: a choice only says so.
+    struct WithUserUnits : FakeServices {
+        WithUserUnits() { folders.userUnits = "/nirgends/systemd/user"; }
+    };
+    struct Scheduled : WithUserUnits {
+        TempFolder folder;
+        TipWindow form{services(folder.string())};
+        MainWindow window{form};
+    } w;
+    w.folder.write("TIPP_DES_TAGES.TXT", "\r\neins\r\nzwei");
+    w.window.load();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+
+    QAction* submenu = w.window.menuAction(MenuId::mnuMitteilungAuch);
+    QVERIFY(submenu->isVisible());
+    QCOMPARE(submenu->text(), QStringLiteral("Mitteilung &auch ..."));
+    QAccessibleInterface* choices = QAccessible::queryAccessibleInterface(submenu->menu());
+    const std::pair<QString, QString> expected[] = {
+        {QStringLiteral("aus"), QStringLiteral("Alt+a")},
+        {QStringLiteral("stündlich"), QStringLiteral("Alt+s")},
+        {QStringLiteral("alle 3 Stunden"), QStringLiteral("Alt+3")},
+        {QStringLiteral("täglich um 9 Uhr"), QStringLiteral("Alt+9")},
+    };
+    QCOMPARE(choices->childCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface* item = choices->child(i);
+        QCOMPARE(item->text(QAccessible::Name), expected[i].first);
+        QCOMPARE(item->text(QAccessible::Accelerator), expected[i].second);
+        QVERIFY(item->state().checkable);
+        QCOMPARE(bool(item->state().checked), i == 0); // off until chosen
+    }
+
+    submenu->menu()->popup(w.window.geometry().center());
+    QTRY_VERIFY(QApplication::activePopupWidget() == submenu->menu());
+    QTest::keyClick(submenu->menu(), Qt::Key_S);
+    QTRY_COMPARE(w.form.model().panel1.text, std::string(status::kNoSystemd));
+    QVERIFY(w.window.menuAction(MenuId::mnuMitteilungAuchAus)->isChecked());
+    QVERIFY(!w.window.menuAction(MenuId::mnuMitteilungStuendlich)->isChecked());
 }
 
 } // namespace velunor

@@ -35,8 +35,12 @@ std::string below(const std::string& folder, std::string_view name)
 KnownFolders findKnownFolders(const EnvironmentLookup&)
 {
     const std::string roaming = below(knownFolder(FOLDERID_RoamingAppData), kFolderName);
-    return {roaming, roaming, below(knownFolder(FOLDERID_LocalAppData), kFolderName),
-            knownFolder(FOLDERID_Desktop), knownFolder(FOLDERID_Startup)};
+    return {roaming,
+            roaming,
+            below(knownFolder(FOLDERID_LocalAppData), kFolderName),
+            knownFolder(FOLDERID_Desktop),
+            knownFolder(FOLDERID_Startup),
+            {}}; // no systemd: no user units
 }
 
 } // namespace velunor

@@ -145,6 +145,14 @@ void ProcessShell::startProgram(std::string_view program, const std::vector<std:
     done(LaunchOutcome::Started);
 }
 
+// Nothing on Windows waits for a program yet (the only caller sets up
+// systemd timers, which Windows has not).
+std::optional<int> ProcessShell::runProgram(std::string_view program, const std::vector<std::string>&)
+{
+    log_.failure("Cannot run " + std::string(program) + ": not available on Windows");
+    return std::nullopt;
+}
+
 // The shell finds the program for the target itself and says at once
 // whether it could start it: there is no opener to wait for.
 void ProcessShell::openWithDefaultApplication(std::string_view target, LaunchDone done)
