@@ -53,6 +53,9 @@ TEST_F(SourceFiles, EveryKindCountsInNameOrderButIndexesAndTheProgramsOwnFilesDo
 
 TEST_F(SourceFiles, LinksCountAsTheFilesTheyNameAndWhatCannotBeReadIsLoggedOnce)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no FIFO to stand in a folder of tip files";
+#else
     const std::string target = folder.write("echt.txt", "eins");
     std::filesystem::create_symlink(target, folder.path() / "verweis.txt");
     std::filesystem::create_symlink(folder.path() / "fehlt.txt", folder.path() / "kaputt.txt");
@@ -64,6 +67,7 @@ TEST_F(SourceFiles, LinksCountAsTheFilesTheyNameAndWhatCannotBeReadIsLoggedOnce)
     ASSERT_EQ(log.failures.size(), 2u);
     EXPECT_NE(log.failures[0].find("kaputt.txt"), std::string::npos);
     EXPECT_NE(log.failures[1].find("rohr.txt"), std::string::npos);
+#endif
 }
 
 TEST_F(SourceFiles, AnEmptyFolderAFolderOfOneFileAndNoFolderAtAll)

@@ -88,7 +88,7 @@ TEST_F(StartUp, NoTipFileShowsTheGuidance)
     EXPECT_TRUE(
         text.starts_with("Nicht gefunden:\r\n" + path + "\r\n\r\nUmbenannt, verschoben, gelöscht?\r\n"));
     EXPECT_NE(text.find("\r\nEin Vers je Zeile. \r\n"), std::string::npos);
-    EXPECT_NE(text.find("in dem \"Velunor_LE\" seine Tippdateien hat, \r\n" + folder.string() + "/\r\n"),
+    EXPECT_NE(text.find("in dem \"Velunor_LE\" seine Tippdateien hat, \r\n" + programFile("") + "\r\n"),
               std::string::npos);
     EXPECT_TRUE(text.ends_with("runterladen (update)."));
     EXPECT_EQ(model.Text1.document().paragraphs.size(), 13u);

@@ -23,9 +23,10 @@ TEST_F(CheckItems, EveryItemTheWindowTicksIsACheckItemAndNoOther)
     noteTicked();
     // Each option once on; the design and the interval once for each choice.
     std::vector<MenuId> clicks = {
-        MenuId::mnuSymbolDesktop,    MenuId::mnuSymbolAutostart,  MenuId::mnuMitteilung,
-        MenuId::mnuFensterposition,  MenuId::mnuStartdateiEinAus, MenuId::mnuEinWortProTag,
-        MenuId::mnuOhneWiederholung, MenuId::mnuDesign2,          MenuId::mnuDesign1};
+        MenuId::mnuSymbolDesktop,     MenuId::mnuSymbolAutostart,  MenuId::mnuMitteilung,
+        MenuId::mnuFensterposition,   MenuId::mnuStartdateiEinAus, MenuId::mnuEinWortProTag,
+        MenuId::mnuOhneWiederholung,  MenuId::mnuDesign2,          MenuId::mnuDesign1,
+        MenuId::mnuNurKurzeEintraege, MenuId::mnuNurLangeEintraege};
     for (const SecondsItem& item : kSecondsItems)
         clicks.push_back(item.id);
     for (MenuId id : clicks) {

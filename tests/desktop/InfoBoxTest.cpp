@@ -49,8 +49,8 @@ TEST_F(Info, TheWholeTextWithBothDefaultFiles)
         "Velunor_LE  Version 1.0\n\n"
         "AD, Anno Domini, im Jahre des Herrn, 2002 n. Chr.\n\n"
         "Verzeichnis: \n" +
-            folder.string() +
-            "/Velunor_LE\n\n"
+            programFile("Velunor_LE") +
+            "\n\n"
             "© 2002 Velunor. Alle Rechte vorbehalten. Unverändert darf das Programm frei weitergegeben "
             "werden.\n\n"
             "Dieses Begrüßungsprogramm begrüßt mit einem zufällig gelosten Wort oder Satz. Mit einem Symbol "

@@ -12,14 +12,25 @@ class Launchers : public FormFixture {
 protected:
     Launchers()
     {
-        // Blanks, quotes and shell characters must reach the program as one unchanged argument.
+        // Blanks, quotes and shell characters must reach the program as one
+        // unchanged argument. Windows allows no double quote in a file name.
+#ifdef _WIN32
+        book = folder.write("Eigene Texte/-Vers 'b' ;$HOME `x` & %y%.txt", "\r\nVers");
+#else
         book = folder.write("Eigene Texte/-Vers \"a\" 'b' ;$HOME `x` & y.txt", "\r\nVers");
+#endif
         FormScene::currentFile(*form, book);
         form->model().panel1.text = "vorher";
     }
 
-    void click(MenuId id) { form->menuClicked(id); }
-    std::string panel1() const { return form->model().panel1.text; }
+    void click(MenuId id)
+    {
+        form->menuClicked(id);
+    }
+    std::string panel1() const
+    {
+        return form->model().panel1.text;
+    }
 
     std::string book;
 };
@@ -28,7 +39,7 @@ TEST_F(Launchers, EachItemStartsItsProgramWithTheFileAsOneArgument)
 {
     const std::string page = programFile("kleiner katechismus.htm");
     folder.write("kleiner katechismus.htm", "<html></html>");
-    const std::string bookFolder = folder.string() + "/Eigene Texte/";
+    const std::string bookFolder = book.substr(0, book.find("-Vers")); // with its separator
     const struct {
         const char* name;
         MenuId item;

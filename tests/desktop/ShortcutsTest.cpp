@@ -270,9 +270,12 @@ TEST_F(Shortcuts, AnInstalledProgramNamesItsThemeIconNotACopyInTheUsersFolder)
     form = std::make_unique<TipWindow>(installed);
     for (const MenuId item : {MenuId::mnuSymbolDesktop, MenuId::mnuSymbolAutostart})
         click(item);
-    EXPECT_EQ(readFile(desktopFile()),
-              expectedEntry(folder.string() + "/Velunor_LE", "org.velunor_le.Velunor_LE"));
+    expectEntry(desktopFile(), programFileName, "org.velunor_le.Velunor_LE");
+#ifdef _WIN32
+    expectEntry(autostartFile(), programFileName, "org.velunor_le.Velunor_LE");
+#else
     EXPECT_NE(readFile(autostartFile()).find("\nIcon=org.velunor_le.Velunor_LE\n"), std::string::npos);
+#endif
 }
 
 TEST_F(Shortcuts, TheCheckMarkDecidesAndTheFileShowsTheOutcome)

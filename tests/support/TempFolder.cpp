@@ -37,10 +37,20 @@ std::string TempFolder::write(std::string_view name, std::string_view bytes) con
 void renameOver(const std::filesystem::path& from, const std::filesystem::path& to)
 {
 #ifdef _WIN32
-    if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING))
-        throw std::filesystem::filesystem_error(
-            "cannot rename", from, to,
-            std::error_code(static_cast<int>(::GetLastError()), std::system_category()));
+    // A file someone holds open cannot be renamed over, but it can step aside
+    // first, as an editor saving there does.
+    const std::filesystem::path aside = to.wstring() + L".alt";
+    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING))
+        return;
+    if (::GetLastError() == ERROR_ACCESS_DENIED &&
+        ::MoveFileExW(to.c_str(), aside.c_str(), MOVEFILE_REPLACE_EXISTING) &&
+        ::MoveFileExW(from.c_str(), to.c_str(), 0)) {
+        ::DeleteFileW(aside.c_str());
+        return;
+    }
+    throw std::filesystem::filesystem_error(
+        "cannot rename", from, to,
+        std::error_code(static_cast<int>(::GetLastError()), std::system_category()));
 #else
     std::filesystem::rename(from, to);
 #endif

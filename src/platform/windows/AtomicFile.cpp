@@ -62,6 +62,18 @@ std::wstring linkTarget(const std::wstring& path)
     }
 }
 
+// Windows refuses to make a file where a folder of its name is, as if it
+// were not allowed: EISDIR says what is in the way.
+int creationErrno(const std::wstring& path)
+{
+    const DWORD error = ::GetLastError();
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return EISDIR;
+    return errnoFromWindows(error);
+}
+
 bool processRuns(DWORD id)
 {
     const HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, id);
@@ -172,7 +184,7 @@ FileWrite replace(const std::filesystem::path& link, std::string_view content, D
     FileHandle written(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                      kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!written)
-        return failure(lastErrno());
+        return failure(creationErrno(temporary));
     int error = writeAndClose(std::move(written), content, durability);
     if (error == 0)
         error = moveIntoPlace(temporary, file, durability);
