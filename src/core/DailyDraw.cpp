@@ -6,6 +6,7 @@
 #include "core/DaySeed.h"
 #include "core/KeyedPermutation.h"
 #include "core/Options.h"
+#include "core/SourceIdentity.h"
 #include "core/UnshownRounds.h"
 #include "services/FileReading.h"
 
@@ -17,6 +18,15 @@ bool isOn(const NumberOption& option, const SettingsStore& store)
     return option.read(store) != 0;
 }
 
+// The identity of the file read, or that of a folder's files read (none before they are).
+std::optional<FileIdentity> sourceIdentity(FileReading& files, const CurrentFile& source,
+                                           const std::vector<SourceFile>& sourceFiles)
+{
+    if (!source.folder)
+        return files.identify(source.path);
+    return combinedIdentity(files, sourceFiles);
+}
+
 } // namespace
 
 std::uint64_t FrmTip::drawSeed()
@@ -24,7 +34,8 @@ std::uint64_t FrmTip::drawSeed()
     draw_.wholeList = false;
     draw_.daySeeded = false;
     if (draw_.greeting && isOn(option::kEinWortProTag, services_.settings)) {
-        if (const std::optional<FileIdentity> file = services_.files.identify(state_.Buch.path)) {
+        if (const std::optional<FileIdentity> file =
+                sourceIdentity(services_.files, state_.Buch, state_.Quelldateien)) {
             draw_.daySeeded = true;
             return daySeed(dayStamp(services_.clock.now()), *file);
         }
@@ -34,7 +45,7 @@ std::uint64_t FrmTip::drawSeed()
 
 void FrmTip::showWordOfTheDay()
 {
-    if (state_.Buch.kind == TipKind::None)
+    if (state_.Buch.kind == TipKind::None && !state_.Buch.folder)
         return; // nothing read, nothing to greet with
     // A start greets from one entry read at random (the quick start); a read
     // of the whole file would draw another entry from the same seed.
@@ -57,7 +68,8 @@ std::optional<std::uint64_t> FrmTip::roundStep(std::uint64_t count)
 {
     if (!isOn(option::kOhneWiederholung, services_.settings))
         return std::nullopt;
-    const std::optional<FileIdentity> file = services_.files.identify(state_.Buch.path);
+    const std::optional<FileIdentity> file =
+        sourceIdentity(services_.files, state_.Buch, state_.Quelldateien);
     if (!file)
         return std::nullopt;
     UnshownRounds rounds(services_.files, scratchPath("Runden"));

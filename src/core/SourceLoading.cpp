@@ -32,7 +32,6 @@ void FrmTip::readFolder()
     model_.menu(MenuId::mnuDatei1).caption = elidedText(state_.Buch.path, kMaximumCaptionCharacters);
     model_.menu(MenuId::mnuDatei1).toolTip = elidedText(state_.Buch.path, kMaximumTipCharacters);
     model_.menu(MenuId::mnuDatei1).literalCaption = true;
-    services_.random.reseed(drawSeed());
     LoadTips();
 }
 
@@ -56,6 +55,8 @@ bool FrmTip::loadFolder()
         combined->add(std::move(part));
     }
     state_.Quellen = std::move(combined);
+    // A folder is known by its files, so the day's seed waits until they are found.
+    services_.random.reseed(drawSeed());
     // What the view shows of each entry, once: the filter counts it and the search looks through it.
     sourceTexts_.reserve(state_.Quellen->size());
     for (std::int64_t i = 1; i <= std::int64_t(state_.Quellen->size()); ++i) {

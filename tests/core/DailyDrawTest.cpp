@@ -41,17 +41,27 @@ struct KindRow {
     const char* fileName;
 };
 
-const KindRow kKinds[] = {{"plain text", "Zeilen.txt"}, {"sayings", "sprueche"}, {"RTF", "Absaetze.rtf"}};
+// A folder holds one file of each kind (the row's name ends in '/').
+const KindRow kKinds[] = {
+    {"plain text", "Zeilen.txt"}, {"sayings", "sprueche"}, {"RTF", "Absaetze.rtf"}, {"folder", "Ordner/"}};
 
 class WordOfTheDay : public FormFixture, public testing::WithParamInterface<KindRow> {
 protected:
     WordOfTheDay()
     {
         const std::string name = GetParam().fileName;
-        file = folder.write(name,
-                            numberedFile(name.ends_with(".rtf")       ? "rtf"
-                                             : name.ends_with(".txt") ? "text"
-                                                                      : "sayings"));
+        if (isFolder()) {
+            file = (folder.path() / "Ordner").string();
+            std::filesystem::create_directory(file);
+            folder.write("Ordner/Zeilen.txt", numberedFile("text"));
+            folder.write("Ordner/sprueche", numberedFile("sayings"));
+            folder.write("Ordner/Absaetze.rtf", numberedFile("rtf"));
+        } else {
+            file = folder.write(name,
+                                numberedFile(name.ends_with(".rtf")       ? "rtf"
+                                                 : name.ends_with(".txt") ? "text"
+                                                                          : "sayings"));
+        }
         presetOption(settings, option::kEinWortProTag, "1");
     }
 
@@ -62,7 +72,8 @@ protected:
         clock.time = date;
         clock.seedValue = seed;
         presetOption(settings, option::kLetzteDatei, file);
-        presetOption(settings, file.ends_with(".rtf") ? option::kDatei2 : option::kDatei1, file);
+        if (!isFolder())
+            presetOption(settings, file.ends_with(".rtf") ? option::kDatei2 : option::kDatei1, file);
         auto random = std::make_unique<SeededRandom>();
         random->reseed(seed * 7919);
         Services services{settings, clock,           *random,   events,  locale, dialogs, shell,
@@ -79,6 +90,7 @@ protected:
     }
 
     static LocalTime day(int dayOfMonth, int hour = 8) { return {2026, 12, dayOfMonth, 1, hour, 0, 0}; }
+    static bool isFolder() { return std::string_view(GetParam().fileName).ends_with('/'); }
 
     std::string file;
     std::vector<std::unique_ptr<SeededRandom>> randoms;
@@ -105,7 +117,8 @@ TEST_P(WordOfTheDay, AnotherDayMostlyAnotherEntry)
 TEST_P(WordOfTheDay, ARenamedFileKeepsItsWord)
 {
     const std::string word = greeting(day(14), 1);
-    const std::string renamed = (folder.path() / ("neu_" + std::string(GetParam().fileName))).string();
+    const std::string renamed =
+        (folder.path() / ("neu_" + std::filesystem::path(file).filename().string())).string();
     std::filesystem::rename(file, renamed);
     file = renamed;
     EXPECT_EQ(greeting(day(14), 2), word);
@@ -151,7 +164,8 @@ TEST_P(WordOfTheDay, TickingShowsTheDaysWordAtOnceUntickingKeepsTheShownEntry)
     ASSERT_TRUE(window->model().menu(MenuId::mnuEinWortProTag).checked);
     const std::string word = window->model().Text1.text();
     EXPECT_EQ(word, greeting(day(14, 20), 9)) << "the entry every start greets with today";
-    EXPECT_EQ(window->loadMode(), LoadMode::QuickStart) << "read as a start reads it";
+    EXPECT_EQ(window->loadMode(), isFolder() ? LoadMode::WholeFile : LoadMode::QuickStart)
+        << "read as a start reads it";
 
     window->menuClicked(MenuId::mnuEinWortProTag);
     EXPECT_FALSE(window->model().menu(MenuId::mnuEinWortProTag).checked);

@@ -4,6 +4,7 @@
 #include "support/FormFixture.h"
 
 #include <filesystem>
+#include <set>
 
 namespace velunor::test {
 namespace {
@@ -190,6 +191,36 @@ TEST_F(FolderSource, SharesAndLeftOutFilesSteerTheDraw)
     EXPECT_EQ(form->sources()->size(), 4u);
     EXPECT_EQ(form->model().panel2.text, "4/4");
     EXPECT_EQ(form->model().panel1.text, "c    Sprüche  Zoom:10");
+}
+
+TEST_F(FolderSource, ARoundCoversTheWholeFolderAcrossARestart)
+{
+    presetOption(settings, option::kOhneWiederholung, "1");
+    std::multiset<std::string> round;
+    const auto keep = [&] { round.insert(form->model().panel2.text); };
+    openTips(0.0);
+    keep();
+    form->cmdNextTip_Click();
+    keep();
+    form = std::make_unique<TipWindow>(services()); // a restart mid-round
+    openTips(0.0);
+    keep();
+    for (int i = 0; i < 3; ++i) {
+        form->cmdNextTip_Click();
+        keep();
+    }
+    EXPECT_EQ(round, (std::multiset<std::string>{"1/6", "2/6", "3/6", "4/6", "5/6", "6/6"}));
+
+    // A file added to the folder begins a new round over all seven entries.
+    tips.write("d.txt", "sieben");
+    round.clear();
+    openTips(0.0);
+    keep();
+    for (int i = 0; i < 6; ++i) {
+        form->cmdNextTip_Click();
+        keep();
+    }
+    EXPECT_EQ(round, (std::multiset<std::string>{"1/7", "2/7", "3/7", "4/7", "5/7", "6/7", "7/7"}));
 }
 
 TEST_F(FolderSource, AFavouriteIsKeptInTheKindOfItsFile)

@@ -55,6 +55,17 @@ timeout 60 "${without_display[@]}" "$program" --mitteilung "$HOME/Verse.txt" || 
 [[ "$(last_file)" == "$HOME/Verse.txt" ]] || fail "letzte Datei not kept: $(last_file)"
 stop_server
 
+# A folder as the source: its entry, titled with the file it comes from.
+mkdir "$HOME/Ordner"
+printf 'Ein Spruch im Ordner\n%%\n' >"$HOME/Ordner/sprueche"
+start_server --react 1=close
+status=0
+timeout 60 "${without_display[@]}" "$program" --mitteilung "$HOME/Ordner" || status=$?
+[[ $status -eq 0 ]] || fail "a folder: ended with status $status"
+[[ "$(bodies)" == "Ein Spruch im Ordner" ]] || fail "a folder: sent $(bodies)"
+grep -q '"summary":"sprueche"' "$record" || fail "a folder: not titled with its file: $(cat "$record")"
+stop_server
+
 # Neither a server nor a display: the program says why it cannot greet.
 status=0
 err="$(timeout 60 "${without_display[@]}" "$program" --mitteilung 2>&1 >/dev/null)" || status=$?
@@ -62,4 +73,4 @@ err="$(timeout 60 "${without_display[@]}" "$program" --mitteilung 2>&1 >/dev/nul
     fail "without server and display: status $status, $err"
 
 in_xvfb "$0" "$program" "$server_program" --inside-xvfb
-echo "e2e: notification without a display, Mehr… opens the window, no server shows the window"
+echo "e2e: notification without a display, of a folder, Mehr… opens the window, no server shows the window"
