@@ -60,7 +60,7 @@ TEST(CommandLine, AWrongCallSaysWhatWasWrongAndWhereHelpIs)
 
 TEST(CommandLine, HelpAndVersionAreGerman)
 {
-    EXPECT_TRUE(helpText().starts_with("Aufruf: Velunor_LE [--mitteilung] [DATEI]\n"));
+    EXPECT_TRUE(helpText().starts_with("Aufruf: Velunor_LE [--mitteilung] [DATEI | ORDNER]\n"));
     EXPECT_NE(helpText().find("  --mitteilung  mit einer Mitteilung des Desktops"), std::string::npos);
     EXPECT_NE(helpText().find("--version     die Version zeigen und beenden\n"), std::string::npos);
     EXPECT_EQ(versionText("1.0"), "Velunor_LE 1.0\n");

@@ -19,7 +19,7 @@ fi
 
 without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 out="$("${without_display[@]}" "$program" --help)" || fail "--help ended with status $?"
-[[ "$out" == "Aufruf: Velunor_LE [--mitteilung] [DATEI]"* ]] || fail "--help printed: $out"
+[[ "$out" == "Aufruf: Velunor_LE [--mitteilung] [DATEI | ORDNER]"* ]] || fail "--help printed: $out"
 out="$("${without_display[@]}" "$program" --version)" || fail "--version ended with status $?"
 [[ "$out" =~ ^Velunor_LE\ [0-9]+\.[0-9]+ ]] || fail "--version printed: $out"
 
