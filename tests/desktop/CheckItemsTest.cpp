@@ -13,6 +13,10 @@ using CheckItems = DesktopFixture;
 
 TEST_F(CheckItems, EveryItemTheWindowTicksIsACheckItemAndNoOther)
 {
+    // A user manager to take the greeting's schedule.
+    folders.userUnits = (home.path() / ".config/systemd/user").string();
+    shell.installed.push_back("systemctl");
+    rebuild();
     start();
     std::set<MenuId> ticked;
     auto noteTicked = [&] {
@@ -22,11 +26,21 @@ TEST_F(CheckItems, EveryItemTheWindowTicksIsACheckItemAndNoOther)
     };
     noteTicked();
     // Each option once on; the design and the interval once for each choice.
-    std::vector<MenuId> clicks = {
-        MenuId::mnuSymbolDesktop,     MenuId::mnuSymbolAutostart,  MenuId::mnuMitteilung,
-        MenuId::mnuFensterposition,   MenuId::mnuStartdateiEinAus, MenuId::mnuEinWortProTag,
-        MenuId::mnuOhneWiederholung,  MenuId::mnuDesign2,          MenuId::mnuDesign1,
-        MenuId::mnuNurKurzeEintraege, MenuId::mnuNurLangeEintraege};
+    std::vector<MenuId> clicks = {MenuId::mnuSymbolDesktop,
+                                  MenuId::mnuSymbolAutostart,
+                                  MenuId::mnuMitteilung,
+                                  MenuId::mnuFensterposition,
+                                  MenuId::mnuStartdateiEinAus,
+                                  MenuId::mnuEinWortProTag,
+                                  MenuId::mnuOhneWiederholung,
+                                  MenuId::mnuDesign2,
+                                  MenuId::mnuDesign1,
+                                  MenuId::mnuNurKurzeEintraege,
+                                  MenuId::mnuNurLangeEintraege,
+                                  MenuId::mnuMitteilungStuendlich,
+                                  MenuId::mnuMitteilungAlle3Stunden,
+                                  MenuId::mnuMitteilungTaeglich9,
+                                  MenuId::mnuMitteilungAuchAus};
     for (const SecondsItem& item : kSecondsItems)
         clicks.push_back(item.id);
     for (MenuId id : clicks) {
