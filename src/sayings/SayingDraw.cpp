@@ -320,20 +320,18 @@ public:
         for (std::uint64_t q = from; q < length_ && !ended_;) {
             // One byte before the block and two after it tell where its lines begin and end.
             const std::uint64_t begin = q > 0 ? q - 1 : 0;
-            const std::uint64_t end = std::min(length_, q + kWalkBlock + 2);
-            const std::uint64_t stop = std::min(length_, q + kWalkBlock);
-            const std::optional<std::string> bytes =
-                readFileRange(file_, begin, static_cast<std::size_t>(end - begin));
-            if (!bytes || bytes->size() != end - begin || !pacer_.read(bytes->size())) {
+            if (!holds(begin, q) && !load(begin, std::min(length_, q + kWalkBlock + 2))) {
                 ended_ = true;
                 break;
             }
-            const auto at = [&](std::uint64_t position) { return (*bytes)[position - begin]; };
+            const std::uint64_t blockEnd = blockBegin_ + block_.size();
+            const std::uint64_t stop = blockEnd == length_ ? length_ : blockEnd - 2;
+            const auto at = [&](std::uint64_t position) { return block_[position - blockBegin_]; };
             for (std::uint64_t x = q; x < stop; ++x) {
-                const void* hit = std::memchr(bytes->data() + (x - begin), '%', stop - x);
+                const void* hit = std::memchr(block_.data() + (x - blockBegin_), '%', stop - x);
                 if (hit == nullptr)
                     break;
-                x = begin + static_cast<std::uint64_t>(static_cast<const char*>(hit) - bytes->data());
+                x = blockBegin_ + static_cast<std::uint64_t>(static_cast<const char*>(hit) - block_.data());
                 const bool startsLine =
                     x == firstLine_ || (x > 0 && (at(x - 1) == '\n' || at(x - 1) == '\r'));
                 if (!startsLine)
@@ -352,11 +350,34 @@ public:
     bool ended() const { return ended_; }
 
 private:
+    // The block last read is kept: a collection of many short entries finds
+    // several delimiters in one block, and reading it again for each would
+    // make the walk quadratic.
+    // Whether the block has the byte before `q` and, past `q`, either the
+    // file's end or the two bytes a delimiter's line break may take.
+    bool holds(std::uint64_t begin, std::uint64_t q) const
+    {
+        const std::uint64_t blockEnd = blockBegin_ + block_.size();
+        return !block_.empty() && begin >= blockBegin_ &&
+            (blockEnd == length_ ? q < blockEnd : q + 2 < blockEnd);
+    }
+    bool load(std::uint64_t begin, std::uint64_t end)
+    {
+        std::optional<std::string> bytes = readFileRange(file_, begin, static_cast<std::size_t>(end - begin));
+        if (!bytes || bytes->size() != end - begin || !pacer_.read(bytes->size()))
+            return false;
+        block_ = std::move(*bytes);
+        blockBegin_ = begin;
+        return true;
+    }
+
     InputFile& file_;
     std::uint64_t length_;
     Pacer& pacer_;
     std::uint64_t firstLine_ = 0;
     bool ended_ = false;
+    std::string block_;
+    std::uint64_t blockBegin_ = 0;
 };
 
 // One of the entries that fit the reach, each as likely, found in one pass
