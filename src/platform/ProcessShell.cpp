@@ -58,6 +58,20 @@ struct SpawnedProgram {
     pid_t child = -1;
 };
 
+// Spawn attributes under which the program gets the signals as a fresh
+// process has them, whatever this one blocks or ignores.
+void withFreshSignals(posix_spawnattr_t& attributes)
+{
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+}
+
 // Starts the program in a grandchild, so that it outlives us without leaving
 // a zombie behind. With `tellEnd`, the child in between waits for it and
 // passes its wait status on through a pipe: the only process that holds the
@@ -81,14 +95,7 @@ SpawnedProgram spawnDetached(const std::string& path, const std::vector<std::str
     if (child == 0) {
         ::setsid();
         posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-        sigset_t none;
-        sigemptyset(&none);
-        posix_spawnattr_setsigmask(&attributes, &none);
-        sigset_t all;
-        sigfillset(&all);
-        posix_spawnattr_setsigdefault(&attributes, &all);
+        withFreshSignals(attributes);
         pid_t grandchild;
         const int error =
             ::posix_spawn(&grandchild, path.c_str(), nullptr, &attributes, argv.data(), environ);
@@ -147,16 +154,8 @@ Run runAndWait(const std::string& path, const std::vector<std::string>& argument
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    // The program gets the signals as a fresh process has them, whatever this one blocks.
     posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    sigset_t all;
-    sigfillset(&all);
-    posix_spawnattr_setsigdefault(&attributes, &all);
+    withFreshSignals(attributes);
     pid_t child;
     const int error = ::posix_spawn(&child, path.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
