@@ -30,6 +30,15 @@ QLocale systemOrGerman()
     return system.language() == QLocale::C ? QLocale(QLocale::German, QLocale::Germany) : system;
 }
 
+// A dialog opens where the user last chose, else where the caller suggests.
+void startIn(QFileDialog& dialog, const QString& remembered, std::string_view suggested)
+{
+    if (!remembered.isEmpty())
+        dialog.setDirectory(remembered);
+    else if (!suggested.empty())
+        dialog.setDirectory(qs(suggested));
+}
+
 } // namespace
 
 QtLocale::QtLocale() : locale_(systemOrGerman()) {}
@@ -101,10 +110,7 @@ std::optional<std::string> QtDialogs::openFile(std::string_view title, const std
                                                int filterIndex, std::string_view startFolder)
 {
     PatternFileDialog dialog(parent_, files_, qs(title), filters, filterIndex);
-    if (!rememberedFolder_.isEmpty())
-        dialog.setDirectory(rememberedFolder_);
-    else if (!startFolder.empty())
-        dialog.setDirectory(qs(startFolder));
+    startIn(dialog, rememberedFolder_, startFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     rememberedFolder_ = dialog.directory().absolutePath();
@@ -132,10 +138,7 @@ std::optional<std::string> QtDialogs::chooseFolder(std::string_view title, std::
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Ordner:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Art:"));
-    if (!rememberedFolder_.isEmpty())
-        dialog.setDirectory(rememberedFolder_);
-    else if (!startFolder.empty())
-        dialog.setDirectory(qs(startFolder));
+    startIn(dialog, rememberedFolder_, startFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString folder = dialog.selectedFiles().first();
